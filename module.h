@@ -1,0 +1,8 @@
+// The library's extension-module state, for hosts and tests that want to see
+// its registration.
+#pragma once
+
+#include "platform/afx.h"
+
+extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved);
+const AFX_EXTENSION_MODULE& MmlkitGetExtensionModule();

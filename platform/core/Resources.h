@@ -1,0 +1,69 @@
+// Host string resources and extension-module registration.
+//
+// A host installs its string table once; CString::LoadString looks texts up
+// there. The library registers itself as an extension module when it is
+// loaded (AfxInitExtensionModule, then a CDynLinkLibrary), which puts its
+// module on the resource chain that look-ups search after the host's own
+// table, and ends the registration when it is unloaded.
+#pragma once
+
+#include <map>
+
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
+
+// The host's string table: resource id to text.
+typedef std::map<UINT, CString> CStringTable;
+
+// Installs (or, with an empty table, removes) the host application's strings.
+void AFXAPI AfxSetHostStringTable(const CStringTable& table);
+const CStringTable& AFXAPI AfxGetHostStringTable();
+
+// Looks a string up along the resource chain; sets text and returns TRUE when
+// found, leaves text unchanged and returns FALSE otherwise.
+BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& text);
+
+struct AFX_EXTENSION_MODULE {
+  BOOL bInitialized = FALSE;
+  HMODULE hModule = nullptr;
+  HMODULE hResource = nullptr;
+  // Strings of the module itself; this library has none.
+  CStringTable strings;
+};
+
+BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule);
+void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll = FALSE);
+
+// A module on the application's resource chain. Created with new by the
+// module's entry point; AfxTermExtensionModule deletes it.
+class CDynLinkLibrary : public CObject {
+  DECLARE_DYNAMIC(CDynLinkLibrary)
+ public:
+  explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state);
+  ~CDynLinkLibrary() override;
+  CDynLinkLibrary(const CDynLinkLibrary&) = delete;
+  CDynLinkLibrary& operator=(const CDynLinkLibrary&) = delete;
+
+  HMODULE m_hModule;
+  HMODULE m_hResource;
+  const AFX_EXTENSION_MODULE* m_pModule;
+};
+
+// The modules currently on the resource chain, in registration order.
+int AFXAPI AfxGetDynLinkLibraryCount();
+CDynLinkLibrary* AFXAPI AfxGetDynLinkLibrary(int nIndex);
+
+// Resource exception, thrown where a resource such as a window class cannot
+// be obtained.
+class CException : public CObject {
+  DECLARE_DYNAMIC(CException)
+ public:
+  // Exceptions are thrown as pointers; the handler deletes them.
+  void Delete() { delete this; }
+};
+
+class CResourceException : public CException {
+  DECLARE_DYNAMIC(CResourceException)
+};
+
+[[noreturn]] void AFXAPI AfxThrowResourceException();

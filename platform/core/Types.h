@@ -1,0 +1,110 @@
+// Win32 scalar types, handles and the few macros every layer uses.
+// Sizes follow the 32-bit target in every build: BOOL, UINT, DWORD, LONG and
+// ULONG are 32 bits; WPARAM, LPARAM, LRESULT, POSITION and handles are
+// pointer-sized.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+typedef int BOOL;
+typedef unsigned int UINT;
+typedef std::uint32_t DWORD;
+typedef std::int32_t LONG;
+typedef std::uint32_t ULONG;
+typedef std::uint8_t BYTE;
+typedef std::uint16_t WORD;
+typedef short SHORT;
+typedef char CHAR;
+typedef char TCHAR;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+typedef char* LPTSTR;
+typedef const char* LPCTSTR;
+typedef void* LPVOID;
+typedef const void* LPCVOID;
+typedef std::intptr_t INT_PTR;
+typedef std::uintptr_t UINT_PTR;
+typedef std::intptr_t LONG_PTR;
+typedef std::uintptr_t ULONG_PTR;
+typedef std::uintptr_t DWORD_PTR;
+typedef UINT_PTR WPARAM;
+typedef LONG_PTR LPARAM;
+typedef LONG_PTR LRESULT;
+typedef DWORD COLORREF;
+typedef WORD ATOM;
+
+struct __POSITION {};
+typedef __POSITION* POSITION;
+
+#define DECLARE_HANDLE(name) \
+  struct name##__ {          \
+    int unused;              \
+  };                         \
+  typedef struct name##__* name
+DECLARE_HANDLE(HWND);
+DECLARE_HANDLE(HINSTANCE);
+DECLARE_HANDLE(HDC);
+DECLARE_HANDLE(HFONT);
+DECLARE_HANDLE(HBRUSH);
+DECLARE_HANDLE(HPEN);
+DECLARE_HANDLE(HBITMAP);
+DECLARE_HANDLE(HCURSOR);
+DECLARE_HANDLE(HICON);
+DECLARE_HANDLE(HMENU);
+typedef void* HGDIOBJ;
+typedef HINSTANCE HMODULE;
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+#define _T(text) text
+#define TEXT(text) text
+#define AFX_EXT_CLASS
+#define AFXAPI
+#define CALLBACK
+#define WINAPI
+#define APIENTRY
+
+// Reasons for a module entry point call.
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+
+#define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
+#define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
+#define MAKELONG(a, b) ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define GetRValue(rgb) ((BYTE)(rgb))
+#define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
+#define GetBValue(rgb) ((BYTE)((rgb) >> 16))
+
+static_assert(sizeof(BOOL) == 4 && sizeof(UINT) == 4 && sizeof(DWORD) == 4, "32-bit Win32 scalars");
+static_assert(sizeof(LONG) == 4 && sizeof(ULONG) == 4, "32-bit Win32 scalars");
+static_assert(sizeof(WPARAM) == sizeof(void*) && sizeof(LPARAM) == sizeof(void*), "pointer-sized message words");
+static_assert(sizeof(LRESULT) == sizeof(void*) && sizeof(POSITION) == sizeof(void*), "pointer-sized results");
+
+// Debug-build assertion. A failed assertion goes to a replaceable handler so
+// that tests can check that a caller's error was reported without aborting.
+typedef void (*AFX_ASSERT_HANDLER)(const char* file, int line);
+void AFXAPI AfxAssertFailedLine(const char* file, int line);
+AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
+
+#ifdef _DEBUG
+#define ASSERT(expression)                           \
+  do {                                               \
+    if (!(expression))                               \
+      AfxAssertFailedLine(__FILE__, __LINE__);       \
+  } while (0)
+#define VERIFY(expression) ASSERT(expression)
+#else
+#define ASSERT(expression) ((void)0)
+#define VERIFY(expression) ((void)(expression))
+#endif
+#define ASSERT_VALID(pointer) ASSERT((pointer) != nullptr)
