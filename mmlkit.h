@@ -4,3 +4,8 @@
 #include "platform/afx.h"
 #include "host/HostContract.h"
 #include "module.h"
+#include "model/AttributeItem.h"
+#include "model/PropItem.h"
+#include "model/ParaItem.h"
+#include "model/TextPara.h"
+#include "model/ParaItemArray.h"
