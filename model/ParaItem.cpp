@@ -2,7 +2,7 @@
 // and the notations read from a parameter's remark and subscription texts.
 #include "model/ParaItem.h"
 
-#include <cstdlib>
+#include <climits>
 
 #include "host/HostContract.h"
 
@@ -157,7 +157,7 @@ void CParaItem::GetReplaceValue(CString key, CString& value) {
   // A decimal value outside its limits is blanked; without limits (both 0)
   // any number passes, as the limit queries and the editor treat it.
   if (m_nParaType == 0 && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0)) {
-    const int number = std::atoi(value);
+    const int number = DecimalValue(value);
     if (number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax) value.Empty();
   }
 }
@@ -172,6 +172,27 @@ CString CParaItem::GetFormatText() const {
   const std::size_t end = text.rfind(']');
   if (end == std::string_view::npos) return CString();
   return CString(text.substr(0, end));
+}
+
+int CParaItem::DecimalValue(const CString& text) {
+  const std::string_view digits = text.View();
+  std::size_t i = 0;
+  while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
+  bool negative = false;
+  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
+    negative = digits[i] == '-';
+    ++i;
+  }
+  const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long number = 0;
+  for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
+    number = number * 10 + (digits[i] - '0');
+    if (number >= bound) {
+      number = bound;
+      break;
+    }
+  }
+  return static_cast<int>(negative ? -number : number);
 }
 
 int CParaItem::ParseEventSubscribe(SEventStruct& ev) {

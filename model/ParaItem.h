@@ -108,4 +108,10 @@ class CParaItem : public CPropItem {
   int m_bModified = 0;
   CString m_szEventID;
   int m_bValid = 1;
+
+ protected:
+  // The C runtime's atoi as the target's behaves: leading white space, an
+  // optional sign, then digits; a number beyond the int range saturates at
+  // its bound instead of wrapping into the limits.
+  static int DecimalValue(const CString& text);
 };

@@ -1,8 +1,6 @@
 // Value operations of the text family and the MML form of each class.
 #include "model/TextPara.h"
 
-#include <cstdlib>
-
 namespace {
 
 bool HoldsAnyOf(const CString& value, std::string_view forbidden) {
@@ -111,7 +109,7 @@ CString CDigitPara::Format(int nOmitDefault) {
   if (m_bConstant) return m_szConstValue;
   // The omit-default comparison is numeric: 10 equals a default of 010.
   if (nOmitDefault && !m_AttributeItem.m_szDefault.IsEmpty() &&
-      std::atoi(m_szRealValue) == std::atoi(m_AttributeItem.m_szDefault)) {
+      DecimalValue(m_szRealValue) == DecimalValue(m_AttributeItem.m_szDefault)) {
     return CString();
   }
   return BareValue("", m_szRealValue);
