@@ -1,6 +1,8 @@
 // Building, deep copying and value transfer of the parameter arrays.
 #include "model/ParaItemArray.h"
 
+#include "model/BitPara.h"
+#include "model/ListPara.h"
 #include "model/TextPara.h"
 
 SParaItemArray::SParaItemArray(const SParaItemArray& src) : CArray() { *this = src; }
@@ -35,12 +37,22 @@ CParaItemArray& CParaItemArray::operator=(const CParaItemArray& src) {
 
 CParaItem* CParaItemArray::CreateParaItem(int nType) {
   switch (nType) {
-    case 0: return new CDigitPara();
-    case 1: return new CTextPara();
-    case 5: return new CPnPara();
-    case 6: return new CHexPara();
-    case 9: return new CIPPara();
-    default: return nullptr;
+    case 0:
+      return new CDigitPara();
+    case 1:
+      return new CTextPara();
+    case 3:
+      return new CListPara();
+    case 4:
+      return new CBitPara();
+    case 5:
+      return new CPnPara();
+    case 6:
+      return new CHexPara();
+    case 9:
+      return new CIPPara();
+    default:
+      return nullptr;
   }
 }
 
