@@ -1,6 +1,9 @@
 // Building, deep copying and value transfer of the parameter arrays.
 #include "model/ParaItemArray.h"
 
+#include <memory>
+#include <utility>
+
 #include "model/BitPara.h"
 #include "model/ListPara.h"
 #include "model/TextPara.h"
@@ -65,10 +68,15 @@ CParaItemArray& CParaItemArray::operator=(const SParaItemArray& recs) {
     if (item == nullptr) continue;
     *item = *record;
     item->Init();
-    CParaItem* owned = item.release();
-    Add(owned);  // the array owns it from here
+    AddOwned(std::move(item));
   }
   return *this;
+}
+
+void CParaItemArray::AddOwned(std::unique_ptr<CParaItem> item) {
+  CParaItem* element = item.get();
+  Add(element);
+  item.release();  // the array owns it once it holds it
 }
 
 void CParaItemArray::DeleteAllItems() {
@@ -84,8 +92,7 @@ void CParaItemArray::CopyEx(const CParaItemArray& src) {
     // Items whose type code selects no class are skipped; the others are
     // copied by their actual class, whatever record was assigned to them.
     if (item == nullptr || !SelectsClass(item->m_nParaType)) continue;
-    CParaItem* copy = item->CreateCopy();
-    Add(copy);
+    AddOwned(std::unique_ptr<CParaItem>(item->CreateCopy()));
   }
 }
 
