@@ -13,6 +13,9 @@
 
 namespace {
 
+// The dynamic class of a parameter.
+const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
+
 CStringArray Texts(std::initializer_list<const char*> texts) {
   CStringArray array;
   for (const char* text : texts) array.Add(text);
@@ -320,7 +323,7 @@ TEST(CBitParaTest, PointerCopyIsABitField) {
   source->m_szEventID = "9";
 
   std::unique_ptr<CParaItem> copy(source->CreateCopy());
-  ASSERT_EQ(typeid(CBitPara), typeid(*copy));
+  ASSERT_EQ(typeid(CBitPara), ClassOf(copy.get()));
   source.reset();
   EXPECT_STREQ("SW1-0&SW3-1", copy->Format(0));
   EXPECT_STREQ("Switch 1-0 Switch 3-1", copy->GetDisplayValue());

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The dynamic class of a parameter.
+const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
+
 CStringArray Texts(std::initializer_list<const char*> texts) {
   CStringArray array;
   for (const char* text : texts) array.Add(text);
@@ -332,7 +335,7 @@ TEST(CListParaTest, PointerCopyKeepsStatesAndBase) {
   source->SetValid(0);
 
   std::unique_ptr<CParaItem> copy(source->CreateCopy());
-  ASSERT_EQ(typeid(CListPara), typeid(*copy));
+  ASSERT_EQ(typeid(CListPara), ClassOf(copy.get()));
   auto& list = static_cast<CListPara&>(*copy);
   EXPECT_EQ((std::vector<DWORD>{1, 0, 1}), ToVector(list.m_arrRealValue));
   EXPECT_EQ((std::vector<DWORD>{1, 0, 0}), ToVector(list.m_arrOriginValue));

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The dynamic class of a parameter.
+const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
+
 // A record the host fills: type code, MML name, default text, and for
 // enumerations two items (A/Item A, B/Item B) with B on by default.
 SParaItem* NewRecord(int nType, const char* mmlName, const char* defaultText = "") {
@@ -73,7 +76,7 @@ TEST_F(ParaItemArrayTest, TypeCodeSelectsTheClass) {
     items = records;
     EXPECT_EQ(c.type != nullptr ? 1 : 0, items.GetSize());
     if (c.type != nullptr && items.GetSize() == 1) {
-      EXPECT_EQ(*c.type, typeid(*items.GetAt(0)));
+      EXPECT_EQ(*c.type, ClassOf(items.GetAt(0)));
       EXPECT_EQ(c.nType, items.GetAt(0)->m_nParaType);
     }
   }
@@ -96,16 +99,16 @@ TEST_F(ParaItemArrayTest, RecordsBecomeInitialisedParametersInOrder) {
   items = records;
   ASSERT_EQ(3, items.GetSize());
 
-  ASSERT_EQ(typeid(CTextPara), typeid(*items.GetAt(0)));
+  ASSERT_EQ(typeid(CTextPara), ClassOf(items.GetAt(0)));
   auto* text = static_cast<CTextPara*>(items.GetAt(0));
   EXPECT_STREQ("NAME", text->GetMMLName());
   EXPECT_STREQ("abc", text->m_szRealValue);
   EXPECT_STREQ("abc", text->m_szOriginValue);
 
-  ASSERT_EQ(typeid(CListPara), typeid(*items.GetAt(1)));
+  ASSERT_EQ(typeid(CListPara), ClassOf(items.GetAt(1)));
   EXPECT_STREQ("B", items.GetAt(1)->Format(0));
 
-  ASSERT_EQ(typeid(CBitPara), typeid(*items.GetAt(2)));
+  ASSERT_EQ(typeid(CBitPara), ClassOf(items.GetAt(2)));
   auto* bitField = static_cast<CBitPara*>(items.GetAt(2));
   EXPECT_EQ(2, bitField->m_arrRealValue.GetSize());  // Init, not the constructor's n - 1
   EXPECT_STREQ("Item B-1", bitField->GetDisplayValue());
@@ -162,10 +165,10 @@ class CopyTest : public ParaItemArrayTest {
       eventID.Format("event %d", i);
       EXPECT_STREQ(eventID, item->m_szEventID);
     }
-    EXPECT_EQ(typeid(CTextPara), typeid(*copy.GetAt(0)));
-    EXPECT_EQ(typeid(CListPara), typeid(*copy.GetAt(1)));
-    EXPECT_EQ(typeid(CBitPara), typeid(*copy.GetAt(2)));
-    EXPECT_EQ(typeid(CDigitPara), typeid(*copy.GetAt(3)));
+    EXPECT_EQ(typeid(CTextPara), ClassOf(copy.GetAt(0)));
+    EXPECT_EQ(typeid(CListPara), ClassOf(copy.GetAt(1)));
+    EXPECT_EQ(typeid(CBitPara), ClassOf(copy.GetAt(2)));
+    EXPECT_EQ(typeid(CDigitPara), ClassOf(copy.GetAt(3)));
   }
 
   CParaItemArray m_source;
@@ -221,13 +224,13 @@ TEST_F(CopyTest, ReassignedItemIsCopiedByItsActualClass) {
 
   CParaItemArray copy(m_source);
   ASSERT_EQ(3, copy.GetSize());
-  ASSERT_EQ(typeid(CTextPara), typeid(*copy.GetAt(0)));
+  ASSERT_EQ(typeid(CTextPara), ClassOf(copy.GetAt(0)));
   auto* text = static_cast<CTextPara*>(copy.GetAt(0));
   EXPECT_EQ(3, text->m_nParaType);
   EXPECT_STREQ("NOW A LIST", text->GetMMLName());
   EXPECT_STREQ("xyz", text->m_szRealValue);
-  EXPECT_EQ(typeid(CBitPara), typeid(*copy.GetAt(1)));
-  EXPECT_EQ(typeid(CDigitPara), typeid(*copy.GetAt(2)));
+  EXPECT_EQ(typeid(CBitPara), ClassOf(copy.GetAt(1)));
+  EXPECT_EQ(typeid(CDigitPara), ClassOf(copy.GetAt(2)));
 }
 
 TEST_F(ParaItemArrayTest, NullItemsAreSkippedByTheCopyAndTheClearing) {
