@@ -1,6 +1,8 @@
 // Value operations and text forms of the enumerated parameter.
 #include "model/ListPara.h"
 
+#include <string_view>
+
 namespace {
 
 // The same rule as a bare text value: nothing that would end the parameter or

@@ -7,8 +7,6 @@
 // default or origin state as 0 and skipping an item without a text.
 #pragma once
 
-#include <string_view>
-
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
