@@ -8,4 +8,6 @@
 #include "model/PropItem.h"
 #include "model/ParaItem.h"
 #include "model/TextPara.h"
+#include "model/ListPara.h"
+#include "model/BitPara.h"
 #include "model/ParaItemArray.h"
