@@ -9,3 +9,4 @@
 #include "model/ParaItem.h"
 #include "model/TextPara.h"
 #include "model/ParaItemArray.h"
+#include "command/Cmd.h"
