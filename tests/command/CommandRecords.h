@@ -3,6 +3,7 @@
 #pragma once
 
 #include "command/Cmd.h"
+#include "model/TextPara.h"
 #include "platform/afx.h"
 
 namespace cmdtest {
@@ -63,6 +64,13 @@ inline void AddPara(SCmd& rec, const ParaSpec& spec) {
 // A text parameter of the command, for tests that look at its value.
 inline CTextPara* TextParaAt(const CCmd& cmd, int nIndex) {
   return dynamic_cast<CTextPara*>(cmd.GetParaArray().GetAt(nIndex));
+}
+
+// Gives a text parameter of the command a value, as an editor would.
+inline void SetTextValue(const CCmd& cmd, int nIndex, const char* value) {
+  CTextPara* para = TextParaAt(cmd, nIndex);
+  para->m_szRealValue = value;
+  para->m_szOriginValue = value;
 }
 
 }  // namespace cmdtest
