@@ -10,3 +10,4 @@
 #include "model/TextPara.h"
 #include "model/ParaItemArray.h"
 #include "command/Cmd.h"
+#include "command/OpGrpItem.h"
