@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "command/Cmd.h"
-#include "host/HostContract.h"
 #include "model/TextPara.h"
 #include "tests/command/CommandRecords.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -15,12 +15,6 @@ using cmdtest::TextParaAt;
 
 class CmdTest : public testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = AfxGetHostStringTable();
-    AfxSetHostStringTable({{IDS_PROPITEM_NAME, "Parameter"}, {IDS_REPLACE_KEYWORD, "Replace"}});
-  }
-  void TearDown() override { AfxSetHostStringTable(previous_); }
-
   // CELLID (decimal, mandatory, default 1), CELLNAME (text, optional,
   // default abc), LAC (decimal, optional).
   static SCmd CellRecord() {
@@ -32,7 +26,7 @@ class CmdTest : public testing::Test {
     return rec;
   }
 
-  CStringTable previous_;
+  testhost::ScopedHostStrings strings_;
 };
 
 TEST_F(CmdTest, DefaultCommandAndDefaultRecordDifferInTheirHostValues) {

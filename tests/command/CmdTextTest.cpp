@@ -6,29 +6,17 @@
 #include "host/HostContract.h"
 #include "model/TextPara.h"
 #include "tests/command/CommandRecords.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
 using cmdtest::AddPara;
 using cmdtest::MakeRecord;
 
-constexpr char kSeparator[] = " / ";
+using testhost::kRestrictSeparator;
 
 class CmdTextTest : public testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = AfxGetHostStringTable();
-    AfxSetHostStringTable(Strings());
-  }
-  void TearDown() override { AfxSetHostStringTable(previous_); }
-
-  static CStringTable Strings() {
-    return {{IDS_PROPITEM_NAME, "Parameter"},
-            {IDS_REPLACE_KEYWORD, "Replace"},
-            {IDS_RESTRICT_PATTERN, "<%s> has no value <%s>"},
-            {IDS_RESTRICT_SEPARATOR, kSeparator}};
-  }
-
   // The command of the worked examples: CELLID decimal, mandatory, 12;
   // CELLNAME text, optional, modified, abc; LAC decimal, optional, not
   // modified, 5. No display names, so names shown are the MML names.
@@ -52,13 +40,13 @@ class CmdTextTest : public testing::Test {
   static CString Joined(std::initializer_list<const char*> pieces) {
     CString text;
     for (const char* piece : pieces) {
-      if (!text.IsEmpty()) text += kSeparator;
+      if (!text.IsEmpty()) text += kRestrictSeparator;
       text += piece;
     }
     return text;
   }
 
-  CStringTable previous_;
+  testhost::ScopedHostStrings strings_;
 };
 
 TEST_F(CmdTextTest, WorkedExamples) {
@@ -95,7 +83,7 @@ TEST_F(CmdTextTest, WorkedExamples) {
   // Without a value or a default, the restriction text reports CELLNAME.
   cmdtest::SetTextValue(cmd, 1, "");
   cmd.GetParaArray().GetAt(1)->m_AttributeItem.m_szDefault.Empty();
-  EXPECT_STREQ("<CELLNAME> has no value <>", cmd.GetRestrictDisplayValue());
+  EXPECT_STREQ("CELLNAME is ", cmd.GetRestrictDisplayValue());
 }
 
 TEST_F(CmdTextTest, FormatWritesTheSelectedParametersWithAValue) {
@@ -113,7 +101,7 @@ TEST_F(CmdTextTest, FormatWritesTheSelectedParametersWithAValue) {
   EXPECT_EQ(0, cmd.IsAllParaReady());  // Format() does not check readiness
 
   // The restriction display stops at the first parameter without a value.
-  EXPECT_STREQ("<EMPTY> has no value <>", cmd.GetRestrictDisplayValue());
+  EXPECT_STREQ("EMPTY is ", cmd.GetRestrictDisplayValue());
 }
 
 TEST_F(CmdTextTest, AnOutOfRangeDecimalIsReportedByTheRestrictionDisplay) {
@@ -121,7 +109,7 @@ TEST_F(CmdTextTest, AnOutOfRangeDecimalIsReportedByTheRestrictionDisplay) {
   AddPara(rec, {0, "CELLID", "Cell", "12", 1, 0, "", "", 1, 10});
   CCmd cmd(rec);
   EXPECT_STREQ(":;", cmd.Format());
-  EXPECT_STREQ("<Cell> has no value <12>", cmd.GetRestrictDisplayValue());
+  EXPECT_STREQ("Cell is 12", cmd.GetRestrictDisplayValue());
 }
 
 TEST_F(CmdTextTest, MapValuesAreLookedUpByMmlNameAndReplaced) {
@@ -193,14 +181,14 @@ TEST_F(CmdTextTest, RestrictionDisplaySkipsNamesAlreadyWritten) {
   AddPara(rec, {1, "LAC", "", "3"});
   AddPara(rec, {1, "ID", "", "4"});  // last position, skipped: the separator before it stays
   CCmd cmd(rec);
-  EXPECT_STREQ(Joined({"\"CELLID=1\"", "\"LAC=3\""}) + kSeparator, cmd.GetRestrictDisplayValue());
+  EXPECT_STREQ(Joined({"\"CELLID=1\"", "\"LAC=3\""}) + kRestrictSeparator, cmd.GetRestrictDisplayValue());
 }
 
 TEST_F(CmdTextTest, MissingHostStringsLeaveTheirPiecesOut) {
-  CStringTable strings = Strings();
-  strings.erase(IDS_RESTRICT_SEPARATOR);
-  strings.erase(IDS_RESTRICT_PATTERN);
-  AfxSetHostStringTable(strings);
+  CStringTable table = testhost::HostStrings();
+  table.erase(IDS_RESTRICT_SEPARATOR);
+  table.erase(IDS_RESTRICT_PATTERN);
+  testhost::ScopedHostStrings strings(table);
   CCmd cmd(AddCell());
   EXPECT_STREQ("\"CELLID=12\"\"CELLNAME=abc\"\"LAC=5\"", cmd.GetRestrictDisplayValue());
   cmdtest::SetTextValue(cmd, 0, "500");

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "command/OpGrpItem.h"
-#include "host/HostContract.h"
 #include "tests/command/CommandRecords.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -12,12 +12,6 @@ using cmdtest::TextParaAt;
 
 class OpGrpItemTest : public testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = AfxGetHostStringTable();
-    AfxSetHostStringTable({{IDS_PROPITEM_NAME, "Parameter"}});
-  }
-  void TearDown() override { AfxSetHostStringTable(previous_); }
-
   static tagOPERATION Operation(const char* text, int data) {
     tagOPERATION operation;
     operation.m_szOpText1 = text;
@@ -81,7 +75,7 @@ class OpGrpItemTest : public testing::Test {
     }
   }
 
-  CStringTable previous_;
+  testhost::ScopedHostStrings strings_;
 };
 
 TEST_F(OpGrpItemTest, OperationDefaultsAndCopy) {
