@@ -11,3 +11,5 @@
 #include "model/ListPara.h"
 #include "model/BitPara.h"
 #include "model/ParaItemArray.h"
+#include "command/Cmd.h"
+#include "command/OpGrpItem.h"
