@@ -8,4 +8,8 @@
 #include "model/PropItem.h"
 #include "model/ParaItem.h"
 #include "model/TextPara.h"
+#include "model/ListPara.h"
+#include "model/BitPara.h"
 #include "model/ParaItemArray.h"
+#include "command/Cmd.h"
+#include "command/OpGrpItem.h"

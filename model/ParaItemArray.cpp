@@ -1,6 +1,11 @@
 // Building, deep copying and value transfer of the parameter arrays.
 #include "model/ParaItemArray.h"
 
+#include <memory>
+#include <utility>
+
+#include "model/BitPara.h"
+#include "model/ListPara.h"
 #include "model/TextPara.h"
 
 SParaItemArray::SParaItemArray(const SParaItemArray& src) : CArray() { *this = src; }
@@ -35,12 +40,22 @@ CParaItemArray& CParaItemArray::operator=(const CParaItemArray& src) {
 
 CParaItem* CParaItemArray::CreateParaItem(int nType) {
   switch (nType) {
-    case 0: return new CDigitPara();
-    case 1: return new CTextPara();
-    case 5: return new CPnPara();
-    case 6: return new CHexPara();
-    case 9: return new CIPPara();
-    default: return nullptr;
+    case 0:
+      return new CDigitPara();
+    case 1:
+      return new CTextPara();
+    case 3:
+      return new CListPara();
+    case 4:
+      return new CBitPara();
+    case 5:
+      return new CPnPara();
+    case 6:
+      return new CHexPara();
+    case 9:
+      return new CIPPara();
+    default:
+      return nullptr;
   }
 }
 
@@ -53,10 +68,15 @@ CParaItemArray& CParaItemArray::operator=(const SParaItemArray& recs) {
     if (item == nullptr) continue;
     *item = *record;
     item->Init();
-    CParaItem* owned = item.release();
-    Add(owned);  // the array owns it from here
+    AddOwned(std::move(item));
   }
   return *this;
+}
+
+void CParaItemArray::AddOwned(std::unique_ptr<CParaItem> item) {
+  CParaItem* element = item.get();
+  Add(element);
+  item.release();  // the array owns it once it holds it
 }
 
 void CParaItemArray::DeleteAllItems() {
@@ -72,8 +92,7 @@ void CParaItemArray::CopyEx(const CParaItemArray& src) {
     // Items whose type code selects no class are skipped; the others are
     // copied by their actual class, whatever record was assigned to them.
     if (item == nullptr || !SelectsClass(item->m_nParaType)) continue;
-    CParaItem* copy = item->CreateCopy();
-    Add(copy);
+    AddOwned(std::unique_ptr<CParaItem>(item->CreateCopy()));
   }
 }
 

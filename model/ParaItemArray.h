@@ -2,6 +2,8 @@
 // CParaItemArray of typed parameter objects built from them.
 #pragma once
 
+#include <memory>
+
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
@@ -42,4 +44,5 @@ class CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
 
  private:
   void CopyEx(const CParaItemArray& src);
+  void AddOwned(std::unique_ptr<CParaItem> item);
 };

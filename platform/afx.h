@@ -7,3 +7,4 @@
 #include "platform/core/String.h"
 #include "platform/core/Collections.h"
 #include "platform/core/Resources.h"
+#include "platform/core/OleDateTime.h"

@@ -183,14 +183,14 @@ class CMap : public CObject {
     m_nCount = 0;
   }
 
-  POSITION GetStartPosition() const { return m_nCount == 0 ? nullptr : reinterpret_cast<POSITION>(First()); }
+  POSITION GetStartPosition() const { return m_nCount == 0 ? nullptr : reinterpret_cast<POSITION>(const_cast<CAssoc*>(First())); }
   void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const {
     const CAssoc* assoc = reinterpret_cast<const CAssoc*>(rNextPosition);
     ASSERT(assoc != nullptr);
     if (assoc == nullptr) return;
     rKey = assoc->key;
     rValue = assoc->value;
-    rNextPosition = reinterpret_cast<POSITION>(Next(assoc));
+    rNextPosition = reinterpret_cast<POSITION>(const_cast<CAssoc*>(Next(assoc)));
   }
 
   UINT GetHashTableSize() const { return m_buckets.empty() ? m_nHashTableSize : static_cast<UINT>(m_buckets.size()); }
