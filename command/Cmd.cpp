@@ -2,6 +2,8 @@
 // copying, parameter access by name and the readiness checks.
 #include "command/Cmd.h"
 
+#include "model/ListPara.h"
+
 SCmd& SCmd::operator=(const SCmd& src) {
   if (this == &src) return *this;
   m_bNotReady = src.m_bNotReady;
@@ -106,6 +108,16 @@ int CCmd::GetParaValue(const char* name, CString& value) const {
     value = values.ElementAt(0);
   }
   return 1;
+}
+
+int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
+  values.RemoveAll();
+  // The object's class, not its type code, says whether it has item states:
+  // a host may have assigned a record of another type to it.
+  CListPara* list = dynamic_cast<CListPara*>(FindPara(name));
+  if (list == nullptr) return 0;
+  list->GetEnumVal(values);
+  return values.GetSize();
 }
 
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }

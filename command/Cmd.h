@@ -48,6 +48,9 @@ class CCmd {
   int SetParaValue(const char* name, const char* value);
   int GetParaValue(const char* name, CStringArray& values) const;
   int GetParaValue(const char* name, CString& value) const;
+  // The MML values of the selected items of an enumerated or bit-field
+  // parameter; 0 and an empty array for any other parameter.
+  int GetParaEnumVal(const char* name, CStringArray& values);
   void SetValuesFromParaArray(const CParaItemArray& source);
 
   int IsAllParaReady();
