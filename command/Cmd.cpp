@@ -122,10 +122,6 @@ int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
 
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
-bool CCmd::IsSelected(const CParaItem& item) {
-  return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
-}
-
 int CCmd::IsAllParaReady() {
   if (m_bNotReady) return 0;
   for (int i = 0; i < m_aParas.GetSize(); ++i) {

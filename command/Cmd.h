@@ -82,10 +82,14 @@ class CCmd {
   int m_bNoDefault = 0;
 
  private:
+  class TextWriter;
+
   void Build(const SCmd& rec);
   void CopyFrom(const CCmd& other);
   // The first parameter that matches name, or null.
   CParaItem* FindPara(const char* name) const;
   // Whether the command writes the parameter when it has a value.
-  static bool IsSelected(const CParaItem& item);
+  static bool IsSelected(const CParaItem& item) {
+    return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
+  }
 };
