@@ -124,10 +124,15 @@ void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetVa
 
 int CCmd::IsAllParaReady() {
   if (m_bNotReady) return 0;
+  CString value;  // one buffer for every mandatory value
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr) return 0;
-    if (item->IsMustGive() && item->Format(0).IsEmpty()) return 0;
+    if (item->IsMustGive()) {
+      value.Empty();
+      item->AppendFormat(value, 0);
+      if (value.IsEmpty()) return 0;
+    }
     // A value that Format(0) refused would silently be missing from the
     // command text.
     if (IsSelected(*item) && item->HasUnsafeValue()) return 0;
