@@ -82,8 +82,6 @@ class CCmd {
   int m_bNoDefault = 0;
 
  private:
-  class TextWriter;
-
   void Build(const SCmd& rec);
   void CopyFrom(const CCmd& other);
   // The first parameter that matches name, or null.

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Room reserved per written parameter for its value, beyond its name and
+// Room reserved per parameter for its value, beyond its name and the
 // delimiters: most MML values are shorter, and a longer text grows the
 // buffer geometrically, so that writing a command allocates once or twice.
 constexpr int kTypicalValueLength = 16;
@@ -30,12 +30,10 @@ bool IsSafeCallerValue(std::string_view value) {
   return !quoted;
 }
 
-}  // namespace
-
 // Every command text is written into one buffer: each written parameter's
 // name, "=" and value go in place, and the value replacement rewrites the
 // value where it stands, so that no text is made per parameter.
-class CCmd::TextWriter {
+class TextWriter {
  public:
   explicit TextWriter(const CCmd& cmd) {
     // Room for every parameter, written or not: counting is cheaper than
@@ -83,6 +81,8 @@ class CCmd::TextWriter {
   int m_valueStart = 0;
   bool m_written = false;
 };
+
+}  // namespace
 
 CString CCmd::Format() {
   TextWriter writer(*this);
