@@ -10,6 +10,7 @@
 #include "model/TextPara.h"
 #include "model/ListPara.h"
 #include "model/BitPara.h"
+#include "model/DTPara.h"
 #include "model/ParaItemArray.h"
 #include "command/Cmd.h"
 #include "command/OpGrpItem.h"

@@ -2,6 +2,8 @@
 // copying, parameter access by name and the readiness checks.
 #include "command/Cmd.h"
 
+#include "model/ListPara.h"
+
 SCmd& SCmd::operator=(const SCmd& src) {
   if (this == &src) return *this;
   m_bNotReady = src.m_bNotReady;
@@ -108,18 +110,29 @@ int CCmd::GetParaValue(const char* name, CString& value) const {
   return 1;
 }
 
-void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
-
-bool CCmd::IsSelected(const CParaItem& item) {
-  return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
+int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
+  values.RemoveAll();
+  // The object's class, not its type code, says whether it has item states:
+  // a host may have assigned a record of another type to it.
+  CListPara* list = dynamic_cast<CListPara*>(FindPara(name));
+  if (list == nullptr) return 0;
+  list->GetEnumVal(values);
+  return values.GetSize();
 }
+
+void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
 int CCmd::IsAllParaReady() {
   if (m_bNotReady) return 0;
+  CString value;  // one buffer for every mandatory value
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr) return 0;
-    if (item->IsMustGive() && item->Format(0).IsEmpty()) return 0;
+    if (item->IsMustGive()) {
+      value.Empty();
+      item->AppendFormat(value, 0);
+      if (value.IsEmpty()) return 0;
+    }
     // A value that Format(0) refused would silently be missing from the
     // command text.
     if (IsSelected(*item) && item->HasUnsafeValue()) return 0;

@@ -48,6 +48,9 @@ class CCmd {
   int SetParaValue(const char* name, const char* value);
   int GetParaValue(const char* name, CStringArray& values) const;
   int GetParaValue(const char* name, CString& value) const;
+  // The MML values of the selected items of an enumerated or bit-field
+  // parameter; 0 and an empty array for any other parameter.
+  int GetParaEnumVal(const char* name, CStringArray& values);
   void SetValuesFromParaArray(const CParaItemArray& source);
 
   int IsAllParaReady();
@@ -84,5 +87,7 @@ class CCmd {
   // The first parameter that matches name, or null.
   CParaItem* FindPara(const char* name) const;
   // Whether the command writes the parameter when it has a value.
-  static bool IsSelected(const CParaItem& item);
+  static bool IsSelected(const CParaItem& item) {
+    return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
+  }
 };

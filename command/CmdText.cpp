@@ -2,36 +2,17 @@
 // own values, from a caller's map or around a caller's parameter list, the
 // key strings with display values, and the restriction texts.
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "command/Cmd.h"
 #include "host/HostContract.h"
 
 namespace {
 
-// A parameter that the command text carries, with its value text.
-struct WrittenPara {
-  const CString* name;
-  CString value;
-};
-
-// name, ":", the items joined by ",", then ";". The result is reserved at its
-// final length, so that writing it allocates once.
-CString WriteCommand(const CString& cmdName, const std::vector<WrittenPara>& paras) {
-  std::size_t length = static_cast<std::size_t>(cmdName.GetLength()) + 2;
-  for (const WrittenPara& para : paras) {
-    length += static_cast<std::size_t>(para.name->GetLength() + para.value.GetLength()) + 2;
-  }
-  CString text;
-  text.Reserve(static_cast<int>(length));
-  text.Append(cmdName.View()).Append(":");
-  for (std::size_t i = 0; i < paras.size(); ++i) {
-    if (i > 0) text.Append(",");
-    text.Append(paras[i].name->View()).Append("=").Append(paras[i].value.View());
-  }
-  text.Append(";");
-  return text;
-}
+// Room reserved per parameter for its value, beyond its name and the
+// delimiters: most MML values are shorter, and a longer text grows the
+// buffer geometrically, so that writing a command allocates once or twice.
+constexpr int kTypicalValueLength = 16;
 
 // MML has no escapes: a caller's value that holds ';' or a control
 // character, an odd number of '"', or a ',' or ':' outside double quotes
@@ -49,40 +30,88 @@ bool IsSafeCallerValue(std::string_view value) {
   return !quoted;
 }
 
+// Every command text is written into one buffer: each written parameter's
+// name, "=" and value go in place, and the value replacement rewrites the
+// value where it stands, so that no text is made per parameter.
+class TextWriter {
+ public:
+  explicit TextWriter(const CCmd& cmd) {
+    // Room for every parameter, written or not: counting is cheaper than
+    // asking each one whether it is written.
+    int length = cmd.m_szCmdName.GetLength() + 2;
+    for (int i = 0; i < cmd.m_aParas.GetSize(); ++i) {
+      const CParaItem* item = cmd.m_aParas.GetAt(i);
+      if (item != nullptr) length += item->GetMMLName().GetLength() + 2 + kTypicalValueLength;
+    }
+    m_text.Reserve(length);
+    m_text.Append(cmd.m_szCmdName.View());
+    m_text += ':';
+  }
+
+  // Starts the item of item; its value is appended to Text() next.
+  void BeginItem(const CParaItem& item) {
+    m_itemStart = m_text.GetLength();
+    if (m_written) m_text += ',';
+    m_text.Append(item.GetMMLName().View());
+    m_text += '=';
+    m_valueStart = m_text.GetLength();
+  }
+  CString& Text() { return m_text; }
+  // The value of the item that EndItem kept last.
+  std::string_view Value() const { return m_text.View().substr(static_cast<std::size_t>(m_valueStart)); }
+  // Replaces the value, then keeps the item when its value is not empty;
+  // returns whether it was kept.
+  bool EndItem(CParaItem& item) {
+    item.ReplaceTrailingValue(m_text, m_valueStart);
+    if (m_text.GetLength() == m_valueStart) {
+      m_text.Delete(m_itemStart, m_valueStart - m_itemStart);
+      return false;
+    }
+    m_written = true;
+    return true;
+  }
+  CString Finish() {
+    m_text += ';';
+    return std::move(m_text);
+  }
+
+ private:
+  CString m_text;
+  int m_itemStart = 0;
+  int m_valueStart = 0;
+  bool m_written = false;
+};
+
 }  // namespace
 
 CString CCmd::Format() {
-  std::vector<WrittenPara> written;
-  written.reserve(static_cast<std::size_t>(m_aParas.GetSize()));
+  TextWriter writer(*this);
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     // Formatting changes nothing, so a parameter that is not written is not
     // formatted at all.
     if (item == nullptr || !IsSelected(*item)) continue;
-    CString value = item->Format(0);
-    item->GetReplaceValue(value, value);
-    if (value.IsEmpty()) continue;
-    written.push_back({&item->GetMMLName(), std::move(value)});
+    writer.BeginItem(*item);
+    item->AppendFormat(writer.Text(), 0);
+    writer.EndItem(*item);
   }
-  return WriteCommand(m_szCmdName, written);
+  return writer.Finish();
 }
 
 CString CCmd::Format(CMapStringToString* values) {
   if (values == nullptr || values->GetCount() != m_aParas.GetSize()) return CString();
-  std::vector<WrittenPara> written;
-  written.reserve(static_cast<std::size_t>(m_aParas.GetSize()));
+  TextWriter writer(*this);
+  CString value;  // one buffer for every looked-up value
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr || !IsSelected(*item)) continue;
-    CString value;
     if (!values->Lookup(item->GetMMLName(), value)) continue;
-    item->GetReplaceValue(value, value);
-    if (value.IsEmpty()) continue;
+    writer.BeginItem(*item);
+    writer.Text().Append(value.View());
     // A command that would not say what the caller meant is not written.
-    if (!IsSafeCallerValue(value.View())) return CString();
-    written.push_back({&item->GetMMLName(), std::move(value)});
+    if (writer.EndItem(*item) && !IsSafeCallerValue(writer.Value())) return CString();
   }
-  return WriteCommand(m_szCmdName, written);
+  return writer.Finish();
 }
 
 CString CCmd::Format1(CString& szParas) {

@@ -1,6 +1,9 @@
 // Value operations and text forms of the bit-field parameter.
 #include "model/BitPara.h"
 
+#include <charconv>
+#include <string_view>
+
 CBitPara::CBitPara(const CAttributeItem& def) : CListPara(def) {
   const int states = def.m_aEnumValue.GetSize() - 1;
   for (int i = 0; i < states; ++i) {
@@ -22,21 +25,27 @@ void CBitPara::Init() {
   m_arrOriginValue.Copy(m_AttributeItem.m_aEnumDefault);
 }
 
-CString CBitPara::Format(int /*nOmitDefault*/) {
-  if (!m_bValid) return CString();
-  if (HasUnsafeWrittenValue(WrittenItems::Given)) return CString();
+CString CBitPara::Format(int nOmitDefault) {
   CString text;
+  CBitPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CBitPara::AppendFormat(CString& text, int /*nOmitDefault*/) {
+  if (!m_bValid) return;
+  if (HasUnsafeWrittenValue(WrittenItems::Given)) return;
+  const int start = text.GetLength();
   for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
     const DWORD state = m_arrRealValue.GetAt(i);
     const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
     if (!IsWritten(WrittenItems::Given, state) || value == nullptr) continue;
-    if (!text.IsEmpty()) text.Append("&");
+    if (text.GetLength() > start) text += '&';
     text.Append(AfxTrimmedView(value->View()));
-    CString suffix;
-    suffix.Format("-%d", static_cast<int>(state));
-    text.Append(suffix.View());
+    // The state in decimal, as "-%d" writes it.
+    char digits[16] = {'-'};
+    const std::to_chars_result written = std::to_chars(digits + 1, digits + sizeof(digits), static_cast<int>(state));
+    text.Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
   }
-  return text;
 }
 
 int CBitPara::HasUnsafeValue() {

@@ -21,6 +21,7 @@ class CBitPara : public CListPara {
 
   CString GetDisplayValue() override;
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   int FillValue(const CStringArray& values) override;
   void SetValue(CStringArray& values) override;
   void Init() override;

@@ -26,14 +26,6 @@ CListPara::CListPara(const CListPara* other) : CParaItem(other) {
   m_arrOriginValue.Copy(other->m_arrOriginValue);
 }
 
-DWORD CListPara::StateAt(const CDWordArray& states, int nIndex, DWORD missing) {
-  return nIndex >= 0 && nIndex < states.GetSize() ? states.GetAt(nIndex) : missing;
-}
-
-const CString* CListPara::TextAt(const CStringArray& texts, int nIndex) {
-  return nIndex >= 0 && nIndex < texts.GetSize() ? &texts.ElementAt(nIndex) : nullptr;
-}
-
 bool CListPara::IsNameAmong(const CString& name, const CStringArray& values) {
   const std::string_view trimmedName = AfxTrimmedView(name.View());
   for (int i = 0; i < values.GetSize(); ++i) {
@@ -62,23 +54,28 @@ void CListPara::Init() {
 }
 
 CString CListPara::Format(int nOmitDefault) {
-  if (!m_bValid) return CString();
+  CString text;
+  CListPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CListPara::AppendFormat(CString& text, int nOmitDefault) {
+  if (!m_bValid) return;
   if (nOmitDefault) {
     bool equalsDefaults = true;
     for (int i = 0; i < m_arrRealValue.GetSize() && equalsDefaults; ++i) {
       equalsDefaults = m_arrRealValue.GetAt(i) == StateAt(m_AttributeItem.m_aEnumDefault, i, 0);
     }
-    if (equalsDefaults) return CString();
+    if (equalsDefaults) return;
   }
-  if (HasUnsafeWrittenValue(WrittenItems::Selected)) return CString();
-  CString text;
+  if (HasUnsafeWrittenValue(WrittenItems::Selected)) return;
+  const int start = text.GetLength();
   for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
     const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
     if (m_arrRealValue.GetAt(i) != 1 || value == nullptr) continue;
-    if (!text.IsEmpty()) text.Append("&");
+    if (text.GetLength() > start) text += '&';
     text.Append(AfxTrimmedView(value->View()));
   }
-  return text;
 }
 
 int CListPara::HasUnsafeValue() {

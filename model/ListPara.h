@@ -22,6 +22,7 @@ class CListPara : public CParaItem {
 
   CString GetDisplayValue() override;
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   int FillValue(const CStringArray& values) override;
   void SetValue(CStringArray& values) override;
   void Init() override;
@@ -40,12 +41,16 @@ class CListPara : public CParaItem {
   enum class WrittenItems { Selected, Given };
 
   // The element at nIndex, or missing where the array has none.
-  static DWORD StateAt(const CDWordArray& states, int nIndex, DWORD missing);
+  static DWORD StateAt(const CDWordArray& states, int nIndex, DWORD missing) {
+    return nIndex >= 0 && nIndex < states.GetSize() ? states.GetAt(nIndex) : missing;
+  }
   static bool IsWritten(WrittenItems items, DWORD state) {
     return items == WrittenItems::Selected ? state == 1 : state != 2;
   }
   // The item's text, or null when the list has no element at nIndex.
-  static const CString* TextAt(const CStringArray& texts, int nIndex);
+  static const CString* TextAt(const CStringArray& texts, int nIndex) {
+    return nIndex >= 0 && nIndex < texts.GetSize() ? &texts.ElementAt(nIndex) : nullptr;
+  }
   // Whether a display name, trimmed, equals one of values, trimmed (exactly).
   static bool IsNameAmong(const CString& name, const CStringArray& values);
 

@@ -113,53 +113,67 @@ int CParaItem::GetMatchIndex(CStringArray& names) {
 }
 
 void CParaItem::GetReplaceValue(CString key, CString& value) {
+  std::string_view replacement;
+  if (FindReplacement(key.View(), replacement)) value = CString(replacement);
+  if (IsOutOfRange(value.View())) value.Empty();
+}
+
+void CParaItem::ReplaceTrailingValue(CString& text, int nStart) {
+  if (nStart < 0 || nStart > text.GetLength()) return;
+  const int length = text.GetLength() - nStart;
+  std::string_view replacement;
+  // The key is a view of text; it is not read again once text changes.
+  if (FindReplacement(text.View().substr(static_cast<std::size_t>(nStart)), replacement)) {
+    text.Delete(nStart, length);
+    text.Append(replacement);
+  }
+  const std::string_view value = text.View().substr(static_cast<std::size_t>(nStart));
+  if (IsOutOfRange(value)) text.Delete(nStart, static_cast<int>(value.size()));
+}
+
+bool CParaItem::FindReplacement(std::string_view key, std::string_view& replacement) const {
   // The replace list is read through views of the remark: the common case, a
   // remark without a list, costs one search and no copy.
   std::string_view list = m_szRemark.View();
   const std::size_t keyword = list.find("Replace");
-  if (keyword != std::string_view::npos) {
-    CString keywordText;
-    keywordText.LoadString(IDS_REPLACE_KEYWORD);
-    const std::size_t skipped = keyword + static_cast<std::size_t>(keywordText.GetLength()) + 1;
-    list = skipped <= list.size() ? list.substr(skipped) : std::string_view();
-    const std::size_t end = list.find(']');
-    list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
+  if (keyword == std::string_view::npos) return false;
+  CString keywordText;
+  keywordText.LoadString(IDS_REPLACE_KEYWORD);
+  const std::size_t skipped = keyword + static_cast<std::size_t>(keywordText.GetLength()) + 1;
+  list = skipped <= list.size() ? list.substr(skipped) : std::string_view();
+  const std::size_t end = list.find(']');
+  list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
 
-    bool matched = false;
-    for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
-      const std::size_t equals = list.find('=');
-      const std::string_view entryKey =
-          equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
-      std::string_view entryValue;
-      if (equals == std::string_view::npos) {
-        entryValue = list.substr(0, comma);
-      } else if (equals < comma) {
-        entryValue = list.substr(equals + 1, comma - equals - 1);
-      }
-      const std::string_view rest = list.substr(comma + 1);
-      if (entryKey == key.View()) {
-        value = TrimmedText(entryValue);
-        matched = true;
-        break;
-      }
-      list = rest;
+  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
+    const std::size_t equals = list.find('=');
+    const std::string_view entryKey =
+        equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
+    std::string_view entryValue;
+    if (equals == std::string_view::npos) {
+      entryValue = list.substr(0, comma);
+    } else if (equals < comma) {
+      entryValue = list.substr(equals + 1, comma - equals - 1);
     }
-    if (!matched) {
-      const std::size_t equals = list.find('=');
-      const std::string_view entryKey =
-          equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
-      if (entryKey == key.View()) {
-        value = TrimmedText(equals == std::string_view::npos ? list : list.substr(equals + 1));
-      }
+    if (entryKey == key) {
+      replacement = AfxTrimmedView(entryValue);
+      return true;
     }
+    list = list.substr(comma + 1);
   }
+  const std::size_t equals = list.find('=');
+  const std::string_view entryKey =
+      equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
+  if (entryKey != key) return false;
+  replacement = AfxTrimmedView(equals == std::string_view::npos ? list : list.substr(equals + 1));
+  return true;
+}
 
+bool CParaItem::IsOutOfRange(std::string_view value) const {
   // A decimal value outside its limits is blanked; without limits (both 0)
   // any number passes, as the limit queries and the editor treat it.
-  if (m_nParaType == 0 && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0)) {
-    const int number = DecimalValue(value);
-    if (number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax) value.Empty();
-  }
+  if (m_nParaType != 0 || (m_AttributeItem.m_nMin == 0 && m_AttributeItem.m_nMax == 0)) return false;
+  const int number = DecimalValue(value);
+  return number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax;
 }
 
 CString CParaItem::GetFormatText() const {
@@ -174,8 +188,7 @@ CString CParaItem::GetFormatText() const {
   return CString(text.substr(0, end));
 }
 
-int CParaItem::DecimalValue(const CString& text) {
-  const std::string_view digits = text.View();
+int CParaItem::DecimalValue(std::string_view digits) {
   std::size_t i = 0;
   while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
   bool negative = false;

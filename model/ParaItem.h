@@ -71,6 +71,11 @@ class CParaItem : public CPropItem {
   // Non-zero when Format(0) left out a value that it could not write safely
   // into MML text.
   virtual int HasUnsafeValue() { return 0; }
+  // Appends what Format(nOmitDefault) returns to text. A class that builds
+  // its MML form from pieces writes them into text itself, so that a command
+  // writes its text without a text per parameter; a class that overrides
+  // Format overrides this alike.
+  virtual void AppendFormat(CString& text, int nOmitDefault) { text += Format(nOmitDefault); }
 
   const CString& GetMMLName() const { return m_szMMLName; }
   CString FormatKeyString();
@@ -88,6 +93,9 @@ class CParaItem : public CPropItem {
 
   // Value substitution, format hint and event subscription.
   void GetReplaceValue(CString key, CString& value);
+  // GetReplaceValue(value, value) for the value that ends text from nStart
+  // on, rewritten in place: the value is not copied to serve as the key.
+  void ReplaceTrailingValue(CString& text, int nStart);
   CString GetFormatText() const;
   CString GetEventSubscribe() const { return m_AttributeItem.m_szEventSubscribe; }
   int ParseEventSubscribe(SEventStruct& ev);
@@ -113,5 +121,12 @@ class CParaItem : public CPropItem {
   // The C runtime's atoi as the target's behaves: leading white space, an
   // optional sign, then digits; a number beyond the int range saturates at
   // its bound instead of wrapping into the limits.
-  static int DecimalValue(const CString& text);
+  static int DecimalValue(std::string_view text);
+
+ private:
+  // The replacement that the remark's replace list gives for key, as a view
+  // of the remark, or nothing.
+  bool FindReplacement(std::string_view key, std::string_view& replacement) const;
+  // Whether the range check of a decimal parameter blanks value.
+  bool IsOutOfRange(std::string_view value) const;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/BitPara.h"
+#include "model/DTPara.h"
 #include "model/ListPara.h"
 #include "model/TextPara.h"
 
@@ -52,6 +53,9 @@ CParaItem* CParaItemArray::CreateParaItem(int nType) {
       return new CPnPara();
     case 6:
       return new CHexPara();
+    case 7:
+    case 8:
+      return new CDTPara();
     case 9:
       return new CIPPara();
     default:

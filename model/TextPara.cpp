@@ -3,9 +3,27 @@
 
 namespace {
 
-bool HoldsAnyOf(const CString& value, std::string_view forbidden) {
+// What a character ends when written into MML text: control characters, '"'
+// and ';' end any value, ',' and ':' a value without quotes.
+enum Ends : unsigned char { kEndsNothing = 0, kEndsQuoted = 1, kEndsBare = 2 };
+
+struct EndsTable {
+  constexpr EndsTable() : ends() {
+    for (int ch = 0; ch < 0x20; ++ch) ends[ch] = kEndsQuoted | kEndsBare;
+    ends[static_cast<unsigned char>('"')] = kEndsQuoted | kEndsBare;
+    ends[static_cast<unsigned char>(';')] = kEndsQuoted | kEndsBare;
+    ends[static_cast<unsigned char>(',')] = kEndsBare;
+    ends[static_cast<unsigned char>(':')] = kEndsBare;
+  }
+  unsigned char ends[256];
+};
+constexpr EndsTable kEndsTable;
+
+// A table look-up per character: every value of a command is scanned each
+// time the command is written.
+bool HoldsAnyOf(const CString& value, Ends kind) {
   for (const char ch : value.View()) {
-    if (static_cast<unsigned char>(ch) < 0x20 || forbidden.find(ch) != std::string_view::npos) return true;
+    if (kEndsTable.ends[static_cast<unsigned char>(ch)] & kind) return true;
   }
   return false;
 }
@@ -60,26 +78,38 @@ int CTextPara::HasGive() {
   return 1;
 }
 
-bool CTextPara::IsSafeQuotedValue(const CString& value) { return !HoldsAnyOf(value, "\";"); }
+bool CTextPara::IsSafeQuotedValue(const CString& value) { return !HoldsAnyOf(value, kEndsQuoted); }
 
-bool CTextPara::IsSafeBareValue(const CString& value) { return !HoldsAnyOf(value, "\",;:"); }
+bool CTextPara::IsSafeBareValue(const CString& value) { return !HoldsAnyOf(value, kEndsBare); }
 
-CString CTextPara::BareValue(LPCTSTR prefix, const CString& value) {
-  if (!IsSafeBareValue(value)) return CString();
-  return prefix + value;
+void CTextPara::AppendBare(CString& text, LPCTSTR prefix, const CString& value) {
+  if (!IsSafeBareValue(value)) return;
+  if (*prefix != '\0') text.Append(prefix);
+  text.Append(value.View());
 }
 
 CString CTextPara::Format(int nOmitDefault) {
-  if (!m_bValid) return CString();
-  if (m_bConstant) return m_szConstValue;  // the host's own definition text
-  if (m_szRealValue.IsEmpty()) return CString();
-  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return CString();
-  if (m_bNoQuote) return BareValue("", m_szRealValue);
-  if (!IsSafeQuotedValue(m_szRealValue)) return CString();
   CString text;
-  text.Reserve(m_szRealValue.GetLength() + 2);
-  text.Append("\"").Append(m_szRealValue.View()).Append("\"");
+  CTextPara::AppendFormat(text, nOmitDefault);
   return text;
+}
+
+void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (m_bConstant) {
+    text.Append(m_szConstValue.View());  // the host's own definition text
+    return;
+  }
+  if (m_szRealValue.IsEmpty()) return;
+  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
+  if (m_bNoQuote) {
+    AppendBare(text, "", m_szRealValue);
+    return;
+  }
+  if (!IsSafeQuotedValue(m_szRealValue)) return;
+  text += '"';
+  text.Append(m_szRealValue.View());
+  text += '"';
 }
 
 int CTextPara::HasUnsafeValue() {
@@ -88,10 +118,16 @@ int CTextPara::HasUnsafeValue() {
 }
 
 CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) {
-  if (!m_bValid) return CString();
-  if (m_szRealValue.IsEmpty()) return CString();
-  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return CString();
-  return BareValue(prefix, m_szRealValue);
+  CString text;
+  AppendPrefixed(text, prefix, nOmitDefault);
+  return text;
+}
+
+void CTextPara::AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (m_szRealValue.IsEmpty()) return;
+  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
+  AppendBare(text, prefix, m_szRealValue);
 }
 
 int CTextPara::HasUnsafePrefixedValue() {
@@ -105,14 +141,23 @@ CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
 }
 
 CString CDigitPara::Format(int nOmitDefault) {
-  if (!m_bValid) return CString();
-  if (m_bConstant) return m_szConstValue;
+  CString text;
+  CDigitPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (m_bConstant) {
+    text.Append(m_szConstValue.View());
+    return;
+  }
   // The omit-default comparison is numeric: 10 equals a default of 010.
   if (nOmitDefault && !m_AttributeItem.m_szDefault.IsEmpty() &&
-      DecimalValue(m_szRealValue) == DecimalValue(m_AttributeItem.m_szDefault)) {
-    return CString();
+      DecimalValue(m_szRealValue.View()) == DecimalValue(m_AttributeItem.m_szDefault.View())) {
+    return;
   }
-  return BareValue("", m_szRealValue);
+  AppendBare(text, "", m_szRealValue);
 }
 
 int CDigitPara::HasUnsafeValue() {

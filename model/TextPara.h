@@ -21,6 +21,7 @@ class CTextPara : public CParaItem {
   void SetValue(CStringArray& values) override;
   int HasGive() override;
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CTextPara(this); }
   int HasUnsafeValue() override;
 
@@ -33,10 +34,11 @@ class CTextPara : public CParaItem {
   // bare, also ',' and ':'.
   static bool IsSafeQuotedValue(const CString& value);
   static bool IsSafeBareValue(const CString& value);
-  // The value written bare behind prefix, or nothing when it is unsafe.
-  static CString BareValue(LPCTSTR prefix, const CString& value);
+  // Appends the value bare behind prefix, or nothing when it is unsafe.
+  static void AppendBare(CString& text, LPCTSTR prefix, const CString& value);
   // The prefixed forms of the Pn and hexadecimal parameters.
   CString FormatPrefixed(LPCTSTR prefix, int nOmitDefault);
+  void AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault);
   int HasUnsafePrefixedValue();
 };
 
@@ -50,6 +52,7 @@ class CDigitPara : public CTextPara {
   CDigitPara& operator=(const CDigitPara& src);
 
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CDigitPara(this); }
   int HasUnsafeValue() override;
 };
@@ -65,6 +68,7 @@ class CIPPara : public CDigitPara {
 
   // Written as quoted text.
   CString Format(int nOmitDefault) override { return CTextPara::Format(nOmitDefault); }
+  void AppendFormat(CString& text, int nOmitDefault) override { CTextPara::AppendFormat(text, nOmitDefault); }
   CParaItem* CreateCopy() const override { return new CIPPara(this); }
   int HasUnsafeValue() override { return CTextPara::HasUnsafeValue(); }
 };
@@ -79,6 +83,7 @@ class CPnPara : public CTextPara {
   CPnPara& operator=(const CPnPara& src);
 
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override { AppendPrefixed(text, "K'", nOmitDefault); }
   CParaItem* CreateCopy() const override { return new CPnPara(this); }
   int HasUnsafeValue() override { return HasUnsafePrefixedValue(); }
 };
@@ -93,6 +98,7 @@ class CHexPara : public CTextPara {
   CHexPara& operator=(const CHexPara& src);
 
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override { AppendPrefixed(text, "H'", nOmitDefault); }
   CParaItem* CreateCopy() const override { return new CHexPara(this); }
   int HasUnsafeValue() override { return HasUnsafePrefixedValue(); }
 };

@@ -171,6 +171,17 @@ Fields FieldsFromDays(std::int64_t nDays, int nSecondOfDay) {
   return fields;
 }
 
+void ToSystemTime(const Fields& fields, SYSTEMTIME& record) {
+  record.wYear = static_cast<WORD>(fields.nYear);
+  record.wMonth = static_cast<WORD>(fields.nMonth);
+  record.wDayOfWeek = static_cast<WORD>(fields.nDayOfWeek - 1);
+  record.wDay = static_cast<WORD>(fields.nDay);
+  record.wHour = static_cast<WORD>(fields.nHour);
+  record.wMinute = static_cast<WORD>(fields.nMinute);
+  record.wSecond = static_cast<WORD>(fields.nSecond);
+  record.wMilliseconds = 0;
+}
+
 CString Format(const Fields& fields, LPCTSTR lpszFormat) {
   std::string out;
   if (lpszFormat != nullptr) AppendFormatted(out, fields, lpszFormat);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/String.h"
+#include "platform/core/Time.h"
 #include "platform/core/Types.h"
 
 namespace calendar {
@@ -38,6 +39,9 @@ std::int64_t DaysFromCivil(int nYear, int nMonth, int nDay);
 // The fields of the day that lies nDays after 1 January 1970, at the given
 // second of that day (0 to 86399).
 Fields FieldsFromDays(std::int64_t nDays, int nSecondOfDay);
+
+// Copies the fields into the record, with milliseconds 0.
+void ToSystemTime(const Fields& fields, SYSTEMTIME& record);
 
 // Writes the fields by a format with the C library's strftime conversions in
 // the "C" locale, with the "#" flag that drops leading zeros (%#d) or selects

@@ -177,14 +177,7 @@ const COleDateTime& COleDateTime::operator=(const CTime& timeSrc) {
 BOOL COleDateTime::GetAsSystemTime(SYSTEMTIME& sysTime) const {
   calendar::Fields fields;
   if (m_status != valid || !FieldsFromDate(m_dt, fields)) return FALSE;
-  sysTime.wYear = static_cast<WORD>(fields.nYear);
-  sysTime.wMonth = static_cast<WORD>(fields.nMonth);
-  sysTime.wDayOfWeek = static_cast<WORD>(fields.nDayOfWeek - 1);
-  sysTime.wDay = static_cast<WORD>(fields.nDay);
-  sysTime.wHour = static_cast<WORD>(fields.nHour);
-  sysTime.wMinute = static_cast<WORD>(fields.nMinute);
-  sysTime.wSecond = static_cast<WORD>(fields.nSecond);
-  sysTime.wMilliseconds = 0;
+  calendar::ToSystemTime(fields, sysTime);
   return TRUE;
 }
 

@@ -28,6 +28,12 @@ bool BreakDownLocal(time64_t time, calendar::Fields& fields) {
   return true;
 }
 
+// One local calendar field, or 0 when the value cannot be broken down.
+int LocalField(time64_t time, int calendar::Fields::*field) {
+  calendar::Fields fields;
+  return BreakDownLocal(time, fields) ? fields.*field : 0;
+}
+
 time64_t TimeFromLocalFields(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {
   if (!calendar::IsValidDateTime(nYear, nMonth, nDay, nHour, nMin, nSec)) return -1;
   const time64_t local =
@@ -55,52 +61,18 @@ CTime::CTime(const SYSTEMTIME& sysTime, int /*nDST*/)
     : m_time(TimeFromLocalFields(sysTime.wYear, sysTime.wMonth, sysTime.wDay, sysTime.wHour, sysTime.wMinute,
                                  sysTime.wSecond)) {}
 
-int CTime::GetYear() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nYear : 0;
-}
-
-int CTime::GetMonth() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nMonth : 0;
-}
-
-int CTime::GetDay() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nDay : 0;
-}
-
-int CTime::GetHour() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nHour : 0;
-}
-
-int CTime::GetMinute() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nMinute : 0;
-}
-
-int CTime::GetSecond() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nSecond : 0;
-}
-
-int CTime::GetDayOfWeek() const {
-  calendar::Fields fields;
-  return BreakDownLocal(m_time, fields) ? fields.nDayOfWeek : 0;
-}
+int CTime::GetYear() const { return LocalField(m_time, &calendar::Fields::nYear); }
+int CTime::GetMonth() const { return LocalField(m_time, &calendar::Fields::nMonth); }
+int CTime::GetDay() const { return LocalField(m_time, &calendar::Fields::nDay); }
+int CTime::GetHour() const { return LocalField(m_time, &calendar::Fields::nHour); }
+int CTime::GetMinute() const { return LocalField(m_time, &calendar::Fields::nMinute); }
+int CTime::GetSecond() const { return LocalField(m_time, &calendar::Fields::nSecond); }
+int CTime::GetDayOfWeek() const { return LocalField(m_time, &calendar::Fields::nDayOfWeek); }
 
 BOOL CTime::GetAsSystemTime(SYSTEMTIME& timeDest) const {
   calendar::Fields fields;
   if (!BreakDownLocal(m_time, fields)) return FALSE;
-  timeDest.wYear = static_cast<WORD>(fields.nYear);
-  timeDest.wMonth = static_cast<WORD>(fields.nMonth);
-  timeDest.wDayOfWeek = static_cast<WORD>(fields.nDayOfWeek - 1);
-  timeDest.wDay = static_cast<WORD>(fields.nDay);
-  timeDest.wHour = static_cast<WORD>(fields.nHour);
-  timeDest.wMinute = static_cast<WORD>(fields.nMinute);
-  timeDest.wSecond = static_cast<WORD>(fields.nSecond);
-  timeDest.wMilliseconds = 0;
+  calendar::ToSystemTime(fields, timeDest);
   return TRUE;
 }
 

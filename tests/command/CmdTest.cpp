@@ -96,10 +96,22 @@ TEST_F(CmdTest, ParametersFollowTheRecordsAndSkipTypesWithoutClass) {
 
 TEST_F(CmdTest, NoDefaultStartsEveryParameterEmptyAndKeepsTheRecord) {
   SCmd rec = CellRecord();
+  SParaItem* list = cmdtest::MakeRecord({3, "MODE", "Mode", "", 1});
+  const cmdtest::EnumItem items[] = {{"FAST", "Fast", 1}, {"SLOW", "Slow", 1}};
+  cmdtest::AddItems(*list, items);
+  rec.m_aParas.Add(list);
   rec.m_bNoDefault = 1;
   CCmd cmd(rec);
 
-  ASSERT_EQ(3, cmd.GetParaCount());
+  ASSERT_EQ(4, cmd.GetParaCount());
+  CParaItem* mode = cmd.GetParaArray().GetAt(3);
+  const CDWordArray& defaults = mode->m_AttributeItem.m_aEnumDefault;
+  ASSERT_EQ(2, defaults.GetSize());  // the number of states is kept
+  EXPECT_EQ(0u, defaults.GetAt(0));
+  EXPECT_EQ(0u, defaults.GetAt(1));
+  EXPECT_TRUE(mode->GetDisplayValue().IsEmpty());
+  EXPECT_TRUE(mode->Format(0).IsEmpty());
+  EXPECT_EQ(1u, rec.m_aParas.GetAt(3)->m_aEnumDefault.GetAt(0));
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(TextParaAt(cmd, i)->m_szRealValue.IsEmpty());
@@ -227,6 +239,47 @@ TEST_F(CmdTest, GetParaValueReadsTheMatchingParameter) {
   EXPECT_STREQ("", value);
   EXPECT_EQ(1, cmd.GetParaValue(" Cell ID ", value));
   EXPECT_STREQ("1", value);
+}
+
+TEST_F(CmdTest, GetParaEnumValReadsOnlyParametersWithItemStates) {
+  SCmd rec;
+  SParaItem* list = cmdtest::MakeRecord({3, "MODE", "Mode"});
+  const cmdtest::EnumItem modes[] = {{"FAST", "Fast mode", 0}, {" SLOW ", "Slow mode", 0}, {"AUTO", "Automatic", 1}};
+  cmdtest::AddItems(*list, modes);
+  rec.m_aParas.Add(list);
+  SParaItem* bits = cmdtest::MakeRecord({4, "SW", "Switches"});
+  const cmdtest::EnumItem switches[] = {{"SW1", "Switch 1", 0}, {"SW2", "Switch 2", 0}};
+  cmdtest::AddItems(*bits, switches);
+  rec.m_aParas.Add(bits);
+  AddPara(rec, {1, "NAME", "Name", "abc"});
+  CCmd cmd(rec);
+
+  CStringArray values;
+  values.Add(CString("stale"));
+  EXPECT_EQ(0, cmd.GetParaEnumVal("Nothing", values));
+  EXPECT_EQ(0, values.GetSize());
+
+  CStringArray chosen;
+  chosen.Add(CString("Slow mode"));
+  chosen.Add(CString("Automatic"));
+  cmd.SetParaValue("Mode", chosen);
+  ASSERT_EQ(2, cmd.GetParaEnumVal("Mode", values));
+  EXPECT_STREQ(" SLOW ", values.GetAt(0));  // as stored
+  EXPECT_STREQ("AUTO", values.GetAt(1));
+
+  cmd.SetParaValue("Switches", "Switch 2");
+  ASSERT_EQ(1, cmd.GetParaEnumVal("Switches", values));
+  EXPECT_STREQ("SW2", values.GetAt(0));
+
+  values.Add(CString("stale"));
+  EXPECT_EQ(0, cmd.GetParaEnumVal("Name", values));
+  EXPECT_EQ(0, values.GetSize());
+
+  // The object's class decides, not a type code that a host assigned later.
+  cmd.GetParaArray().GetAt(2)->m_nParaType = 3;
+  cmd.GetParaArray().GetAt(0)->m_nParaType = 1;
+  EXPECT_EQ(0, cmd.GetParaEnumVal("Name", values));
+  EXPECT_EQ(2, cmd.GetParaEnumVal("Mode", values));
 }
 
 TEST_F(CmdTest, SetValuesFromParaArrayMarksUnlessNoDefault) {

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "model/BitPara.h"
+#include "model/DTPara.h"
 #include "model/ListPara.h"
 #include "model/ParaItemArray.h"
 #include "model/TextPara.h"
@@ -63,6 +64,8 @@ TEST_F(ParaItemArrayTest, TypeCodeSelectsTheClass) {
       {4, &typeid(CBitPara)},
       {5, &typeid(CPnPara)},
       {6, &typeid(CHexPara)},
+      {7, &typeid(CDTPara)},
+      {8, &typeid(CDTPara)},
       {9, &typeid(CIPPara)},
       {10, nullptr},
       {-1, nullptr},
@@ -94,10 +97,11 @@ TEST_F(ParaItemArrayTest, RecordsBecomeInitialisedParametersInOrder) {
   bits->m_nParaData1 = 41;
   bits->m_szConstValue = "kept";
   AddRecord(records, bits);
+  AddRecord(records, NewRecord(8, "TIME", "09:05"));
 
   CParaItemArray items;
   items = records;
-  ASSERT_EQ(3, items.GetSize());
+  ASSERT_EQ(4, items.GetSize());
 
   ASSERT_EQ(typeid(CTextPara), ClassOf(items.GetAt(0)));
   auto* text = static_cast<CTextPara*>(items.GetAt(0));
@@ -117,6 +121,10 @@ TEST_F(ParaItemArrayTest, RecordsBecomeInitialisedParametersInOrder) {
   EXPECT_STREQ("kept", bitField->m_szConstValue);
   EXPECT_STREQ(testhost::kRowName, bitField->m_szDisplayMMLName);
 
+  // A date-time parameter starts without a value, whatever its default.
+  ASSERT_EQ(typeid(CDTPara), ClassOf(items.GetAt(3)));
+  EXPECT_EQ(COleDateTime::null, static_cast<CDTPara*>(items.GetAt(3))->m_dtValue.GetStatus());
+
   // Rebuilding replaces every item.
   SParaItemArray other;
   AddRecord(other, NewRecord(5, "PN", "12"));
@@ -135,11 +143,13 @@ class CopyTest : public ParaItemArrayTest {
     AddRecord(records, NewRecord(3, "MODE"));
     AddRecord(records, NewRecord(4, "BITS"));
     AddRecord(records, NewRecord(0, "NUMBER"));
+    AddRecord(records, NewRecord(7, "DATE"));
     m_source = records;
     m_source.GetAt(0)->FillValue(Texts({"xyz"}));
     m_source.GetAt(1)->FillValue(Texts({"Item A", "Item B"}));
     static_cast<CBitPara*>(m_source.GetAt(2))->m_arrRealValue.SetAt(0, 0);
     m_source.GetAt(3)->FillValue(Texts({"7"}));
+    m_source.GetAt(4)->FillValue(Texts({"2004-05-01"}));
     for (int i = 0; i < m_source.GetSize(); ++i) {
       CParaItem* item = m_source.GetAt(i);
       item->m_bModified = 1;
@@ -150,9 +160,9 @@ class CopyTest : public ParaItemArrayTest {
   }
 
   static void ExpectSameAsSource(const CParaItemArray& copy) {
-    ASSERT_EQ(4, copy.GetSize());
-    const char* const formats[] = {"\"xyz\"", "A&B", "A-0", ""};
-    const char* const displays[] = {"xyz", "Item A&Item B", "Item A-0 Item B-1", "7"};
+    ASSERT_EQ(5, copy.GetSize());
+    const char* const formats[] = {"\"xyz\"", "A&B", "A-0", "", "2004&5&1"};
+    const char* const displays[] = {"xyz", "Item A&Item B", "Item A-0 Item B-1", "7", "2004-5-1"};
     for (int i = 0; i < copy.GetSize(); ++i) {
       SCOPED_TRACE(testing::Message() << "item " << i);
       CParaItem* item = copy.GetAt(i);
@@ -169,6 +179,7 @@ class CopyTest : public ParaItemArrayTest {
     EXPECT_EQ(typeid(CListPara), ClassOf(copy.GetAt(1)));
     EXPECT_EQ(typeid(CBitPara), ClassOf(copy.GetAt(2)));
     EXPECT_EQ(typeid(CDigitPara), ClassOf(copy.GetAt(3)));
+    EXPECT_EQ(typeid(CDTPara), ClassOf(copy.GetAt(4)));
   }
 
   CParaItemArray m_source;
@@ -223,7 +234,7 @@ TEST_F(CopyTest, ReassignedItemIsCopiedByItsActualClass) {
   *m_source.GetAt(1) = unset;  // a CListPara with type code 10
 
   CParaItemArray copy(m_source);
-  ASSERT_EQ(3, copy.GetSize());
+  ASSERT_EQ(4, copy.GetSize());
   ASSERT_EQ(typeid(CTextPara), ClassOf(copy.GetAt(0)));
   auto* text = static_cast<CTextPara*>(copy.GetAt(0));
   EXPECT_EQ(3, text->m_nParaType);

@@ -59,7 +59,8 @@ TEST_F(ParaItemTest, RowCopiesCarryTheName) {
   CPropItem& target = assigned;
   target = source;
   EXPECT_EQ("Own row", assigned.m_szDisplayMMLName);
-  target = target;
+  CPropItem& same = target;
+  target = same;
   EXPECT_EQ("Own row", assigned.m_szDisplayMMLName);
 }
 
@@ -216,7 +217,8 @@ TEST_F(ParaItemTest, EveryCopyCarriesEveryMember) {
     expected.m_szDisplayMMLName = copy.rowName;
     ExpectFieldsEqual<CParaItem>(ParaItemFields(), expected, copy.copy);
   }
-  EXPECT_EQ(typeid(StubPara), typeid(*created));
+  const CParaItem& createdItem = *created;
+  EXPECT_EQ(typeid(StubPara), typeid(createdItem));
 }
 
 TEST_F(ParaItemTest, CopiesAreDeep) {

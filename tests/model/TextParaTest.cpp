@@ -74,7 +74,8 @@ TYPED_TEST(TextFamilyTest, EveryCopyCarriesTheValuesAndEveryMember) {
   assigned = source;
   const TypeParam fromPointer(&source);
   const std::unique_ptr<CParaItem> created(source.CreateCopy());
-  ASSERT_EQ(typeid(TypeParam), typeid(*created));
+  const CParaItem& createdItem = *created;
+  ASSERT_EQ(typeid(TypeParam), typeid(createdItem));
 
   const struct {
     const char* name;

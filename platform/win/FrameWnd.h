@@ -1,0 +1,72 @@
+// Frame windows: CFrameWnd, and the MDI frame and child windows.
+//
+// Frames live on the heap and delete themselves after their window is
+// destroyed, as MFC's do. An MDI frame creates its MDI client window when
+// it is created; its children are windows of that client, and the client
+// keeps track of the active child.
+#pragma once
+
+#include "platform/win/Wnd.h"
+#include "platform/win/WndClass.h"
+
+class CMDIChildWnd;
+class CMenu;
+
+class CFrameWnd : public CWnd {
+  DECLARE_DYNAMIC(CFrameWnd)
+ public:
+  static const CRect rectDefault;
+
+  CFrameWnd() = default;
+  ~CFrameWnd() override = default;
+
+  using CWnd::Create;
+  // A top-level frame; a null class name selects MFC's default class.
+  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                      const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+                      DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+  // The active MDI child of an MDI frame, otherwise the frame itself.
+  virtual CFrameWnd* GetActiveFrame();
+
+ protected:
+  void PostNcDestroy() override;
+};
+
+class CMDIFrameWnd : public CFrameWnd {
+  DECLARE_DYNAMIC(CMDIFrameWnd)
+ public:
+  HWND m_hWndMDIClient = nullptr;
+
+  CMDIFrameWnd() = default;
+  ~CMDIFrameWnd() override = default;
+
+  BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu);
+  // The active MDI child, or null; *pbMaximized tells whether it is
+  // maximized.
+  CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
+  void MDIActivate(CWnd* pWndActivate);
+  void MDINext();
+  CFrameWnd* GetActiveFrame() override;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  DECLARE_MESSAGE_MAP()
+};
+
+class CMDIChildWnd : public CFrameWnd {
+  DECLARE_DYNAMIC(CMDIChildWnd)
+ public:
+  CMDIChildWnd() = default;
+  ~CMDIChildWnd() override = default;
+
+  using CFrameWnd::Create;
+  // A child of the frame's MDI client, activated once created.
+  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
+                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
+                      CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+  CMDIFrameWnd* GetMDIFrame();
+  void MDIActivate();
+  void MDIDestroy();
+  // Destroyed through the MDI client, which then activates another child.
+  BOOL DestroyWindow() override;
+};

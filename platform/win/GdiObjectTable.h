@@ -1,0 +1,46 @@
+// The graphics objects by handle: fonts, brushes and pens. Handles are never
+// reused; stock objects and system colour brushes live for the process.
+#pragma once
+
+#include "platform/win/Gdi.h"
+
+class CGdiObject;
+
+struct CGdiObjectState {
+  DWORD type = 0;
+  LOGFONT font{};
+  LOGBRUSH brush{};
+  // The system colour a system colour brush follows; -1 for others.
+  int sysColorIndex = -1;
+  int penStyle = PS_SOLID;
+  int penWidth = 1;
+  COLORREF penColour = 0;
+  bool stock = false;
+  // The object that CGdiObject::FromHandle made for this handle.
+  CGdiObject* pTemporary = nullptr;
+};
+
+CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject);
+void AfxDeleteTemporaryGdiObject(CGdiObject* pObject);
+// Frees every object that is not stock.
+void AfxResetGdiObjects();
+
+// A device context: the window it draws on and its attributes.
+class CDC;
+struct CDeviceContextState {
+  HWND hWnd = nullptr;
+  BOOL bWindowDC = FALSE;
+  BOOL bPaint = FALSE;
+  HFONT hFont = nullptr;
+  HBRUSH hBrush = nullptr;
+  HPEN hPen = nullptr;
+  COLORREF textColour = 0;
+  COLORREF bkColour = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  POINT position{0, 0};
+  int suspended = 0;
+  std::vector<CDeviceContextState> saved;
+  CDC* pTemporary = nullptr;
+};
+CDeviceContextState* AFXAPI AfxLookUpDeviceContext(HDC hDC);
+void AfxDeleteTemporaryDC(CDC* pDC);

@@ -1,0 +1,67 @@
+// The application and its user-interface thread, and the message pump.
+//
+// A host constructs one CWinApp object; while it exists it is both the
+// application (AfxGetApp) and the current thread (AfxGetThread). With none,
+// both answer null.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/win/CmdTarget.h"
+
+class CWnd;
+
+// The most messages one pump call delivers, so that a test never hangs on a
+// window that keeps posting to itself.
+#define AFX_PUMP_BOUND 10000
+
+class CWinThread : public CCmdTarget {
+  DECLARE_DYNAMIC(CWinThread)
+ public:
+  CWinThread() = default;
+  ~CWinThread() override = default;
+  CWinThread(const CWinThread&) = delete;
+  CWinThread& operator=(const CWinThread&) = delete;
+
+  CWnd* m_pMainWnd = nullptr;
+  CWnd* m_pActiveWnd = nullptr;
+  BOOL m_bAutoDelete = TRUE;
+
+  // The active in-place window if there is one, else the main window.
+  virtual CWnd* GetMainWnd();
+  virtual BOOL InitInstance();
+  virtual int ExitInstance();
+  // The pre-translation walk from the message's window up to the main
+  // window, then the main window's own pre-translation for a message of
+  // another top-level window.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Takes one message from the queue and delivers it: pre-translation,
+  // then translation and dispatch. FALSE when the queue was empty.
+  virtual BOOL PumpMessage();
+};
+
+class CWinApp : public CWinThread {
+  DECLARE_DYNAMIC(CWinApp)
+ public:
+  explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  LPCTSTR m_pszAppName;
+  HINSTANCE m_hInstance;
+
+ private:
+  CString m_strAppName;
+};
+
+CWinThread* AFXAPI AfxGetThread();
+CWinApp* AFXAPI AfxGetApp();
+// The current thread's main window, or null.
+CWnd* AFXAPI AfxGetMainWnd();
+HINSTANCE AFXAPI AfxGetInstanceHandle();
+HINSTANCE AFXAPI AfxGetResourceHandle();
+
+// The pre-translation of the current thread, or the plain walk when there
+// is no application.
+BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
+// Delivers queued messages one by one until the queue is empty or the bound
+// is reached; answers the number delivered.
+int AFXAPI AfxPumpMessages(int nMaxMessages = AFX_PUMP_BOUND);
