@@ -112,10 +112,16 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "ADD EMCNUM:NUM=K'*112#,SRV=POLICE&AMBULANCE;\n",
        "",
        0},
-      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Alarm levels=Minor"},
-       "SET ALMFLT:ALMLVL=CRITICAL-1&MINOR-1;\n",
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Alarm levels=Minor", "Start date=2024-05-01",
+        "Start time=9:05"},
+       "SET ALMFLT:ALMLVL=CRITICAL-1&MINOR-1,STARTDATE=2024&5&1,STARTTIME=9&5;\n",
        "",
        0},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-13-01", "Start time=noon"},
+       "",
+       "mmlkit: Start date (STARTDATE) refuses \"2024-13-01\": it takes a date such as 2004-05-01\n"
+       "mmlkit: Start time (STARTTIME) refuses \"noon\": it takes a time such as 09:05\n",
+       1},
       {{kExample, "ADD CELL", "Cell ID=12", "Cell name=North"},
        "",
        "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its default "
@@ -180,7 +186,7 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
   ExpectRun(RunProgram({"list", kExample}),
             "ADD CELL    Add cell              6 parameters\n"
             "ADD NCELL   Add neighbour cell    2 parameters\n"
-            "SET ALMFLT  Set alarm filter      1 parameter\n"
+            "SET ALMFLT  Set alarm filter      3 parameters\n"
             "ADD SIGLNK  Add signalling link   4 parameters\n"
             "ADD EMCNUM  Add emergency number  2 parameters\n",
             "", 0);
@@ -201,6 +207,16 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
             "TXPOWER   \"Transmit power\"      decimal, optional\n"
             "          Range 0 to 63\n"
             "          Default 40\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", kExample, "SET ALMFLT"}),
+            "SET ALMFLT: Set alarm filter, 3 parameters\n"
+            "ALMLVL     \"Alarm levels\"  bit field, mandatory\n"
+            "           Bits: \"Critical\" (CRITICAL, on by default), \"Major\" (MAJOR, on by default), \"Minor\" "
+            "(MINOR), \"Warning\" (WARNING)\n"
+            "STARTDATE  \"Start date\"    date, mandatory\n"
+            "           Format: YYYY-MM-DD\n"
+            "STARTTIME  \"Start time\"    time, optional\n"
+            "           Format: HH:MM\n",
             "", 0);
   ExpectRun(RunProgram({"list", kExample, "ADD SIGLNK"}),
             "ADD SIGLNK: Add signalling link, 4 parameters\n"
