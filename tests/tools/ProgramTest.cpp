@@ -299,6 +299,74 @@ TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
             "mmlkit: cannot read missing.json: No such file or directory\n", 2);
 }
 
+TEST_F(ProgramTest, CheckReportsTheBrokenExamples) {
+  ExpectRun(RunProgram({"check", "examples/broken/syntax.json"}), "",
+            "examples/broken/syntax.json:7:9: malformed JSON: syntax error while parsing array - unexpected '{'; "
+            "expected ']'\nmmlkit: examples/broken/syntax.json has 1 problem\n",
+            2);
+  const ProgramRun run = RunProgram({"check", "examples/broken/records.json"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("mmlkit: examples/broken/records.json has 5 problems\n"), std::string::npos);
+}
+
+// The words of a shell command line that quotes with double quotes only.
+std::vector<std::string> ShellWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (ch == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// Every transcript in the README ("$ build/bin/mmlkit ..." and the lines
+// after it, up to the next command or the end of the block) is what the
+// program prints, standard output then standard error; a "..." line ends a
+// transcript that shows only the beginning.
+TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
+  std::istringstream readme(ReadAll(std::string(MMLKIT_SOURCE_DIR) + "/README.md"));
+  const std::string prompt = "    $ build/bin/mmlkit ";
+  std::vector<std::pair<std::string, std::string>> transcripts;  // command line, expected output
+  std::string line;
+  bool inTranscript = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind(prompt, 0) == 0) {
+      transcripts.emplace_back(line.substr(prompt.size()), std::string());
+      inTranscript = true;
+    } else if (inTranscript && line.rfind("    $ ", 0) != 0 && line.rfind("    ", 0) == 0) {
+      transcripts.back().second += line.substr(4) + "\n";
+    } else {
+      inTranscript = false;
+    }
+  }
+  ASSERT_GE(transcripts.size(), 6u);
+  for (const auto& transcript : transcripts) {
+    SCOPED_TRACE(transcript.first);
+    const ProgramRun run = RunProgram(ShellWords(transcript.first));
+    const std::string printed = run.out + run.err;
+    const std::size_t shortened = transcript.second.find("...\n");
+    if (shortened == std::string::npos) {
+      EXPECT_EQ(printed, transcript.second);
+    } else {
+      EXPECT_EQ(printed.substr(0, shortened), transcript.second.substr(0, shortened));
+    }
+  }
+}
+
 TEST_F(ProgramTest, HelpAndUsageErrors) {
   const struct {
     std::vector<std::string> arguments;
