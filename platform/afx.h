@@ -7,6 +7,7 @@
 #include "platform/core/String.h"
 #include "platform/core/Collections.h"
 #include "platform/core/Resources.h"
+#include "platform/core/OleDateTime.h"
 
 // The window core: windows, messages, focus, input, timers, painting.
 #include "platform/win/Geometry.h"

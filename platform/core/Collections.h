@@ -92,6 +92,7 @@ class CArray : public CObject {
   void InsertAt(int nStartIndex, const CArray* pNewArray) {
     ASSERT(pNewArray != nullptr && nStartIndex >= 0);
     if (pNewArray == nullptr || nStartIndex < 0) return;
+    if (pNewArray->IsEmpty()) return;  // nothing to insert, so nothing to grow
     const std::vector<TYPE> copy(pNewArray->m_elements);
     if (nStartIndex >= GetSize()) SetSize(nStartIndex);
     m_elements.insert(m_elements.begin() + nStartIndex, copy.begin(), copy.end());
@@ -182,20 +183,23 @@ class CMap : public CObject {
     m_nCount = 0;
   }
 
-  POSITION GetStartPosition() const { return m_nCount == 0 ? nullptr : reinterpret_cast<POSITION>(First()); }
+  POSITION GetStartPosition() const { return m_nCount == 0 ? nullptr : ToPosition(First()); }
   void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const {
     const CAssoc* assoc = reinterpret_cast<const CAssoc*>(rNextPosition);
     ASSERT(assoc != nullptr);
     if (assoc == nullptr) return;
     rKey = assoc->key;
     rValue = assoc->value;
-    rNextPosition = reinterpret_cast<POSITION>(Next(assoc));
+    rNextPosition = ToPosition(Next(assoc));
   }
 
   UINT GetHashTableSize() const { return m_buckets.empty() ? m_nHashTableSize : static_cast<UINT>(m_buckets.size()); }
   void InitHashTable(UINT nHashSize, BOOL /*bAllocNow*/ = TRUE) {
     ASSERT(m_nCount == 0 && nHashSize > 0);
-    if (m_nCount == 0 && nHashSize > 0) m_nHashTableSize = nHashSize;
+    if (m_nCount == 0 && nHashSize > 0) {
+      m_buckets.clear();  // the table of a map emptied by RemoveKey takes the new size too
+      m_nHashTableSize = nHashSize;
+    }
   }
 
  private:
@@ -207,6 +211,8 @@ class CMap : public CObject {
     VALUE value;
   };
 
+  // A position is an opaque handle on an entry; iteration never writes through it.
+  static POSITION ToPosition(const CAssoc* assoc) { return reinterpret_cast<POSITION>(const_cast<CAssoc*>(assoc)); }
   CAssoc* Find(ARG_KEY key) const {
     if (m_buckets.empty()) return nullptr;
     for (CAssoc* assoc = m_buckets[HashKey(key) % m_buckets.size()].get(); assoc != nullptr; assoc = assoc->pNext.get()) {

@@ -48,10 +48,11 @@ BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
   return TRUE;
 }
 
-void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL /*bAll*/) {
+// With bAll, every module on the chain goes, as at the end of the process.
+void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll) {
   std::vector<CDynLinkLibrary*> owned;
   for (CDynLinkLibrary* library : Chain()) {
-    if (library->m_pModule == &state) owned.push_back(library);
+    if (bAll || library->m_pModule == &state) owned.push_back(library);
   }
   for (CDynLinkLibrary* library : owned) delete library;
   state.bInitialized = FALSE;

@@ -34,16 +34,6 @@ int _mbsicmp(const unsigned char* string1, const unsigned char* string2) {
   }
 }
 
-bool AfxIsWhiteSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
-
-std::string_view AfxTrimmedView(std::string_view text) {
-  std::size_t first = 0;
-  while (first < text.size() && AfxIsWhiteSpace(text[first])) ++first;
-  std::size_t last = text.size();
-  while (last > first && AfxIsWhiteSpace(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 long long CFormatArgument::GetSigned() const {
   switch (m_kind) {
     case Kind::Signed: return m_signed;
@@ -110,16 +100,6 @@ CString& CString::operator+=(const CString& text) {
 
 CString& CString::operator+=(LPCTSTR text) {
   if (text != nullptr) m_text += text;
-  return *this;
-}
-
-CString& CString::operator+=(TCHAR ch) {
-  m_text += ch;
-  return *this;
-}
-
-CString& CString::Append(std::string_view text) {
-  m_text.append(text);
   return *this;
 }
 

@@ -78,7 +78,10 @@ class CString {
 
   CString& operator+=(const CString& text);
   CString& operator+=(LPCTSTR text);
-  CString& operator+=(TCHAR ch);
+  CString& operator+=(TCHAR ch) {
+    m_text.push_back(ch);
+    return *this;
+  }
 
   int Compare(LPCTSTR text) const;
   int CompareNoCase(LPCTSTR text) const;
@@ -136,7 +139,11 @@ class CString {
   std::string_view View() const noexcept { return m_text; }
   const std::string& Str() const noexcept { return m_text; }
   void Reserve(int nLength);
-  CString& Append(std::string_view text);
+  // Inline, as the library writes command texts piece by piece.
+  CString& Append(std::string_view text) {
+    m_text.append(text);
+    return *this;
+  }
 
  private:
   static CFormatArgument ToFormatArgument(const CString& text) { return CFormatArgument(text.m_text.c_str()); }
@@ -168,5 +175,13 @@ inline bool operator<=(const CString& s1, const CString& s2) { return s1.Compare
 inline bool operator>=(const CString& s1, const CString& s2) { return s1.Compare(s2) >= 0; }
 
 // Helpers for texts held as views: white space as CString's trimming sees it.
-bool AfxIsWhiteSpace(char ch);
-std::string_view AfxTrimmedView(std::string_view text);
+// Inline: names and values are trimmed on every look-up and every item of a
+// command text.
+inline bool AfxIsWhiteSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+inline std::string_view AfxTrimmedView(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && AfxIsWhiteSpace(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && AfxIsWhiteSpace(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}

@@ -1,0 +1,93 @@
+// One MML command: the host's record SCmd and the command object CCmd built
+// from it, which owns typed parameters, sets and reads them by name, checks
+// readiness, writes its MML text forms, copies by semantics and registers
+// its parameters' event subscriptions with the host.
+#pragma once
+
+#include "model/ParaItemArray.h"
+#include "platform/afx.h"
+
+// Filled by the host; both sides compile this declaration, so the field
+// order and initial values are binding. Copies are deep: the parameter
+// records are copied with the array.
+struct SCmd {
+  SCmd() = default;
+  SCmd(const SCmd& src) = default;
+  SCmd& operator=(const SCmd& src);
+
+  int m_bNotReady = 0;
+  int m_nCmdData1 = 0;
+  CString m_szCmdName;
+  CString m_szCmdDisplayName;
+  CString m_szCmdText1;
+  int m_nCmdData2 = 0;
+  CString m_szCmdText2;
+  int m_nCmdData3 = 0;
+  SParaItemArray m_aParas;
+  int m_bNoDefault = 0;
+};
+
+class CCmd {
+ public:
+  CCmd() = default;
+  explicit CCmd(const SCmd& rec);
+  CCmd(const CCmd& other) = default;
+  virtual ~CCmd() = default;
+
+  CCmd& operator=(const SCmd& rec);
+  CCmd& operator=(const CCmd& other);
+
+  CString GetCmdName() const { return m_szCmdName; }
+  CString GetCmdDisplayName() const { return m_szCmdDisplayName; }
+  int GetParaCount() const { return m_aParas.GetSize(); }
+  const CParaItemArray& GetParaArray() const { return m_aParas; }
+
+  // Parameter access by name: the first parameter whose display name matches
+  // the given one, both trimmed; constant parameters match no name.
+  int SetParaValue(const char* name, const CStringArray& values);
+  int SetParaValue(const char* name, const char* value);
+  int GetParaValue(const char* name, CStringArray& values) const;
+  int GetParaValue(const char* name, CString& value) const;
+  // The MML values of the selected items of an enumerated or bit-field
+  // parameter; 0 and an empty array for any other parameter.
+  int GetParaEnumVal(const char* name, CStringArray& values);
+  void SetValuesFromParaArray(const CParaItemArray& source);
+
+  int IsAllParaReady();
+  int IsMustGiveParaReady();
+
+  // MML text forms; none changes the command.
+  CString Format();
+  CString Format(CMapStringToString* values);
+  CString Format1(CString& szParas);
+  CString FormatKeyString();
+  CString FormatMandatoryKeyString();
+  CString GetRestrictDisplayValue() const;
+  void CreateRestrictInfo(CStringArray& names);
+
+  // Semantic copy and event registration with the host.
+  CCmd CopyBySemantics();
+  void RegisterEvent();
+  void UnRegisterEvent();
+
+  int m_bNotReady = 0;
+  int m_nCmdData1 = -1;
+  CString m_szCmdName;
+  CString m_szCmdDisplayName;
+  CString m_szCmdText2;
+  CString m_szCmdText1;
+  int m_nCmdData2 = -1;
+  int m_nCmdData3 = 0;
+  CParaItemArray m_aParas;
+  int m_bNoDefault = 0;
+
+ private:
+  void Build(const SCmd& rec);
+  void CopyFrom(const CCmd& other);
+  // The first parameter that matches name, or null.
+  CParaItem* FindPara(const char* name) const;
+  // Whether the command writes the parameter when it has a value.
+  static bool IsSelected(const CParaItem& item) {
+    return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
+  }
+};

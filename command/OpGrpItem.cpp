@@ -1,0 +1,44 @@
+// Building, copying and emptying of operation groups.
+#include "command/OpGrpItem.h"
+
+COpGrpItem::COpGrpItem(const SOpGrpItem& rec) { FillFrom(rec); }
+
+COpGrpItem& COpGrpItem::operator=(const COpGrpItem& other) {
+  if (this == &other) return *this;
+  m_szGroupName = other.m_szGroupName;
+  // A map's assignment empties it, then creates each entry and assigns the
+  // source's value to it, so every command copy owns its parameters.
+  m_mapOperation = other.m_mapOperation;
+  m_mapCmd = other.m_mapCmd;
+  return *this;
+}
+
+COpGrpItem& COpGrpItem::operator=(const SOpGrpItem& rec) {
+  m_mapOperation.RemoveAll();
+  m_mapCmd.RemoveAll();
+  FillFrom(rec);
+  return *this;
+}
+
+void COpGrpItem::RemoveAllItems() {
+  m_szGroupName.Empty();
+  m_mapOperation.RemoveAll();
+  m_mapCmd.RemoveAll();
+}
+
+void COpGrpItem::FillFrom(const SOpGrpItem& rec) {
+  m_szGroupName = rec.m_szGroupName;
+  DWORD key = 0;
+  tagOPERATION operation;
+  for (POSITION pos = rec.m_mapOperation.GetStartPosition(); pos != nullptr;) {
+    rec.m_mapOperation.GetNextAssoc(pos, key, operation);
+    m_mapOperation[key] = operation;
+  }
+  SCmd command;
+  for (POSITION pos = rec.m_mapCmd.GetStartPosition(); pos != nullptr;) {
+    rec.m_mapCmd.GetNextAssoc(pos, key, command);
+    // The new entry is built from the record in place, as a command built
+    // from it and assigned would be.
+    m_mapCmd[key] = command;
+  }
+}

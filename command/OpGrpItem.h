@@ -1,0 +1,43 @@
+// Operation groups: a named set of operations and commands, each under a key
+// that the host chooses. The host's record SOpGrpItem holds command records;
+// COpGrpItem holds the same group with every command built as a CCmd.
+#pragma once
+
+#include "command/Cmd.h"
+#include "platform/afx.h"
+
+// Copied by the library, never interpreted.
+struct tagOPERATION {
+  CString m_szOpText1;
+  int m_nOpData1 = 0xFFFF;
+  CString m_szOpText2;
+  int m_nOpData2 = 0;
+};
+
+// Filled by the host; both sides compile this declaration.
+struct SOpGrpItem {
+  CString m_szGroupName;
+  CMap<DWORD, DWORD, tagOPERATION, tagOPERATION&> m_mapOperation;
+  CMap<DWORD, DWORD, SCmd, SCmd&> m_mapCmd;
+};
+
+// Owns its operations and commands; every copy is deep.
+class COpGrpItem {
+ public:
+  COpGrpItem() = default;
+  explicit COpGrpItem(const SOpGrpItem& rec);
+  COpGrpItem(const COpGrpItem& other) = default;
+  virtual ~COpGrpItem() = default;
+
+  COpGrpItem& operator=(const COpGrpItem& other);
+  COpGrpItem& operator=(const SOpGrpItem& rec);
+
+  void RemoveAllItems();
+
+  CString m_szGroupName;
+  CMap<DWORD, DWORD, tagOPERATION, tagOPERATION&> m_mapOperation;
+  CMap<DWORD, DWORD, CCmd, CCmd&> m_mapCmd;
+
+ private:
+  void FillFrom(const SOpGrpItem& rec);
+};

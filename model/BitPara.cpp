@@ -1,0 +1,101 @@
+// Value operations and text forms of the bit-field parameter.
+#include "model/BitPara.h"
+
+#include <charconv>
+#include <string_view>
+
+CBitPara::CBitPara(const CAttributeItem& def) : CListPara(def) {
+  const int states = def.m_aEnumValue.GetSize() - 1;
+  for (int i = 0; i < states; ++i) {
+    m_arrRealValue.Add(2);
+    m_arrOriginValue.Add(2);
+  }
+}
+
+DWORD CBitPara::EffectiveState(int nIndex) const {
+  const DWORD real = StateAt(m_arrRealValue, nIndex, 2);
+  if (real == 0 || real == 1) return real;
+  return StateAt(m_arrOriginValue, nIndex, 0) == 1 ? 1 : 2;
+}
+
+void CBitPara::Init() {
+  m_arrRealValue.RemoveAll();
+  m_arrOriginValue.RemoveAll();
+  for (int i = 0; i < m_AttributeItem.m_aEnumDefault.GetSize(); ++i) m_arrRealValue.Add(2);
+  m_arrOriginValue.Copy(m_AttributeItem.m_aEnumDefault);
+}
+
+CString CBitPara::Format(int nOmitDefault) {
+  CString text;
+  CBitPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CBitPara::AppendFormat(CString& text, int /*nOmitDefault*/) {
+  if (!m_bValid) return;
+  if (HasUnsafeWrittenValue(WrittenItems::Given)) return;
+  const int start = text.GetLength();
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    const DWORD state = m_arrRealValue.GetAt(i);
+    const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
+    if (!IsWritten(WrittenItems::Given, state) || value == nullptr) continue;
+    if (text.GetLength() > start) text += '&';
+    text.Append(AfxTrimmedView(value->View()));
+    // The state in decimal, as "-%d" writes it.
+    char digits[16] = {'-'};
+    const std::to_chars_result written = std::to_chars(digits + 1, digits + sizeof(digits), static_cast<int>(state));
+    text.Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+  }
+}
+
+int CBitPara::HasUnsafeValue() {
+  if (!m_bValid) return 0;
+  return HasUnsafeWrittenValue(WrittenItems::Given);
+}
+
+CString CBitPara::GetDisplayValue() {
+  CString text;
+  const int last = m_arrOriginValue.GetSize() - 1;
+  for (int i = 0; i <= last; ++i) {
+    const DWORD state = EffectiveState(i);
+    const CString* name = TextAt(m_AttributeItem.m_aEnumName, i);
+    if (state == 2 || name == nullptr) continue;
+    text.Append(name->View()).Append(state == 1 ? "-1" : "-0");
+    if (i < last) text.Append(" ");
+  }
+  return text;
+}
+
+void CBitPara::SetValue(CStringArray& values) {
+  values.RemoveAll();
+  for (int i = 0; i < m_arrOriginValue.GetSize(); ++i) {
+    const CString* name = TextAt(m_AttributeItem.m_aEnumName, i);
+    if (EffectiveState(i) == 1 && name != nullptr) values.Add(*name);
+  }
+}
+
+int CBitPara::FillValue(const CStringArray& values) {
+  if (values.IsEmpty()) return 0;
+  m_arrRealValue.RemoveAll();
+  m_arrOriginValue.RemoveAll();
+  int set = 0;
+  const CStringArray& names = m_AttributeItem.m_aEnumName;
+  for (int i = 0; i < names.GetSize(); ++i) {
+    const bool given = IsNameAmong(names.ElementAt(i), values);
+    m_arrRealValue.Add(given ? 1 : 2);
+    m_arrOriginValue.Add(given ? 1 : 0);
+    if (given) {
+      m_bModified = 0;
+      set = 1;
+    }
+  }
+  return set;
+}
+
+int CBitPara::HasGive() const {
+  if (!m_bMustGive) return 1;
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    if (m_arrRealValue.GetAt(i) != 2) return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+// CDTPara: the date (type code 7) and time (type code 8) parameter. It holds
+// its value as a COleDateTime and writes it in three text forms: the MML form
+// for commands, the display form for the host's list, and the transfer form
+// handed over as strings.
+#pragma once
+
+#include "model/ParaItem.h"
+#include "platform/afx.h"
+
+class CDTPara : public CParaItem {
+ public:
+  CDTPara() = default;
+  explicit CDTPara(const CAttributeItem& def) : CParaItem(def) {}
+  CDTPara(const CDTPara& src) = default;
+  explicit CDTPara(const CDTPara* const src);
+  ~CDTPara() override = default;
+  CDTPara& operator=(const CDTPara& src);
+
+  CString GetDisplayValue() override;
+  CString Format(int nOmitDefault) override;
+  int FillValue(const CStringArray& values) override;
+  void SetValue(CStringArray& values) override;
+  void Init() override;
+  int HasGive() override;
+  CParaItem* CreateCopy() const override { return new CDTPara(this); }
+
+  COleDateTime m_dtValue;
+  // Constructed and copied with the parameter; nothing else reads it.
+  COleDateTime m_dtOriginValue;
+
+ private:
+  bool HoldsValue() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
+  // Type code 7 is a date; every other code is read as a time.
+  bool IsDate() const { return m_nParaType == 7; }
+};

@@ -1,0 +1,189 @@
+// Value operations and text forms of the enumerated parameter.
+#include "model/ListPara.h"
+
+#include <string_view>
+
+#include "host/HostContract.h"
+
+namespace {
+
+// The same rule as a bare text value: nothing that would end the parameter or
+// the command early.
+bool IsSafeBareText(std::string_view text) {
+  for (const char ch : text) {
+    if (static_cast<unsigned char>(ch) < 0x20 || std::string_view("\",;:").find(ch) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The host window that answers event requests: the active MDI child of the
+// calling thread's main window, or null when there is none.
+CWnd* GetHostEventWindow() {
+  CWinThread* thread = AfxGetThread();
+  CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
+  if (mainWnd == nullptr || !mainWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return nullptr;
+  return static_cast<CMDIFrameWnd*>(mainWnd)->MDIGetActive();
+}
+
+}  // namespace
+
+CListPara::CListPara(const CAttributeItem& def) : CParaItem(def) { m_bNoQuote = 0; }
+
+CListPara::CListPara(const CListPara* other) : CParaItem(other) {
+  if (other == nullptr) return;
+  m_arrRealValue.Copy(other->m_arrRealValue);
+  m_arrOriginValue.Copy(other->m_arrOriginValue);
+}
+
+bool CListPara::IsNameAmong(const CString& name, const CStringArray& values) {
+  const std::string_view trimmedName = AfxTrimmedView(name.View());
+  for (int i = 0; i < values.GetSize(); ++i) {
+    if (AfxTrimmedView(values.ElementAt(i).View()) == trimmedName) return true;
+  }
+  return false;
+}
+
+int CListPara::HasUnsafeWrittenValue(WrittenItems items) const {
+  if (m_AttributeItem.m_szEventSubscribe.IsEmpty()) return 0;
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    if (!IsWritten(items, m_arrRealValue.GetAt(i))) continue;
+    const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
+    if (value != nullptr && !IsSafeBareText(AfxTrimmedView(value->View()))) return 1;
+  }
+  return 0;
+}
+
+void CListPara::Init() {
+  m_arrRealValue.RemoveAll();
+  m_arrOriginValue.RemoveAll();
+  if (!m_AttributeItem.m_aEnumDefault.IsEmpty()) {
+    m_arrOriginValue.Copy(m_AttributeItem.m_aEnumDefault);
+    m_arrRealValue.Copy(m_arrOriginValue);
+  }
+}
+
+CString CListPara::Format(int nOmitDefault) {
+  CString text;
+  CListPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CListPara::AppendFormat(CString& text, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (nOmitDefault) {
+    bool equalsDefaults = true;
+    for (int i = 0; i < m_arrRealValue.GetSize() && equalsDefaults; ++i) {
+      equalsDefaults = m_arrRealValue.GetAt(i) == StateAt(m_AttributeItem.m_aEnumDefault, i, 0);
+    }
+    if (equalsDefaults) return;
+  }
+  if (HasUnsafeWrittenValue(WrittenItems::Selected)) return;
+  const int start = text.GetLength();
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
+    if (m_arrRealValue.GetAt(i) != 1 || value == nullptr) continue;
+    if (text.GetLength() > start) text += '&';
+    text.Append(AfxTrimmedView(value->View()));
+  }
+}
+
+int CListPara::HasUnsafeValue() {
+  if (!m_bValid) return 0;
+  return HasUnsafeWrittenValue(WrittenItems::Selected);
+}
+
+CString CListPara::GetDisplayValue() {
+  CString text;
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    const CString* name = TextAt(m_AttributeItem.m_aEnumName, i);
+    if (m_arrRealValue.GetAt(i) != 1 || name == nullptr) continue;
+    if (!text.IsEmpty()) text.Append("&");
+    text.Append(name->View());
+  }
+  return text;
+}
+
+void CListPara::SetValue(CStringArray& values) {
+  values.RemoveAll();
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    const CString* name = TextAt(m_AttributeItem.m_aEnumName, i);
+    if (m_arrRealValue.GetAt(i) == 1 && name != nullptr) values.Add(*name);
+  }
+}
+
+void CListPara::GetEnumVal(CStringArray& values) const {
+  values.RemoveAll();
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
+    if (m_arrRealValue.GetAt(i) == 1 && value != nullptr) values.Add(*value);
+  }
+}
+
+int CListPara::FillValue(const CStringArray& values) {
+  if (values.IsEmpty()) return 0;
+  m_arrRealValue.RemoveAll();
+  m_arrOriginValue.RemoveAll();
+
+  if (!m_AttributeItem.m_szEventSubscribe.IsEmpty()) {
+    // A dynamic enumeration: the given text becomes its only item, selected.
+    const CString item = values.GetAt(0);
+    m_AttributeItem.m_szDefault.Empty();
+    m_AttributeItem.m_aEnumValue.RemoveAll();
+    m_AttributeItem.m_aEnumName.RemoveAll();
+    m_AttributeItem.m_aEnumDefault.RemoveAll();
+    m_arrRealValue.Add(1);
+    m_arrOriginValue.Add(1);
+    m_AttributeItem.m_aEnumValue.Add(item);
+    m_AttributeItem.m_aEnumName.Add(item);
+    m_AttributeItem.m_aEnumDefault.Add(0);
+    m_bModified = 0;
+    return 1;
+  }
+
+  int selected = 0;
+  const CStringArray& names = m_AttributeItem.m_aEnumName;
+  for (int i = 0; i < names.GetSize(); ++i) {
+    const bool given = IsNameAmong(names.ElementAt(i), values);
+    m_arrRealValue.Add(given ? 1 : 0);
+    m_arrOriginValue.Add(given ? 1 : 0);
+    if (given) {
+      m_bModified = 0;
+      selected = 1;
+    }
+  }
+  return selected;
+}
+
+int CListPara::HasGive() {
+  if (!m_bMustGive) return 1;
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    const DWORD state = m_arrRealValue.GetAt(i);
+    // A bit field is given by a bit set either way.
+    if (state == 1 || (m_nParaType == 4 && state == 0)) return 1;
+  }
+  return 0;
+}
+
+void CListPara::FillEventSubscribeData() {
+  m_AttributeItem.m_szDefault.Empty();
+  m_AttributeItem.m_aEnumDefault.RemoveAll();
+  m_AttributeItem.m_aEnumValue.RemoveAll();
+  m_AttributeItem.m_aEnumName.RemoveAll();
+
+  CWnd* host = GetHostEventWindow();
+  // The host fills the array that the map gives under this parameter's name.
+  CStringArray answer;
+  CMapStringToOb request;
+  request.SetAt(m_szMMLName, &answer);
+  if (host != nullptr && host->SendMessage(WM_PARA_GETENUMDATA, reinterpret_cast<WPARAM>(&m_szEventID),
+                                           reinterpret_cast<LPARAM>(&request)) != 0) {
+    m_AttributeItem.m_aEnumName.Copy(answer);
+  }
+
+  // A dynamic enumeration's MML values are its item names; no item is on by default.
+  m_AttributeItem.m_aEnumValue.Copy(m_AttributeItem.m_aEnumName);
+  for (int i = 0; i < m_AttributeItem.m_aEnumName.GetSize(); ++i) m_AttributeItem.m_aEnumDefault.Add(0);
+  Init();
+}

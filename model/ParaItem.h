@@ -1,0 +1,132 @@
+// CParaItem: the abstract base of every parameter class, with the host's
+// parameter record SParaItem, the event-subscription record SEventStruct and
+// the property-row type.
+#pragma once
+
+#include "model/AttributeItem.h"
+#include "model/PropItem.h"
+#include "platform/afx.h"
+
+// Filled by the host: a complete definition followed by the parameter's own
+// fields. Both sides compile this declaration, so the field order is binding.
+struct SParaItem : public SAttributeItem {
+  int m_nParaType = 10;
+  int m_nParaData1 = 0;  // given a value so that copying a fresh record never reads an indeterminate int
+  int m_nParaData2 = 0;
+  int m_nParaData3 = 0;
+  CString m_szParaText;
+  CString m_szRemark;  // the parameter's remark; the definition's own is carried unchanged
+  CString m_szMMLName;
+  int m_bMustGive = 1;
+  int m_bNoQuote = 0;
+  int m_bConstant = 0;
+  CString m_szConstValue;
+  int m_nParaData4 = 1;
+  int m_bModified = 0;
+};
+
+enum PROPITEM_TYPE { PROPITEM_PARA = 1 };
+
+class CParaItem;
+
+// Refers to the parameter whose event subscription it describes; never owns it.
+struct SEventStruct {
+  SEventStruct() = default;
+  SEventStruct(const SEventStruct& src) = default;
+  SEventStruct& operator=(const SEventStruct& src) {
+    m_pParaItem = src.m_pParaItem;  // only the pointer: the parameter belongs to its command
+    return *this;
+  }
+
+  CParaItem* m_pParaItem = nullptr;
+};
+
+class CParaItem : public CPropItem {
+ public:
+  CParaItem();
+  explicit CParaItem(const CAttributeItem& def);
+  CParaItem(const CParaItem& src) = default;
+  // Copies every member except the row name, which is loaded afresh.
+  explicit CParaItem(const CParaItem* const src);
+  ~CParaItem() override = default;
+
+  CParaItem& operator=(const CParaItem& src);
+  CParaItem& operator=(const SParaItem& rec);
+
+  // The host's virtual slots, in their order.
+  const CString& GetDisplayMMLName() override;
+  DWORD GetItemDataForPropItem() override { return 0x40000000; }
+  CString GetDisplayValue() override = 0;
+  virtual CString Format(int nOmitDefault) = 0;
+  virtual int FillValue(const CStringArray& values) = 0;
+  virtual void SetValue(CStringArray& values) = 0;
+  virtual void Init() = 0;
+  virtual int HasGive() = 0;
+  virtual void FillEventSubscribeData() {}
+
+  // Appended after the host's slots. A new object of this parameter's own
+  // class, copied with its pointer constructor, so that copying an array is
+  // sound whatever record was assigned to an item.
+  virtual CParaItem* CreateCopy() const = 0;
+  // Non-zero when Format(0) left out a value that it could not write safely
+  // into MML text.
+  virtual int HasUnsafeValue() { return 0; }
+  // Appends what Format(nOmitDefault) returns to text. A class that builds
+  // its MML form from pieces writes them into text itself, so that a command
+  // writes its text without a text per parameter; a class that overrides
+  // Format overrides this alike.
+  virtual void AppendFormat(CString& text, int nOmitDefault) { text += Format(nOmitDefault); }
+
+  const CString& GetMMLName() const { return m_szMMLName; }
+  CString FormatKeyString();
+  int IsConstant() const { return m_bConstant; }
+  int IsMustGive() const { return m_bMustGive; }
+  int IsLocateKey() const { return m_AttributeItem.IsLocateKey(); }
+  int IsLimit() const;
+  CString GetLimitText() const;
+  CString GetDefaultText() const;
+  int IsMatch(const CString& name) const;
+  int GetMatchIndex(CStringArray& names);
+  void SetValid(int bValid) { m_bValid = bValid; }
+  int IsValid() const { return m_bValid; }
+  PROPITEM_TYPE GetPropItemType() const { return PROPITEM_PARA; }
+
+  // Value substitution, format hint and event subscription.
+  void GetReplaceValue(CString key, CString& value);
+  // GetReplaceValue(value, value) for the value that ends text from nStart
+  // on, rewritten in place: the value is not copied to serve as the key.
+  void ReplaceTrailingValue(CString& text, int nStart);
+  CString GetFormatText() const;
+  CString GetEventSubscribe() const { return m_AttributeItem.m_szEventSubscribe; }
+  int ParseEventSubscribe(SEventStruct& ev);
+
+  CAttributeItem m_AttributeItem;
+  int m_nParaType = 10;
+  int m_nParaData1 = 0;
+  int m_nParaData2 = 0;
+  CString m_szMMLName;
+  int m_bConstant = 0;
+  CString m_szConstValue;
+  int m_bMustGive = 1;
+  int m_nParaData4 = 1;
+  CString m_szRemark;
+  int m_nParaData3 = 0;
+  CString m_szParaText;
+  int m_bNoQuote = 0;
+  int m_bModified = 0;
+  CString m_szEventID;
+  int m_bValid = 1;
+
+ protected:
+  // The C runtime's atoi as the target's behaves: leading white space, an
+  // optional sign, then digits; a number beyond the int range saturates at
+  // its bound instead of wrapping into the limits.
+  static int DecimalValue(std::string_view text);
+
+ private:
+  // The replacement that the remark's replace list gives for key, as a view
+  // of the remark, or nothing.
+  bool FindReplacement(std::string_view key, std::string_view& replacement) const;
+  // Whether the range check of a decimal parameter blanks value.
+  bool IsOutOfRange(std::string_view value) const;
+};

@@ -1,0 +1,122 @@
+// Building, deep copying and value transfer of the parameter arrays.
+#include "model/ParaItemArray.h"
+
+#include <memory>
+#include <utility>
+
+#include "model/BitPara.h"
+#include "model/DTPara.h"
+#include "model/ListPara.h"
+#include "model/TextPara.h"
+
+SParaItemArray::SParaItemArray(const SParaItemArray& src) : CArray() { *this = src; }
+
+SParaItemArray::~SParaItemArray() { DeleteRecords(); }
+
+SParaItemArray& SParaItemArray::operator=(const SParaItemArray& src) {
+  if (this == &src) return *this;
+  DeleteRecords();
+  for (int i = 0; i < src.GetSize(); ++i) {
+    const SParaItem* record = src.GetAt(i);
+    SParaItem* copy = new SParaItem();
+    if (record != nullptr) *copy = *record;
+    Add(copy);
+  }
+  return *this;
+}
+
+void SParaItemArray::DeleteRecords() {
+  for (int i = 0; i < GetSize(); ++i) delete GetAt(i);
+  RemoveAll();
+}
+
+CParaItemArray::CParaItemArray(const CParaItemArray& src) : CArray() { CopyEx(src); }
+
+CParaItemArray::~CParaItemArray() { DeleteAllItems(); }
+
+CParaItemArray& CParaItemArray::operator=(const CParaItemArray& src) {
+  if (this != &src) CopyEx(src);
+  return *this;
+}
+
+CParaItem* CParaItemArray::CreateParaItem(int nType) {
+  switch (nType) {
+    case 0:
+      return new CDigitPara();
+    case 1:
+      return new CTextPara();
+    case 3:
+      return new CListPara();
+    case 4:
+      return new CBitPara();
+    case 5:
+      return new CPnPara();
+    case 6:
+      return new CHexPara();
+    case 7:
+    case 8:
+      return new CDTPara();
+    case 9:
+      return new CIPPara();
+    default:
+      return nullptr;
+  }
+}
+
+CParaItemArray& CParaItemArray::operator=(const SParaItemArray& recs) {
+  DeleteAllItems();
+  for (int i = 0; i < recs.GetSize(); ++i) {
+    const SParaItem* record = recs.GetAt(i);
+    if (record == nullptr) continue;
+    std::unique_ptr<CParaItem> item(CreateParaItem(record->m_nParaType));
+    if (item == nullptr) continue;
+    *item = *record;
+    item->Init();
+    AddOwned(std::move(item));
+  }
+  return *this;
+}
+
+void CParaItemArray::AddOwned(std::unique_ptr<CParaItem> item) {
+  CParaItem* element = item.get();
+  Add(element);
+  item.release();  // the array owns it once it holds it
+}
+
+void CParaItemArray::DeleteAllItems() {
+  for (int i = 0; i < GetSize(); ++i) delete GetAt(i);
+  RemoveAll();
+}
+
+void CParaItemArray::CopyEx(const CParaItemArray& src) {
+  if (this == &src) return;
+  DeleteAllItems();
+  for (int i = 0; i < src.GetSize(); ++i) {
+    const CParaItem* item = src.GetAt(i);
+    // Items whose type code selects no class are skipped; the others are
+    // copied by their actual class, whatever record was assigned to them.
+    if (item == nullptr || !SelectsClass(item->m_nParaType)) continue;
+    AddOwned(std::unique_ptr<CParaItem>(item->CreateCopy()));
+  }
+}
+
+int CParaItemArray::SetValues(const CParaItemArray& src, int bNoModify) {
+  int count = 0;
+  for (int i = 0; i < src.GetSize(); ++i) {
+    CParaItem* source = src.GetAt(i);
+    if (source == nullptr) return -1;
+    for (int j = 0; j < GetSize(); ++j) {
+      CParaItem* target = GetAt(j);
+      if (target == nullptr) return 0;
+      if (target->GetDisplayMMLName() == source->GetDisplayMMLName()) {
+        CStringArray values;
+        values.Add(source->GetDisplayValue());
+        const int stored = target->FillValue(values);
+        if (bNoModify == 0 && stored == 1) target->m_bModified = 1;
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}

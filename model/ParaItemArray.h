@@ -1,0 +1,48 @@
+// The owning arrays of a command: SParaItemArray of the host's records and
+// CParaItemArray of typed parameter objects built from them.
+#pragma once
+
+#include <memory>
+
+#include "model/ParaItem.h"
+#include "platform/afx.h"
+
+// Owns the records it points to; assignment copies them deeply.
+class SParaItemArray : public CArray<SParaItem*, SParaItem*&> {
+ public:
+  SParaItemArray() = default;
+  SParaItemArray(const SParaItemArray& src);
+  ~SParaItemArray() override;
+  SParaItemArray& operator=(const SParaItemArray& src);
+
+ private:
+  void DeleteRecords();
+};
+
+// Owns every non-null parameter it points to; order is the parameters' order
+// in the command and in its MML text.
+class CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
+ public:
+  CParaItemArray() = default;
+  CParaItemArray(const CParaItemArray& src);
+  ~CParaItemArray() override;
+  CParaItemArray& operator=(const CParaItemArray& src);
+  // Rebuilds the array: one typed parameter per record whose type code
+  // selects a class, each given its starting value.
+  CParaItemArray& operator=(const SParaItemArray& recs);
+
+  void DeleteAllItems();
+  // Takes values over from the parameters of src with the same name; returns
+  // the number of matches, -1 for a null item in src, 0 for one in this array.
+  int SetValues(const CParaItemArray& src, int bNoModify);
+
+  // Whether a type code selects a parameter class: 0, 1 and 3 to 9.
+  static int SelectsClass(int nType) { return nType >= 0 && nType <= 9 && nType != 2; }
+  // A new default-constructed parameter of the class that nType selects, or
+  // null when it selects none.
+  static CParaItem* CreateParaItem(int nType);
+
+ private:
+  void CopyEx(const CParaItemArray& src);
+  void AddOwned(std::unique_ptr<CParaItem> item);
+};

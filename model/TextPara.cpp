@@ -1,0 +1,185 @@
+// Value operations of the text family and the MML form of each class.
+#include "model/TextPara.h"
+
+namespace {
+
+// What a character ends when written into MML text: control characters, '"'
+// and ';' end any value, ',' and ':' a value without quotes.
+enum Ends : unsigned char { kEndsNothing = 0, kEndsQuoted = 1, kEndsBare = 2 };
+
+struct EndsTable {
+  constexpr EndsTable() : ends() {
+    for (int ch = 0; ch < 0x20; ++ch) ends[ch] = kEndsQuoted | kEndsBare;
+    ends[static_cast<unsigned char>('"')] = kEndsQuoted | kEndsBare;
+    ends[static_cast<unsigned char>(';')] = kEndsQuoted | kEndsBare;
+    ends[static_cast<unsigned char>(',')] = kEndsBare;
+    ends[static_cast<unsigned char>(':')] = kEndsBare;
+  }
+  unsigned char ends[256];
+};
+constexpr EndsTable kEndsTable;
+
+// A table look-up per character: every value of a command is scanned each
+// time the command is written.
+bool HoldsAnyOf(const CString& value, Ends kind) {
+  for (const char ch : value.View()) {
+    if (kEndsTable.ends[static_cast<unsigned char>(ch)] & kind) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CTextPara::CTextPara(const CTextPara* const src) : CParaItem(src) {
+  if (src == nullptr) return;
+  m_szRealValue = src->m_szRealValue;
+  m_szOriginValue = src->m_szOriginValue;
+}
+
+CTextPara& CTextPara::operator=(const CTextPara& src) {
+  if (this == &src) return *this;
+  CParaItem::operator=(src);
+  m_szRealValue = src.m_szRealValue;
+  m_szOriginValue = src.m_szOriginValue;
+  return *this;
+}
+
+void CTextPara::Init() {
+  m_szOriginValue = m_AttributeItem.m_szDefault;
+  m_szRealValue = m_szOriginValue;
+}
+
+CString CTextPara::GetDisplayValue() {
+  if (m_bConstant) return CString();
+  if (m_szRealValue.IsEmpty()) return m_AttributeItem.m_szDefault;
+  return m_szRealValue;
+}
+
+int CTextPara::FillValue(const CStringArray& values) {
+  if (values.GetSize() == 0) {
+    m_szRealValue.Empty();
+    m_szOriginValue.Empty();
+    return 0;
+  }
+  m_szRealValue = values.GetAt(0);
+  m_szOriginValue = m_szRealValue;
+  m_bModified = 0;
+  return 1;
+}
+
+void CTextPara::SetValue(CStringArray& values) {
+  values.RemoveAll();
+  values.Add(m_szRealValue);
+}
+
+int CTextPara::HasGive() {
+  if (!m_bValid || m_bConstant) return 1;
+  if (m_bMustGive) return m_szRealValue.IsEmpty() ? 0 : 1;
+  return 1;
+}
+
+bool CTextPara::IsSafeQuotedValue(const CString& value) { return !HoldsAnyOf(value, kEndsQuoted); }
+
+bool CTextPara::IsSafeBareValue(const CString& value) { return !HoldsAnyOf(value, kEndsBare); }
+
+void CTextPara::AppendBare(CString& text, LPCTSTR prefix, const CString& value) {
+  if (!IsSafeBareValue(value)) return;
+  if (*prefix != '\0') text.Append(prefix);
+  text.Append(value.View());
+}
+
+CString CTextPara::Format(int nOmitDefault) {
+  CString text;
+  CTextPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (m_bConstant) {
+    text.Append(m_szConstValue.View());  // the host's own definition text
+    return;
+  }
+  if (m_szRealValue.IsEmpty()) return;
+  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
+  if (m_bNoQuote) {
+    AppendBare(text, "", m_szRealValue);
+    return;
+  }
+  if (!IsSafeQuotedValue(m_szRealValue)) return;
+  text += '"';
+  text.Append(m_szRealValue.View());
+  text += '"';
+}
+
+int CTextPara::HasUnsafeValue() {
+  if (!m_bValid || m_bConstant || m_szRealValue.IsEmpty()) return 0;
+  return m_bNoQuote ? !IsSafeBareValue(m_szRealValue) : !IsSafeQuotedValue(m_szRealValue);
+}
+
+CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) {
+  CString text;
+  AppendPrefixed(text, prefix, nOmitDefault);
+  return text;
+}
+
+void CTextPara::AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (m_szRealValue.IsEmpty()) return;
+  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
+  AppendBare(text, prefix, m_szRealValue);
+}
+
+int CTextPara::HasUnsafePrefixedValue() {
+  if (!m_bValid || m_szRealValue.IsEmpty()) return 0;
+  return !IsSafeBareValue(m_szRealValue);
+}
+
+CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
+  CTextPara::operator=(src);
+  return *this;
+}
+
+CString CDigitPara::Format(int nOmitDefault) {
+  CString text;
+  CDigitPara::AppendFormat(text, nOmitDefault);
+  return text;
+}
+
+void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
+  if (!m_bValid) return;
+  if (m_bConstant) {
+    text.Append(m_szConstValue.View());
+    return;
+  }
+  // The omit-default comparison is numeric: 10 equals a default of 010.
+  if (nOmitDefault && !m_AttributeItem.m_szDefault.IsEmpty() &&
+      DecimalValue(m_szRealValue.View()) == DecimalValue(m_AttributeItem.m_szDefault.View())) {
+    return;
+  }
+  AppendBare(text, "", m_szRealValue);
+}
+
+int CDigitPara::HasUnsafeValue() {
+  if (!m_bValid || m_bConstant) return 0;
+  return !IsSafeBareValue(m_szRealValue);
+}
+
+CIPPara& CIPPara::operator=(const CIPPara& src) {
+  CDigitPara::operator=(src);
+  return *this;
+}
+
+CPnPara& CPnPara::operator=(const CPnPara& src) {
+  CTextPara::operator=(src);
+  return *this;
+}
+
+CString CPnPara::Format(int nOmitDefault) { return FormatPrefixed("K'", nOmitDefault); }
+
+CHexPara& CHexPara::operator=(const CHexPara& src) {
+  CTextPara::operator=(src);
+  return *this;
+}
+
+CString CHexPara::Format(int nOmitDefault) { return FormatPrefixed("H'", nOmitDefault); }

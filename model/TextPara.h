@@ -1,0 +1,104 @@
+// The text family: parameters whose value is one piece of text. CTextPara
+// holds the value and implements the value operations; the subclasses differ
+// only in how the value is written into MML text.
+#pragma once
+
+#include "model/ParaItem.h"
+#include "platform/afx.h"
+
+class CTextPara : public CParaItem {
+ public:
+  CTextPara() = default;
+  explicit CTextPara(const CAttributeItem& def) : CParaItem(def) {}
+  CTextPara(const CTextPara& src) = default;
+  explicit CTextPara(const CTextPara* const src);
+  ~CTextPara() override = default;
+  CTextPara& operator=(const CTextPara& src);
+
+  void Init() override;
+  CString GetDisplayValue() override;
+  int FillValue(const CStringArray& values) override;
+  void SetValue(CStringArray& values) override;
+  int HasGive() override;
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
+  CParaItem* CreateCopy() const override { return new CTextPara(this); }
+  int HasUnsafeValue() override;
+
+  CString m_szRealValue;
+  CString m_szOriginValue;
+
+ protected:
+  // MML has no escapes: a value that would end its item early cannot be
+  // written. Inside double quotes that is '"', ';' or a control character;
+  // bare, also ',' and ':'.
+  static bool IsSafeQuotedValue(const CString& value);
+  static bool IsSafeBareValue(const CString& value);
+  // Appends the value bare behind prefix, or nothing when it is unsafe.
+  static void AppendBare(CString& text, LPCTSTR prefix, const CString& value);
+  // The prefixed forms of the Pn and hexadecimal parameters.
+  CString FormatPrefixed(LPCTSTR prefix, int nOmitDefault);
+  void AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault);
+  int HasUnsafePrefixedValue();
+};
+
+class CDigitPara : public CTextPara {
+ public:
+  CDigitPara() = default;
+  explicit CDigitPara(const CAttributeItem& def) : CTextPara(def) {}
+  CDigitPara(const CDigitPara& src) = default;
+  explicit CDigitPara(const CDigitPara* const src) : CTextPara(src) {}
+  ~CDigitPara() override = default;
+  CDigitPara& operator=(const CDigitPara& src);
+
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
+  CParaItem* CreateCopy() const override { return new CDigitPara(this); }
+  int HasUnsafeValue() override;
+};
+
+class CIPPara : public CDigitPara {
+ public:
+  CIPPara() = default;
+  explicit CIPPara(const CAttributeItem& def) : CDigitPara(def) {}
+  CIPPara(const CIPPara& src) = default;
+  explicit CIPPara(const CIPPara* const src) : CDigitPara(src) {}
+  ~CIPPara() override = default;
+  CIPPara& operator=(const CIPPara& src);
+
+  // Written as quoted text.
+  CString Format(int nOmitDefault) override { return CTextPara::Format(nOmitDefault); }
+  void AppendFormat(CString& text, int nOmitDefault) override { CTextPara::AppendFormat(text, nOmitDefault); }
+  CParaItem* CreateCopy() const override { return new CIPPara(this); }
+  int HasUnsafeValue() override { return CTextPara::HasUnsafeValue(); }
+};
+
+class CPnPara : public CTextPara {
+ public:
+  CPnPara() = default;
+  explicit CPnPara(const CAttributeItem& def) : CTextPara(def) {}
+  CPnPara(const CPnPara& src) = default;
+  explicit CPnPara(const CPnPara* const src) : CTextPara(src) {}
+  ~CPnPara() override = default;
+  CPnPara& operator=(const CPnPara& src);
+
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override { AppendPrefixed(text, "K'", nOmitDefault); }
+  CParaItem* CreateCopy() const override { return new CPnPara(this); }
+  int HasUnsafeValue() override { return HasUnsafePrefixedValue(); }
+};
+
+class CHexPara : public CTextPara {
+ public:
+  CHexPara() = default;
+  explicit CHexPara(const CAttributeItem& def) : CTextPara(def) {}
+  CHexPara(const CHexPara& src) = default;
+  explicit CHexPara(const CHexPara* const src) : CTextPara(src) {}
+  ~CHexPara() override = default;
+  CHexPara& operator=(const CHexPara& src);
+
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override { AppendPrefixed(text, "H'", nOmitDefault); }
+  CParaItem* CreateCopy() const override { return new CHexPara(this); }
+  int HasUnsafeValue() override { return HasUnsafePrefixedValue(); }
+};

@@ -1,0 +1,211 @@
+// The text forms of a command: the MML command text in its three forms, the
+// key strings and the restriction texts.
+#include <gtest/gtest.h>
+
+#include "command/Cmd.h"
+#include "host/HostContract.h"
+#include "model/TextPara.h"
+#include "tests/command/CommandRecords.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+using cmdtest::AddPara;
+using cmdtest::MakeRecord;
+
+using testhost::kRestrictSeparator;
+
+class CmdTextTest : public testing::Test {
+ protected:
+  // The command of the worked examples: CELLID decimal, mandatory, 12;
+  // CELLNAME text, optional, modified, abc; LAC decimal, optional, not
+  // modified, 5. No display names, so names shown are the MML names.
+  static SCmd AddCell() {
+    SCmd rec;
+    rec.m_szCmdName = "ADD CELL";
+    AddPara(rec, {0, "CELLID", "", "12", 1, 0, "", "", 1, 100});
+    SParaItem* name = MakeRecord({1, "CELLNAME", "", "abc", 0});
+    name->m_bModified = 1;
+    rec.m_aParas.Add(name);
+    AddPara(rec, {0, "LAC", "", "5", 0, 0, "", "", 1, 100});
+    return rec;
+  }
+
+  static CMapStringToString Map(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    CMapStringToString map;
+    for (const auto& entry : entries) map.SetAt(entry.first, entry.second);
+    return map;
+  }
+
+  static CString Joined(std::initializer_list<const char*> pieces) {
+    CString text;
+    for (const char* piece : pieces) {
+      if (!text.IsEmpty()) text += kRestrictSeparator;
+      text += piece;
+    }
+    return text;
+  }
+
+  testhost::ScopedHostStrings strings_;
+};
+
+TEST_F(CmdTextTest, WorkedExamples) {
+  CCmd cmd(AddCell());
+  CMapStringToString m = Map({{"CELLID", "7"}, {"CELLNAME", "x"}, {"LAC", "9"}});
+  CMapStringToString two = Map({{"CELLID", "7"}, {"CELLNAME", "x"}});
+  CString paras("CELLID=12");
+
+  EXPECT_STREQ("ADD CELL:CELLID=12,CELLNAME=\"abc\";", cmd.Format());
+  EXPECT_STREQ("ADD CELL:CELLID=7,CELLNAME=x;", cmd.Format(&m));
+  EXPECT_STREQ("", cmd.Format(&two));
+  EXPECT_STREQ("ADD CELL:CELLID=12;", cmd.Format1(paras));
+  EXPECT_STREQ("CELLID=12", paras);
+  EXPECT_STREQ("CELLID=12,CELLNAME=abc,LAC=5;", cmd.FormatKeyString());
+  EXPECT_STREQ("CELLID=12;", cmd.FormatMandatoryKeyString());
+  EXPECT_STREQ(Joined({"\"CELLID=12\"", "\"CELLNAME=abc\"", "\"LAC=5\""}), cmd.GetRestrictDisplayValue());
+  CStringArray names;
+  cmd.CreateRestrictInfo(names);
+  ASSERT_EQ(3, names.GetSize());
+  EXPECT_STREQ("CELLID", names.GetAt(0));
+  EXPECT_STREQ("CELLNAME", names.GetAt(1));
+  EXPECT_STREQ("LAC", names.GetAt(2));
+
+  SCmd bare;
+  bare.m_szCmdName = "ADD CELL";
+  CCmd empty(bare);
+  CMapStringToString none;
+  EXPECT_STREQ("ADD CELL:;", empty.Format());
+  EXPECT_STREQ("ADD CELL:;", empty.Format(&none));
+  EXPECT_STREQ(";", empty.FormatKeyString());
+  EXPECT_STREQ(";", empty.FormatMandatoryKeyString());
+  EXPECT_STREQ("", empty.GetRestrictDisplayValue());
+
+  // Without a value or a default, the restriction text reports CELLNAME.
+  cmdtest::SetTextValue(cmd, 1, "");
+  cmd.GetParaArray().GetAt(1)->m_AttributeItem.m_szDefault.Empty();
+  EXPECT_STREQ("CELLNAME is ", cmd.GetRestrictDisplayValue());
+}
+
+TEST_F(CmdTextTest, FormatWritesTheSelectedParametersWithAValue) {
+  SCmd rec;
+  rec.m_szCmdName = "SET";
+  AddPara(rec, {1, "EMPTY", "", "", 1});                                // mandatory, no value
+  AddPara(rec, {1, "FIXED", "", "", 0, 1, "CONST"});                    // constant
+  AddPara(rec, {0, "RANGE", "", "0", 1, 0, "", "", 1, 10});             // mandatory, out of range
+  AddPara(rec, {0, "KEY", "", "3"});                                    // locate key, below
+  AddPara(rec, {0, "MAPPED", "", "a", 1, 0, "", "Replace[a=4, b=5]"});  // replaced
+  AddPara(rec, {0, "OPTIONAL", "", "9"});                               // not selected
+  rec.m_aParas.GetAt(3)->m_nLocateKey = 1;
+  CCmd cmd(rec);
+  EXPECT_STREQ("SET:FIXED=CONST,KEY=3,MAPPED=4;", cmd.Format());
+  EXPECT_EQ(0, cmd.IsAllParaReady());  // Format() does not check readiness
+
+  // The restriction display stops at the first parameter without a value.
+  EXPECT_STREQ("EMPTY is ", cmd.GetRestrictDisplayValue());
+}
+
+TEST_F(CmdTextTest, AnOutOfRangeDecimalIsReportedByTheRestrictionDisplay) {
+  SCmd rec;
+  AddPara(rec, {0, "CELLID", "Cell", "12", 1, 0, "", "", 1, 10});
+  CCmd cmd(rec);
+  EXPECT_STREQ(":;", cmd.Format());
+  EXPECT_STREQ("Cell is 12", cmd.GetRestrictDisplayValue());
+}
+
+TEST_F(CmdTextTest, MapValuesAreLookedUpByMmlNameAndReplaced) {
+  SCmd rec;
+  rec.m_szCmdName = "MOD";
+  AddPara(rec, {0, "A", "", "", 1, 0, "", "Replace[on=1, off=0]"});
+  AddPara(rec, {1, "B", "", "", 1});
+  AddPara(rec, {1, "C", "", "", 0});
+  CCmd cmd(rec);
+
+  CMapStringToString wrongKey = Map({{"A", "on"}, {"b", "x"}, {"C", "y"}});
+  EXPECT_STREQ("MOD:A=1;", cmd.Format(&wrongKey));  // B has no entry; C is not selected
+  CMapStringToString empty = Map({{"A", ""}, {"B", "x"}, {"C", "y"}});
+  EXPECT_STREQ("MOD:B=x;", cmd.Format(&empty));
+  EXPECT_STREQ("", cmd.Format(nullptr));
+  CMapStringToString four = Map({{"A", "1"}, {"B", "x"}, {"C", "y"}, {"D", "z"}});
+  EXPECT_STREQ("", cmd.Format(&four));
+}
+
+TEST_F(CmdTextTest, MapValuesThatWouldBreakTheCommandGiveNoText) {
+  const struct {
+    const char* value;
+    bool written;
+  } cases[] = {
+      {"plain", true},    {"\"a,b:c\"", true}, {"\"a\"\"b\"", true},   {"a b-c&d", true}, {"a;b", false},
+      {"\"a;b\"", false}, {"a,b", false},      {"a:b", false},         {"\"abc", false},  {"\"a\"b\"", false},
+      {"a\tb", false},    {"a\nb", false},     {"\"a\",\"b\"", false}, {"\"x\":", false},
+  };
+  SCmd rec;
+  rec.m_szCmdName = "MOD";
+  AddPara(rec, {1, "A", "", "", 1});
+  AddPara(rec, {1, "B", "", "", 0});
+  CCmd cmd(rec);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    CMapStringToString map = Map({{"A", c.value}, {"B", "z"}});
+    EXPECT_STREQ(c.written ? CString("MOD:A=") + c.value + ";" : CString(), cmd.Format(&map));
+    // A value that the command does not write is not looked at.
+    CMapStringToString unselected = Map({{"A", "ok"}, {"B", c.value}});
+    EXPECT_STREQ("MOD:A=ok;", cmd.Format(&unselected));
+  }
+}
+
+TEST_F(CmdTextTest, Format1WrapsTheTextAsItStands) {
+  SCmd rec;
+  rec.m_szCmdName = "LST";
+  CCmd cmd(rec);
+  CString empty;
+  CString closed("A=1;");
+  EXPECT_STREQ("LST:;", cmd.Format1(empty));
+  EXPECT_STREQ("LST:A=1;;", cmd.Format1(closed));
+}
+
+TEST_F(CmdTextTest, MandatoryKeyStringClosesAfterTheLastMandatoryParameter) {
+  SCmd rec;
+  AddPara(rec, {1, "A", "", "1", 1});
+  AddPara(rec, {1, "B", "", "2", 0});
+  AddPara(rec, {1, "C", "", "", 1});
+  AddPara(rec, {1, "D", "", "4", 0});
+  CCmd cmd(rec);
+  EXPECT_STREQ("A=1,C=;", cmd.FormatMandatoryKeyString());
+  EXPECT_STREQ("A=1,B=2,C=,D=4;", cmd.FormatKeyString());
+}
+
+TEST_F(CmdTextTest, RestrictionDisplaySkipsNamesAlreadyWritten) {
+  SCmd rec;
+  AddPara(rec, {1, "CELLID", "", "1"});
+  AddPara(rec, {1, "CELL", "", "2"});
+  AddPara(rec, {1, "LAC", "", "3"});
+  AddPara(rec, {1, "ID", "", "4"});  // last position, skipped: the separator before it stays
+  CCmd cmd(rec);
+  EXPECT_STREQ(Joined({"\"CELLID=1\"", "\"LAC=3\""}) + kRestrictSeparator, cmd.GetRestrictDisplayValue());
+}
+
+TEST_F(CmdTextTest, MissingHostStringsLeaveTheirPiecesOut) {
+  CStringTable table = testhost::HostStrings();
+  table.erase(IDS_RESTRICT_SEPARATOR);
+  table.erase(IDS_RESTRICT_PATTERN);
+  testhost::ScopedHostStrings strings(table);
+  CCmd cmd(AddCell());
+  EXPECT_STREQ("\"CELLID=12\"\"CELLNAME=abc\"\"LAC=5\"", cmd.GetRestrictDisplayValue());
+  cmdtest::SetTextValue(cmd, 0, "500");
+  EXPECT_STREQ("", cmd.GetRestrictDisplayValue());
+}
+
+TEST_F(CmdTextTest, RestrictInfoListsEveryParameterAndEmptiesTheArrayFirst) {
+  SCmd rec;
+  AddPara(rec, {1, "A", "Shown A"});
+  AddPara(rec, {1, "B", "", "", 0, 1, "C"});
+  CCmd cmd(rec);
+  CStringArray names;
+  names.Add(CString("stale"));
+  cmd.CreateRestrictInfo(names);
+  ASSERT_EQ(2, names.GetSize());
+  EXPECT_STREQ("Shown A", names.GetAt(0));
+  EXPECT_STREQ("B", names.GetAt(1));
+}
+
+}  // namespace

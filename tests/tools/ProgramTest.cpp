@@ -1,0 +1,413 @@
+// The built program, run as a user runs it: on the example file and on
+// broken files, comparing standard output, standard error and exit code.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+  std::string out;
+  std::string err;
+  int exitCode = -1;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string pattern = ::testing::TempDir() + "mmlkit-program-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    s_scratch = new std::string(pattern);
+  }
+  static void TearDownTestSuite() {
+    delete s_scratch;
+    s_scratch = nullptr;
+  }
+
+  static void WriteFile(const std::string& name, const std::string& text) {
+    std::ofstream file(*s_scratch + "/" + name, std::ios::binary);
+    file << text;
+  }
+
+  // Runs the program in directory (the source tree by default, so that
+  // "examples/network.json" names the example as in the README).
+  static ProgramRun RunProgram(const std::vector<std::string>& arguments,
+                               const std::string& directory = MMLKIT_SOURCE_DIR) {
+    const std::string outPath = *s_scratch + "/stdout";
+    const std::string errPath = *s_scratch + "/stderr";
+    std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    ProgramRun run;
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    return run;
+  }
+
+  static std::string Scratch() { return *s_scratch; }
+
+  static std::string* s_scratch;
+};
+
+std::string* ProgramTest::s_scratch = nullptr;
+
+constexpr char kExample[] = "examples/network.json";
+
+struct FormatCase {
+  std::vector<std::string> arguments;  // after "format"
+  std::string out;
+  std::string err;
+  int exitCode;
+};
+
+void ExpectRun(const ProgramRun& run, const std::string& out, const std::string& err, int exitCode) {
+  EXPECT_EQ(run.out, out);
+  EXPECT_EQ(run.err, err);
+  EXPECT_EQ(run.exitCode, exitCode);
+}
+
+TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady) {
+  const FormatCase cases[] = {
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=12", "Cell name=North gate"},
+       "ADD CELL:CELLID=12,CELLNAME=\"North gate\",BAND=DCS1800,CI=12;\n",
+       "",
+       0},
+      {{kExample, "ADD CELL", "CELLID=12", "cellname=North", "Frequency band=GSM 900", "Cell identity=7",
+        "Transmit power=MAX", "LAC=100"},
+       "ADD CELL:CELLID=12,CELLNAME=\"North\",BAND=GSM900,LAC=100,CI=7,TXPOWER=63;\n",
+       "",
+       0},
+      {{kExample, "ADD SIGLNK", "Link ID=3", "Peer IP address=10.0.0.3", "Destination point code=1a2B"},
+       "ADD SIGLNK:LNKID=3,PEERIP=\"10.0.0.3\",DPC=H'1a2B,LNKTYPE=SCTP;\n",
+       "",
+       0},
+      {{kExample, "ADD EMCNUM", "Number=*112#", "Services=Police", "Services=Ambulance"},
+       "ADD EMCNUM:NUM=K'*112#,SRV=POLICE&AMBULANCE;\n",
+       "",
+       0},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Alarm levels=Minor", "Start date=2024-05-01",
+        "Start time=9:05"},
+       "SET ALMFLT:ALMLVL=CRITICAL-1&MINOR-1,STARTDATE=2024&5&1,STARTTIME=9&5;\n",
+       "",
+       0},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-13-01", "Start time=noon"},
+       "",
+       "mmlkit: Start date (STARTDATE) refuses \"2024-13-01\": it takes a date such as 2004-05-01\n"
+       "mmlkit: Start time (STARTTIME) refuses \"noon\": it takes a time such as 09:05\n",
+       1},
+      {{kExample, "ADD CELL", "Cell ID=12", "Cell name=North"},
+       "",
+       "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its default "
+       "\"Equal to Cell ID\" is a rule, which --semantic applies\n",
+       1},
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=70000", "Cell nam=North", "Frequency band=GSM 950"},
+       "",
+       "mmlkit: ADD CELL has no parameter \"Cell nam\"; did you mean \"Cell name\"?\n"
+       "mmlkit: Cell ID (CELLID) refuses \"70000\": Cell ID: \"70000\" is not a usable value; Range 0 to 65535\n"
+       "mmlkit: Frequency band (BAND) refuses \"GSM 950\": it takes \"GSM 900\", \"DCS 1800\" or \"PCS 1900\"; did "
+       "you mean \"GSM 900\"?\n"
+       "mmlkit: ADD CELL is not ready: Cell name (CELLNAME) is mandatory and has no value\n"
+       "mmlkit: Cell identity (CI) would be left out: Cell identity: \"70000\" is not a usable value; Range 0 to "
+       "65535\n",
+       1},
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=12", "Cell ID=13", "Cell name=a\"b", "LAC=twelve"},
+       "",
+       "mmlkit: Cell ID (CELLID) takes one value, not 2 (\"12\" and \"13\")\n"
+       "mmlkit: Cell name (CELLNAME) refuses \"a\"b\": MML has no escapes, and a quoted value cannot hold '\"', ';' "
+       "or control characters\n"
+       "mmlkit: Location area code (LAC) refuses \"twelve\": Location area code: \"twelve\" is not a usable value; "
+       "Range 1 to 65533\n"
+       "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its rule "
+       "\"Equal to Cell ID\" found no earlier value\n",
+       1},
+      {{kExample, "ADD SIGLNK", "Link ID=3", "Peer IP address=10.0.0.300", "DPC=1G", "Link type=UDP"},
+       "",
+       "mmlkit: Link type (LNKTYPE) is constant, always written as SCTP, and takes no value\n"
+       "mmlkit: Peer IP address (PEERIP) refuses \"10.0.0.300\": it takes an IP address such as 192.168.0.1\n"
+       "mmlkit: Destination point code (DPC) refuses \"1G\": a hexadecimal value holds only digits and a to f\n",
+       1},
+      {{kExample, "ADD EMCNUM", "Number=112x", "Services=Polise"},
+       "",
+       "mmlkit: Number (NUM) refuses \"112x\": a Pn number holds only digits, '*', '#' and a to e\n"
+       "mmlkit: Services (SRV) refuses \"Polise\": it takes \"Police\", \"Fire\" or \"Ambulance\"; did you mean "
+       "\"Police\"?\n",
+       1},
+      {{kExample, "ADD EMCNUM"},
+       "",
+       "mmlkit: ADD EMCNUM is not ready: Number (NUM) is mandatory and has no value\n"
+       "mmlkit: ADD EMCNUM is not ready: Services (SRV) is mandatory and has no value; it takes \"Police\", \"Fire\" "
+       "or \"Ambulance\"\n",
+       1},
+      {{kExample, "ADD CELLS"},
+       "",
+       "mmlkit: no command \"ADD CELLS\" in the file; did you mean \"ADD CELL\" or "
+       "\"ADD NCELL\"?\n",
+       2},
+      {{kExample, "ADD CELL", "Cell ID"}, "", "mmlkit format: \"Cell ID\" is not NAME=VALUE\n", 2},
+  };
+  for (const FormatCase& test : cases) {
+    std::vector<std::string> arguments = {"format"};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+    std::string trace;
+    for (const std::string& argument : arguments) trace += " [" + argument + "]";
+    SCOPED_TRACE(trace);
+    ExpectRun(RunProgram(arguments), test.out, test.err, test.exitCode);
+  }
+}
+
+TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
+  ExpectRun(RunProgram({"list", kExample}),
+            "ADD CELL    Add cell              6 parameters\n"
+            "ADD NCELL   Add neighbour cell    2 parameters\n"
+            "SET ALMFLT  Set alarm filter      3 parameters\n"
+            "ADD SIGLNK  Add signalling link   4 parameters\n"
+            "ADD EMCNUM  Add emergency number  2 parameters\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", kExample, "ADD CELL"}),
+            "ADD CELL: Add cell, 6 parameters\n"
+            "CELLID    \"Cell ID\"             decimal, mandatory, locate key\n"
+            "          Range 0 to 65535\n"
+            "CELLNAME  \"Cell name\"           text, mandatory\n"
+            "          Format: up to 32 letters, digits or blanks\n"
+            "BAND      \"Frequency band\"      enumeration, mandatory\n"
+            "          Items: \"GSM 900\" (GSM900), \"DCS 1800\" (DCS1800, default), \"PCS 1900\" (PCS1900)\n"
+            "LAC       \"Location area code\"  decimal, optional\n"
+            "          Range 1 to 65533\n"
+            "          Default 1\n"
+            "CI        \"Cell identity\"       decimal, mandatory\n"
+            "          Range 0 to 65535\n"
+            "          Default Equal to Cell ID\n"
+            "TXPOWER   \"Transmit power\"      decimal, optional\n"
+            "          Range 0 to 63\n"
+            "          Default 40\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", kExample, "SET ALMFLT"}),
+            "SET ALMFLT: Set alarm filter, 3 parameters\n"
+            "ALMLVL     \"Alarm levels\"  bit field, mandatory\n"
+            "           Bits: \"Critical\" (CRITICAL, on by default), \"Major\" (MAJOR, on by default), \"Minor\" "
+            "(MINOR), \"Warning\" (WARNING)\n"
+            "STARTDATE  \"Start date\"    date, mandatory\n"
+            "           Format: YYYY-MM-DD\n"
+            "STARTTIME  \"Start time\"    time, optional\n"
+            "           Format: HH:MM\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", kExample, "ADD SIGLNK"}),
+            "ADD SIGLNK: Add signalling link, 4 parameters\n"
+            "LNKID    \"Link ID\"                 decimal, mandatory, locate key\n"
+            "         Range 0 to 1023\n"
+            "PEERIP   \"Peer IP address\"         IP address, mandatory\n"
+            "DPC      \"Destination point code\"  hexadecimal, mandatory\n"
+            "         Format: hexadecimal, as 1A2B\n"
+            "LNKTYPE  \"Link type\"               text, constant SCTP\n",
+            "", 0);
+}
+
+TEST_F(ProgramTest, CheckPassesTheExample) {
+  ExpectRun(RunProgram({"check", kExample}), "examples/network.json: no problems in 5 commands with 17 parameters\n",
+            "", 0);
+}
+
+struct BrokenCase {
+  const char* what;
+  std::string file;
+  std::string err;
+};
+
+TEST_F(ProgramTest, CheckReportsEachKindOfBadInputAndNothingElse) {
+  const std::string parameter = R"("m_szMMLName": "ID", "m_nParaType": 0, "m_szDisplayName": "Id")";
+  const auto command = [](const std::string& parameters) {
+    return "{\"commands\": [{\"m_szCmdName\": \"ADD X\", \"m_aParas\": [" + parameters + "]}]}";
+  };
+  const std::string at = "broken.json: command 1 (ADD X), parameter ";
+  const BrokenCase cases[] = {
+      {"malformed JSON", "{\n  \"commands\": [\n    {\"m_szCmdName\": \"X\",}\n  ]\n}\n",
+       "broken.json:3:25: malformed JSON: syntax error while parsing object key - unexpected '}'; expected string "
+       "literal\nmmlkit: broken.json has 1 problem\n"},
+      {"unknown field", command("{" + parameter + ", \"m_szRemarks\": \"\"}"),
+       at + "1 (ID): unknown field \"m_szRemarks\"; did you mean \"m_szRemark\"?\nmmlkit: broken.json has 1 problem\n"},
+      {"wrong type", command("{" + parameter + ", \"m_bMustGive\": \"no\"}"),
+       at + "1 (ID): m_bMustGive must be true, false or a whole number, not \"no\"\n"
+            "mmlkit: broken.json has 1 problem\n"},
+      {"type code without class", command(R"({"m_szMMLName": "ID", "m_nParaType": 10, "m_szDisplayName": "Id"})"),
+       at + "1 (ID): m_nParaType is missing or 10: it selects no parameter class, so the library would skip the "
+            "parameter; use 0 decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or "
+            "9 IP address\nmmlkit: broken.json has 1 problem\n"},
+      {"enumeration lists", command(R"({"m_szMMLName": "B", "m_nParaType": 3, "m_szDisplayName": "b",
+                                        "m_aEnumValue": ["X", "Y"], "m_aEnumName": ["x"]})"),
+       at + "1 (B): enumeration lists of different lengths: m_aEnumValue has 2, m_aEnumName 1 and m_aEnumDefault 0 "
+            "items; item i of each list belongs to item i of the others\nmmlkit: broken.json has 1 problem\n"},
+      {"two parameters of one name", command("{" + parameter + "}, {" + parameter + "}"),
+       at +
+           "2 (ID): has the same display name \"Id\" as parameter 1 (ID); a host sets parameters by display name "
+           "and reaches only the first of them\n" +
+           at +
+           "2 (ID): has the same MML name \"ID\" as parameter 1 (ID); the command text would carry it twice\n"
+           "mmlkit: broken.json has 2 problems\n"},
+      {"several at once",
+       command("{" + parameter +
+               ", \"m_nMax\": \"9\"}, {\"m_szMMLName\": \"T\", \"m_nParaType\": 11, "
+               "\"m_szDisplayName\": \"t\", \"m_nMin\": 1.5}"),
+       at + "1 (ID): m_nMax must be a whole number, not \"9\"\n" + at +
+           "2 (T): m_nMin must be a whole number, not 1.5\n" + at +
+           "2 (T): m_nParaType 11 selects no parameter class, so the library would skip the parameter; use 0 "
+           "decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or 9 IP address\n"
+           "mmlkit: broken.json has 3 problems\n"},
+  };
+  for (const BrokenCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    WriteFile("broken.json", test.file);
+    ExpectRun(RunProgram({"check", "broken.json"}, Scratch()), "", test.err, 2);
+  }
+}
+
+TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
+  WriteFile("broken.json", "{\"commands\": [], \"strings\": {\"797\": \"%d\"}}");
+  const std::string problems =
+      "broken.json: strings: string 797 must take two whole numbers, the lower and then the upper limit (two %d), "
+      "not \"%d\"\n"
+      "mmlkit: broken.json has 1 problem; \"mmlkit check\" lists them alone\n";
+  ExpectRun(RunProgram({"format", "broken.json", "ADD X"}, Scratch()), "", problems, 2);
+  ExpectRun(RunProgram({"list", "broken.json"}, Scratch()), "", problems, 2);
+  ExpectRun(RunProgram({"check", "missing.json"}, Scratch()), "",
+            "mmlkit: cannot read missing.json: No such file or directory\n", 2);
+}
+
+TEST_F(ProgramTest, CheckReportsTheBrokenExamples) {
+  ExpectRun(RunProgram({"check", "examples/broken/syntax.json"}), "",
+            "examples/broken/syntax.json:7:9: malformed JSON: syntax error while parsing array - unexpected '{'; "
+            "expected ']'\nmmlkit: examples/broken/syntax.json has 1 problem\n",
+            2);
+  const ProgramRun run = RunProgram({"check", "examples/broken/records.json"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("mmlkit: examples/broken/records.json has 5 problems\n"), std::string::npos);
+}
+
+// The words of a shell command line that quotes with double quotes only.
+std::vector<std::string> ShellWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (ch == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// Every transcript in the README ("$ build/bin/mmlkit ..." and the lines
+// after it, up to the next command or the end of the block) is what the
+// program prints, standard output then standard error; a "..." line ends a
+// transcript that shows only the beginning.
+TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
+  std::istringstream readme(ReadAll(std::string(MMLKIT_SOURCE_DIR) + "/README.md"));
+  const std::string prompt = "    $ build/bin/mmlkit ";
+  std::vector<std::pair<std::string, std::string>> transcripts;  // command line, expected output
+  std::string line;
+  bool inTranscript = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind(prompt, 0) == 0) {
+      transcripts.emplace_back(line.substr(prompt.size()), std::string());
+      inTranscript = true;
+    } else if (inTranscript && line.rfind("    $ ", 0) != 0 && line.rfind("    ", 0) == 0) {
+      transcripts.back().second += line.substr(4) + "\n";
+    } else {
+      inTranscript = false;
+    }
+  }
+  ASSERT_GE(transcripts.size(), 6u);
+  for (const auto& transcript : transcripts) {
+    SCOPED_TRACE(transcript.first);
+    const ProgramRun run = RunProgram(ShellWords(transcript.first));
+    const std::string printed = run.out + run.err;
+    const std::size_t shortened = transcript.second.find("...\n");
+    if (shortened == std::string::npos) {
+      EXPECT_EQ(printed, transcript.second);
+    } else {
+      EXPECT_EQ(printed.substr(0, shortened), transcript.second.substr(0, shortened));
+    }
+  }
+}
+
+TEST_F(ProgramTest, HelpAndUsageErrors) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* outStart;  // the first line of standard output
+    std::string err;
+    int exitCode;
+  } cases[] = {
+      {{"--help"}, "Usage: mmlkit COMMAND [ARGUMENTS]\n", "", 0},
+      {{"list", "--help"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
+      {{"format", "--help"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
+      {{"check", "-h"}, "Usage: mmlkit check FILE\n", "", 0},
+      {{}, "", "mmlkit: no command given\nRun \"mmlkit --help\" for its usage.\n", 2},
+      {{"fromat"},
+       "",
+       "mmlkit: unknown command \"fromat\"; did you mean \"format\"?\nRun \"mmlkit --help\" for its usage.\n",
+       2},
+      {{"format", "--sematic", kExample, "ADD CELL"},
+       "",
+       "mmlkit format: unknown option \"--sematic\"; did you mean \"--semantic\"?\n"
+       "Run \"mmlkit format --help\" for its usage.\n",
+       2},
+      {{"check", "--semantic", kExample},
+       "",
+       "mmlkit check: unknown option \"--semantic\"\nRun \"mmlkit check --help\" for its usage.\n",
+       2},
+      {{"format", kExample}, "", "mmlkit format: no COMMAND given\nRun \"mmlkit format --help\" for its usage.\n", 2},
+      {{"list"}, "", "mmlkit list: no FILE given\nRun \"mmlkit list --help\" for its usage.\n", 2},
+      {{"check", kExample, "ADD CELL"},
+       "",
+       "mmlkit check: unexpected argument \"ADD CELL\"\nRun \"mmlkit check --help\" for its usage.\n",
+       2},
+  };
+  for (const auto& test : cases) {
+    std::string trace;
+    for (const std::string& argument : test.arguments) trace += " [" + argument + "]";
+    SCOPED_TRACE(trace);
+    const ProgramRun run = RunProgram(test.arguments);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), test.outStart);
+    EXPECT_EQ(run.err, test.err);
+    EXPECT_EQ(run.exitCode, test.exitCode);
+  }
+}
+
+}  // namespace

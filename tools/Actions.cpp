@@ -1,0 +1,68 @@
+// Loading a definition file for use, and the check action.
+#include "tools/Actions.h"
+
+#include <ostream>
+
+#include "tools/NearMatch.h"
+
+namespace mmlkit_tool {
+namespace {
+
+// Reads and loads the file; false when it cannot be read at all.
+bool Load(const std::string& file, DefinitionFile& definition, std::vector<DefinitionProblem>& problems,
+          std::ostream& err) {
+  std::string text;
+  std::string error;
+  if (!ReadTextFile(file, text, error)) {
+    err << "mmlkit: cannot read " << file << ": " << error << "\n";
+    return false;
+  }
+  problems = LoadDefinition(text, definition);
+  return true;
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err) {
+  std::vector<DefinitionProblem> problems;
+  if (!Load(file, definition, problems, err)) return false;
+  for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
+  if (problems.empty()) return true;
+  err << "mmlkit: " << file << " has " << Counted(problems.size(), "problem", "problems")
+      << "; \"mmlkit check\" lists them alone\n";
+  return false;
+}
+
+const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::string& name, std::ostream& err) {
+  const SCmd* command = definition.FindCommand(name);
+  if (command != nullptr) return command;
+  std::vector<std::string> names;
+  for (const auto& candidate : definition.commands) names.push_back(candidate->m_szCmdName.Str());
+  const std::string suggestion = DidYouMean(name, names);
+  err << "mmlkit: no command \"" << name << "\" in the file";
+  if (!suggestion.empty()) err << "; " << suggestion;
+  err << "\n";
+  return nullptr;
+}
+
+int CheckAction(const std::string& file, std::ostream& out, std::ostream& err) {
+  DefinitionFile definition;
+  std::vector<DefinitionProblem> problems;
+  if (!Load(file, definition, problems, err)) return kExitUsage;
+  for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
+  if (!problems.empty()) {
+    err << "mmlkit: " << file << " has " << Counted(problems.size(), "problem", "problems") << "\n";
+    return kExitUsage;
+  }
+  std::size_t parameters = 0;
+  for (const auto& command : definition.commands) parameters += static_cast<std::size_t>(command->m_aParas.GetSize());
+  out << file << ": no problems in " << Counted(definition.commands.size(), "command", "commands") << " with "
+      << Counted(parameters, "parameter", "parameters") << "\n";
+  return kExitDone;
+}
+
+}  // namespace mmlkit_tool

@@ -1,0 +1,308 @@
+// What a definition means, checked record by record and command by command.
+#include "tools/DefinitionCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "host/HostContract.h"
+#include "model/TextPara.h"
+#include "tools/ParameterText.h"
+
+namespace mmlkit_tool {
+namespace {
+
+bool IsUnread(const UnreadFields& unread, const char* name) {
+  return std::any_of(unread.begin(), unread.end(), [name](const char* field) { return std::strcmp(field, name) == 0; });
+}
+
+std::string Quoted(const CString& text) { return '"' + text.Str() + '"'; }
+
+void Add(std::vector<DefinitionProblem>& problems, const RecordPlace& place, std::string message) {
+  DefinitionProblem problem;
+  problem.location = place.Describe();
+  problem.message = std::move(message);
+  problems.push_back(std::move(problem));
+}
+
+// The name that an "Equal to NAME" default refers to, taken as the
+// semantic copy takes it.
+CString RuleTarget(const CString& rule) {
+  CString rest = rule.Mid(5);
+  const int to = rest.Find("to ");
+  if (to >= 0) rest = rest.Mid(to + 3);
+  rest.TrimLeft();
+  rest.TrimRight();
+  return rest;
+}
+
+RecordPlace ParameterPlace(const RecordPlace& commandPlace, std::size_t index, const SParaItem& record) {
+  RecordPlace place = commandPlace;
+  place.inParameter = true;
+  place.parameter = index;
+  place.parameterName = record.m_szMMLName.IsEmpty() ? record.m_szDisplayName.View() : record.m_szMMLName.View();
+  return place;
+}
+
+std::string Numbered(const char* what, std::size_t index, std::string_view name) {
+  std::string text = std::string(what) + " " + std::to_string(index + 1);
+  if (!name.empty()) text += " (" + std::string(name) + ")";
+  return text;
+}
+
+void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                      std::vector<DefinitionProblem>& problems) {
+  const bool enumeration = record.m_nParaType == 3 || record.m_nParaType == 4;
+  if (IsUnread(unread, "m_aEnumValue") || IsUnread(unread, "m_aEnumName") || IsUnread(unread, "m_aEnumDefault")) return;
+  const int values = record.m_aEnumValue.GetSize();
+  const int names = record.m_aEnumName.GetSize();
+  const int states = record.m_aEnumDefault.GetSize();
+  const bool dynamic = !record.m_szEventSubscribe.IsEmpty();
+  if (values != names || (states != 0 && states != names)) {
+    Add(problems, place,
+        "enumeration lists of different lengths: m_aEnumValue has " + std::to_string(values) + ", m_aEnumName " +
+            std::to_string(names) + " and m_aEnumDefault " + std::to_string(states) +
+            " items; item i of each list belongs to item i of the others");
+    return;
+  }
+  if (!enumeration) return;
+  if (names == 0 && !dynamic && !IsUnread(unread, "m_szEventSubscribe")) {
+    Add(problems, place,
+        "an enumeration needs items (m_aEnumValue and m_aEnumName) or an event subscription (m_szEventSubscribe)");
+    return;
+  }
+  if (record.m_nParaType == 4 && states == 0 && names > 0 && !dynamic) {
+    Add(problems, place, "a bit field needs one default state (0 or 1) per item in m_aEnumDefault");
+  }
+  for (int i = 0; i < states; ++i) {
+    const DWORD state = record.m_aEnumDefault.GetAt(i);
+    if (state > 1) {
+      Add(problems, place,
+          "m_aEnumDefault[" + std::to_string(i) + "] is " + std::to_string(state) +
+              ": a default state is 0 (off) or 1 (on)");
+    }
+  }
+}
+
+void CheckLimits(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                 std::vector<DefinitionProblem>& problems) {
+  if (IsUnread(unread, "m_nMin") || IsUnread(unread, "m_nMax") || IsUnread(unread, "m_szDefault")) return;
+  if (record.m_nParaType != 0 && record.m_nParaType != 1) return;
+  const int low = record.m_nMin;
+  const int high = record.m_nMax;
+  const bool limited = low != 0 || high != 0;
+  if (limited && low > high) {
+    Add(problems, place,
+        "m_nMin " + std::to_string(low) + " is above m_nMax " + std::to_string(high) +
+            ": no value is within the limits");
+    return;
+  }
+  // A decimal default is a number, or a rule for the semantic copy.
+  const CString& value = record.m_szDefault;
+  if (record.m_nParaType != 0 || value.IsEmpty() || value.Find("Equal") >= 0) return;
+  if (!IsWholeNumber(value)) {
+    Add(problems, place, "the default " + Quoted(value) + " of a decimal parameter is not a whole number");
+    return;
+  }
+  const int number = std::atoi(value);
+  if (limited && (number < low || number > high)) {
+    Add(problems, place,
+        "the default " + value.Str() + " is outside the limits " + std::to_string(low) + " to " + std::to_string(high) +
+            ": the command would leave the parameter out");
+  }
+}
+
+void CheckSubscription(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                       const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
+  if (record.m_szEventSubscribe.IsEmpty() || IsUnread(unread, "m_szEventSubscribe")) return;
+  const CString id = SubscribedEvent(record);
+  if (id.IsEmpty()) {
+    Add(problems, place,
+        "m_szEventSubscribe " + Quoted(record.m_szEventSubscribe) +
+            " names no event: it must read EVENT_ID=<event id>");
+  } else if (events.find(id.Str()) == events.end()) {
+    Add(problems, place, "event " + Quoted(id) + " of m_szEventSubscribe has no items under \"events\"");
+  }
+}
+
+// The kinds of the conversions of a printf pattern: 'i' for a whole
+// number, 's' for a text, '?' for anything else.
+std::string ConversionKinds(const CString& pattern) {
+  std::string kinds;
+  const std::string_view text = pattern.View();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') continue;
+    if (i + 1 < text.size() && text[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && std::strchr("-+ #0123456789.hlLIjzt", text[j]) != nullptr) ++j;
+    const char conversion = j < text.size() ? text[j] : '\0';
+    kinds += conversion != '\0' && std::strchr("diouxXc", conversion) != nullptr ? 'i' : conversion == 's' ? 's' : '?';
+    i = j;
+  }
+  return kinds;
+}
+
+}  // namespace
+
+std::string RecordPlace::Describe() const {
+  std::string text = Numbered("command", command, commandName);
+  if (inParameter) text += ", " + Numbered("parameter", parameter, parameterName);
+  return text;
+}
+
+const char* TypeName(int nParaType) {
+  switch (nParaType) {
+    case 0:
+      return "decimal";
+    case 1:
+      return "text";
+    case 3:
+      return "enumeration";
+    case 4:
+      return "bit field";
+    case 5:
+      return "Pn";
+    case 6:
+      return "hexadecimal";
+    case 7:
+      return "date";
+    case 8:
+      return "time";
+    case 9:
+      return "IP address";
+    default:
+      return "none";
+  }
+}
+
+CString SubscribedEvent(const SParaItem& record) {
+  CTextPara probe;
+  static_cast<CParaItem&>(probe) = record;
+  SEventStruct event;
+  event.m_pParaItem = &probe;
+  return probe.ParseEventSubscribe(event) ? probe.m_szEventID : CString();
+}
+
+void CheckParameter(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                    const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
+  if (!IsUnread(unread, "m_nParaType") && !CParaItemArray::SelectsClass(record.m_nParaType)) {
+    const std::string code =
+        record.m_nParaType == 10 ? std::string("is missing or 10: it") : std::to_string(record.m_nParaType);
+    Add(problems, place,
+        "m_nParaType " + code +
+            " selects no parameter class, so the library would skip the parameter; use 0 decimal, 1 text, "
+            "3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or 9 IP address");
+  }
+  if (!IsUnread(unread, "m_szMMLName") && record.m_szMMLName.IsEmpty()) {
+    Add(problems, place, "m_szMMLName is missing or empty: the parameter would be written without a name");
+  }
+  CheckEnumeration(record, unread, place, problems);
+  CheckLimits(record, unread, place, problems);
+  CheckSubscription(record, unread, place, events, problems);
+}
+
+void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>& readings, const RecordPlace& place,
+                       std::vector<DefinitionProblem>& problems) {
+  const int count = std::min(command.m_aParas.GetSize(), static_cast<int>(readings.size()));
+  std::vector<std::string_view> displayNames;
+  displayNames.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    displayNames.push_back(AfxTrimmedView(command.m_aParas.GetAt(i)->m_szDisplayName.View()));
+  for (int j = 0; j < count; ++j) {
+    const SParaItem& record = *command.m_aParas.GetAt(j);
+    const ParameterReading& reading = readings[static_cast<std::size_t>(j)];
+    const RecordPlace here = ParameterPlace(place, reading.index, record);
+    const bool nameKnown = !IsUnread(reading.unread, "m_szDisplayName") && !IsUnread(reading.unread, "m_bConstant");
+    const std::string_view displayName = displayNames[static_cast<std::size_t>(j)];
+    bool displayNameReported = false;
+    bool mmlNameReported = false;
+    for (int i = 0; i < j; ++i) {
+      const SParaItem& earlier = *command.m_aParas.GetAt(i);
+      const ParameterReading& earlierReading = readings[static_cast<std::size_t>(i)];
+      const auto other = [&earlier, &earlierReading] {
+        return Numbered("parameter", earlierReading.index,
+                        earlier.m_szMMLName.IsEmpty() ? earlier.m_szDisplayName.View() : earlier.m_szMMLName.View());
+      };
+      // A host sets parameters by display name; constant ones take no value.
+      if (!displayNameReported && nameKnown && !record.m_bConstant && !earlier.m_bConstant &&
+          !IsUnread(earlierReading.unread, "m_szDisplayName") &&
+          displayNames[static_cast<std::size_t>(i)] == displayName) {
+        Add(problems, here,
+            displayName.empty() ? "has no display name (m_szDisplayName), nor has " + other() +
+                                      "; a host sets parameters by display name and reaches only the first of them"
+                                : "has the same display name \"" + std::string(displayName) + "\" as " + other() +
+                                      "; a host sets parameters by display name and reaches only the first of them");
+        displayNameReported = true;
+      }
+      if (!mmlNameReported && !record.m_szMMLName.IsEmpty() && earlier.m_szMMLName == record.m_szMMLName) {
+        Add(problems, here,
+            "has the same MML name " + Quoted(record.m_szMMLName) + " as " + other() +
+                "; the command text would carry it twice");
+        mmlNameReported = true;
+      }
+    }
+    // An "Equal to NAME" rule takes the value of an earlier decimal
+    // parameter of that display name.
+    if (record.m_nParaType != 0 || record.m_szDefault.Find("Equal") < 0) continue;
+    const CString target = RuleTarget(record.m_szDefault);
+    bool found = false;
+    for (int i = 0; i < j && !found; ++i) {
+      const SParaItem& earlier = *command.m_aParas.GetAt(i);
+      found = earlier.m_nParaType == 0 && earlier.m_szDisplayName.CompareNoCase(target) == 0;
+    }
+    if (!found) {
+      Add(problems, here,
+          "the rule " + Quoted(record.m_szDefault) + " names no earlier decimal parameter with the display name " +
+              Quoted(target));
+    }
+  }
+}
+
+void CheckEventUse(const std::vector<std::unique_ptr<SCmd>>& commands,
+                   const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
+  std::set<std::string> used;
+  for (const auto& command : commands) {
+    for (int i = 0; i < command->m_aParas.GetSize(); ++i) {
+      const SParaItem& record = *command->m_aParas.GetAt(i);
+      if (!record.m_szEventSubscribe.IsEmpty()) used.insert(SubscribedEvent(record).Str());
+    }
+  }
+  for (const auto& event : events) {
+    if (used.count(event.first) == 0) {
+      DefinitionProblem problem;
+      problem.location = "events";
+      problem.message = "no parameter subscribes to event \"" + event.first + "\"";
+      problems.push_back(problem);
+    }
+  }
+}
+
+std::string CheckStringPattern(UINT id, const CString& pattern) {
+  const std::string kinds = ConversionKinds(pattern);
+  const char* wanted = nullptr;
+  const char* what = nullptr;
+  switch (id) {
+    case IDS_LIMIT_PATTERN:
+      wanted = "ii";
+      what = "two whole numbers, the lower and then the upper limit (two %d)";
+      break;
+    case IDS_DEFAULT_PATTERN:
+      wanted = "s";
+      what = "one text, the default value (one %s)";
+      break;
+    case IDS_RESTRICT_PATTERN:
+      wanted = "ss";
+      what = "two texts, a parameter's display name and then its value (two %s)";
+      break;
+    default:
+      return std::string();
+  }
+  if (kinds == wanted) return std::string();
+  return "string " + std::to_string(id) + " must take " + what + ", not " + Quoted(pattern);
+}
+
+}  // namespace mmlkit_tool

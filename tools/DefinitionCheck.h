@@ -1,0 +1,67 @@
+// The checks of a definition file that look at what its records mean
+// rather than at how the JSON is written: type codes, enumeration lists,
+// limits, names that a host could not tell apart, cross-parameter rules,
+// event subscriptions and the patterns of the host's strings.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/Cmd.h"
+#include "platform/afx.h"
+#include "tools/DefinitionFile.h"
+
+namespace mmlkit_tool {
+
+// Where a record stands in the file, for the problem's location. Names are
+// views into the document being read.
+struct RecordPlace {
+  std::size_t command = 0;  // from 0
+  std::string_view commandName;
+  bool inParameter = false;
+  std::size_t parameter = 0;  // from 0
+  std::string_view parameterName;
+
+  std::string Describe() const;
+};
+
+// The fields of one record that could not be read: the checks that need
+// them are skipped, so that one mistake is reported once.
+using UnreadFields = std::vector<const char*>;
+
+// How one record of m_aParas was read: its index in the file's array.
+struct ParameterReading {
+  std::size_t index = 0;
+  UnreadFields unread;
+};
+
+// One parameter record on its own.
+void CheckParameter(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                    const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems);
+
+// The parameters of one command together: names that a host cannot tell
+// apart, and "Equal to" rules that name no earlier decimal parameter.
+// readings holds one element per record of command.m_aParas.
+void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>& readings, const RecordPlace& place,
+                       std::vector<DefinitionProblem>& problems);
+
+// Event entries that no parameter subscribes to.
+void CheckEventUse(const std::vector<std::unique_ptr<SCmd>>& commands,
+                   const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems);
+
+// Whether a host string's pattern takes the arguments the library passes:
+// an empty text when it does, otherwise what it should hold.
+std::string CheckStringPattern(UINT id, const CString& pattern);
+
+// The event id a parameter subscribes to, read as the library reads it;
+// empty when the subscription text names none.
+CString SubscribedEvent(const SParaItem& record);
+
+// Names of the type codes: "decimal", "text", ...; "none" for a code that
+// selects no class.
+const char* TypeName(int nParaType);
+
+}  // namespace mmlkit_tool

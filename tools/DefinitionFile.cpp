@@ -1,0 +1,589 @@
+// Reading a definition file: each JSON field goes into the record field of
+// the same name; a field that is unknown or of the wrong type is a problem,
+// and the record keeps that field's initial value.
+#include "tools/DefinitionFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "host/HostContract.h"
+#include "tools/DefinitionCheck.h"
+#include "tools/JsonDocument.h"
+#include "tools/NearMatch.h"
+
+namespace mmlkit_tool {
+namespace {
+
+// One field of a record: its name in the file and the member it fills.
+template <class Record>
+struct Field {
+  const char* name;
+  int Record::*number = nullptr;
+  CString Record::*text = nullptr;
+  CStringArray Record::*texts = nullptr;
+  CDWordArray Record::*states = nullptr;
+};
+
+template <class Record>
+Field<Record> NumberField(const char* name, int Record::*member) {
+  Field<Record> field{name};
+  field.number = member;
+  return field;
+}
+template <class Record>
+Field<Record> TextField(const char* name, CString Record::*member) {
+  Field<Record> field{name};
+  field.text = member;
+  return field;
+}
+template <class Record>
+Field<Record> TextsField(const char* name, CStringArray Record::*member) {
+  Field<Record> field{name};
+  field.texts = member;
+  return field;
+}
+template <class Record>
+Field<Record> StatesField(const char* name, CDWordArray Record::*member) {
+  Field<Record> field{name};
+  field.states = member;
+  return field;
+}
+
+// The parameter record in declaration order: the definition part, then the
+// parameter's own fields. The definition has a remark of its own, which the
+// parameter's hides; it goes by its qualified name.
+const std::vector<Field<SParaItem>>& ParameterFields() {
+  using P = SParaItem;
+  static const std::vector<Field<P>> fields = {
+      NumberField<P>("m_nType", &P::m_nType),
+      NumberField<P>("m_nAttrData1", &P::m_nAttrData1),
+      NumberField<P>("m_nLocateKey", &P::m_nLocateKey),
+      NumberField<P>("m_nAttrData2", &P::m_nAttrData2),
+      TextField<P>("m_szDisplayName", &P::m_szDisplayName),
+      NumberField<P>("m_nMax", &P::m_nMax),
+      NumberField<P>("m_nMin", &P::m_nMin),
+      TextField<P>("m_szDefault", &P::m_szDefault),
+      TextField<P>("SAttributeItem::m_szRemark", &SAttributeItem::m_szRemark),
+      TextField<P>("m_szAttrText", &P::m_szAttrText),
+      NumberField<P>("m_nAttrData3", &P::m_nAttrData3),
+      NumberField<P>("m_nAttrData4", &P::m_nAttrData4),
+      TextsField<P>("m_aEnumValue", &P::m_aEnumValue),
+      TextsField<P>("m_aEnumName", &P::m_aEnumName),
+      StatesField<P>("m_aEnumDefault", &P::m_aEnumDefault),
+      TextField<P>("m_szEventSubscribe", &P::m_szEventSubscribe),
+      NumberField<P>("m_nParaType", &P::m_nParaType),
+      NumberField<P>("m_nParaData1", &P::m_nParaData1),
+      NumberField<P>("m_nParaData2", &P::m_nParaData2),
+      NumberField<P>("m_nParaData3", &P::m_nParaData3),
+      TextField<P>("m_szParaText", &P::m_szParaText),
+      TextField<P>("m_szRemark", &P::m_szRemark),
+      TextField<P>("m_szMMLName", &P::m_szMMLName),
+      NumberField<P>("m_bMustGive", &P::m_bMustGive),
+      NumberField<P>("m_bNoQuote", &P::m_bNoQuote),
+      NumberField<P>("m_bConstant", &P::m_bConstant),
+      TextField<P>("m_szConstValue", &P::m_szConstValue),
+      NumberField<P>("m_nParaData4", &P::m_nParaData4),
+      NumberField<P>("m_bModified", &P::m_bModified),
+  };
+  return fields;
+}
+
+// The command record without its parameters, which are read apart.
+const std::vector<Field<SCmd>>& CommandFields() {
+  static const std::vector<Field<SCmd>> fields = {
+      NumberField<SCmd>("m_bNotReady", &SCmd::m_bNotReady),
+      NumberField<SCmd>("m_nCmdData1", &SCmd::m_nCmdData1),
+      TextField<SCmd>("m_szCmdName", &SCmd::m_szCmdName),
+      TextField<SCmd>("m_szCmdDisplayName", &SCmd::m_szCmdDisplayName),
+      TextField<SCmd>("m_szCmdText1", &SCmd::m_szCmdText1),
+      NumberField<SCmd>("m_nCmdData2", &SCmd::m_nCmdData2),
+      TextField<SCmd>("m_szCmdText2", &SCmd::m_szCmdText2),
+      NumberField<SCmd>("m_nCmdData3", &SCmd::m_nCmdData3),
+      NumberField<SCmd>("m_bNoDefault", &SCmd::m_bNoDefault),
+  };
+  return fields;
+}
+
+constexpr const char* kParameters = "m_aParas";
+
+template <class Record>
+const Field<Record>* FindField(const std::vector<Field<Record>>& fields, std::string_view name) {
+  for (const Field<Record>& field : fields) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
+
+template <class Record>
+std::vector<std::string> FieldNames(const std::vector<Field<Record>>& fields, const char* extra = nullptr) {
+  std::vector<std::string> names;
+  for (const Field<Record>& field : fields) names.emplace_back(field.name);
+  if (extra != nullptr) names.emplace_back(extra);
+  return names;
+}
+
+// A value as a message shows it: scalars as written, containers by kind.
+std::string Shown(const JsonValue& value) {
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "an array";
+  std::string text = value.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+bool ReadWholeNumber(const JsonValue& value, long long low, long long high, long long& result) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<JsonValue::number_unsigned_t>();
+    if (number > static_cast<unsigned long long>(high)) return false;
+    result = static_cast<long long>(number);
+    return true;
+  }
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<JsonValue::number_integer_t>();
+  if (number < low || number > high) return false;
+  result = number;
+  return true;
+}
+
+bool IsFlag(const char* name) { return std::strncmp(name, "m_b", 3) == 0; }
+
+// Reads one field into the record; returns the problem's message, or an
+// empty text when the value was taken.
+template <class Record>
+std::string ReadField(const Field<Record>& field, const JsonValue& value, Record& record) {
+  const auto problem = [&field](const char* what, const JsonValue& shown) {
+    return std::string(field.name) + what + Shown(shown);
+  };
+  if (field.number != nullptr) {
+    long long number = 0;
+    if (IsFlag(field.name) && value.is_boolean()) {
+      record.*field.number = value.get<bool>() ? 1 : 0;
+      return std::string();
+    }
+    if (ReadWholeNumber(value, INT_MIN, INT_MAX, number)) {
+      record.*field.number = static_cast<int>(number);
+      return std::string();
+    }
+    if (value.is_number_integer()) return problem(" must fit in 32 bits (-2147483648 to 2147483647), not ", value);
+    if (IsFlag(field.name)) return problem(" must be true, false or a whole number, not ", value);
+    return problem(" must be a whole number, not ", value);
+  }
+  if (field.text != nullptr) {
+    if (!value.is_string()) return problem(" must be a text, not ", value);
+    record.*field.text = CString(value.get_ref<const std::string&>());
+    return std::string();
+  }
+  if (!value.is_array()) {
+    return problem(field.texts != nullptr ? " must be an array of texts, not " : " must be an array of states, not ",
+                   value);
+  }
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const JsonValue& element = value[i];
+    if (field.texts != nullptr && !element.is_string()) {
+      return problem(("[" + std::to_string(i) + "] must be a text, not ").c_str(), element);
+    }
+    long long state = 0;
+    if (field.states != nullptr && !ReadWholeNumber(element, 0, 0xFFFFFFFFLL, state)) {
+      return problem(("[" + std::to_string(i) + "] must be a whole number from 0 to 4294967295, not ").c_str(),
+                     element);
+    }
+  }
+  // Sized once, so that the lists hold no spare capacity.
+  const int count = static_cast<int>(value.size());
+  if (field.texts != nullptr) {
+    CStringArray& texts = record.*field.texts;
+    texts.SetSize(count);
+    for (int i = 0; i < count; ++i) {
+      texts.ElementAt(i) = CString(value[static_cast<std::size_t>(i)].get_ref<const std::string&>());
+    }
+  } else {
+    CDWordArray& states = record.*field.states;
+    states.SetSize(count);
+    for (int i = 0; i < count; ++i) {
+      states.ElementAt(i) = static_cast<DWORD>(value[static_cast<std::size_t>(i)].get<unsigned long long>());
+    }
+  }
+  return std::string();
+}
+
+std::string_view TextOf(const JsonValue& object, const char* name) {
+  if (!object.is_object()) return std::string_view();
+  const auto found = object.find(name);
+  if (found == object.end() || !found->is_string()) return std::string_view();
+  return found->get_ref<const std::string&>();
+}
+
+std::string_view ParameterName(const JsonValue& object) {
+  const std::string_view mmlName = TextOf(object, "m_szMMLName");
+  return mmlName.empty() ? TextOf(object, "m_szDisplayName") : mmlName;
+}
+
+// The place a document path leads to, named as the records are.
+std::string DescribePath(const JsonValue& root, const JsonPath& path) {
+  if (path.empty()) return std::string();
+  if (path[0].field == "strings" || path[0].field == "events") return path[0].field;
+  if (path[0].field != "commands" || path.size() < 2 || !path[1].isIndex) return FormatJsonPath(path);
+  RecordPlace place;
+  place.command = path[1].index;
+  const auto commands = root.find("commands");
+  const JsonValue* command = commands != root.end() && commands->is_array() && place.command < commands->size()
+                                 ? &(*commands)[place.command]
+                                 : nullptr;
+  if (command != nullptr) place.commandName = TextOf(*command, "m_szCmdName");
+  if (path.size() >= 4 && path[2].field == kParameters && path[3].isIndex && command != nullptr &&
+      command->is_object()) {
+    place.inParameter = true;
+    place.parameter = path[3].index;
+    const auto parameters = command->find(kParameters);
+    if (parameters != command->end() && parameters->is_array() && place.parameter < parameters->size()) {
+      place.parameterName = ParameterName((*parameters)[place.parameter]);
+    }
+  }
+  return place.Describe();
+}
+
+// A field given twice, waiting to be reported with the record it is in.
+struct PendingDuplicate {
+  std::string section;  // "commands", "strings", "events", or empty for the file's own object
+  bool inCommand = false;
+  std::size_t command = 0;
+  bool inParameter = false;
+  std::size_t parameter = 0;
+  DefinitionProblem problem;
+  bool reported = false;
+};
+
+PendingDuplicate Pending(const JsonValue& root, const JsonDuplicate& duplicate) {
+  PendingDuplicate pending;
+  const JsonPath& path = duplicate.object;
+  if (!path.empty()) pending.section = path[0].field;
+  if (pending.section == "commands" && path.size() >= 2 && path[1].isIndex) {
+    pending.inCommand = true;
+    pending.command = path[1].index;
+    if (path.size() >= 4 && path[2].field == kParameters && path[3].isIndex) {
+      pending.inParameter = true;
+      pending.parameter = path[3].index;
+    }
+  }
+  pending.problem.location = DescribePath(root, path);
+  pending.problem.message = "field \"" + duplicate.field + "\" is given twice";
+  return pending;
+}
+
+void Add(std::vector<DefinitionProblem>& problems, std::string location, std::string message) {
+  DefinitionProblem problem;
+  problem.location = std::move(location);
+  problem.message = std::move(message);
+  problems.push_back(std::move(problem));
+}
+
+std::string UnknownField(const std::string& name, const std::vector<std::string>& known) {
+  std::string message = "unknown field \"" + name + "\"";
+  const std::string suggestion = DidYouMean(name, known);
+  return suggestion.empty() ? message : message + "; " + suggestion;
+}
+
+// Reads the sections into the definition. The problems come out in the
+// order of the sections: the file itself, the commands, the strings, the
+// events. The events are read first, since the parameters' checks need them.
+class Loader {
+ public:
+  Loader(DefinitionFile& definition, std::vector<PendingDuplicate> duplicates)
+      : m_definition(definition), m_duplicates(std::move(duplicates)) {}
+
+  void Load(const JsonValue& root, std::vector<DefinitionProblem>& problems) {
+    ReportDuplicates(problems, "", nullptr, nullptr);
+    if (!root.is_object()) {
+      Add(problems, "",
+          "the file must hold one JSON object with the fields \"commands\", \"strings\" and \"events\", not " +
+              Shown(root));
+      return;
+    }
+    static const std::vector<std::string> sections = {"commands", "strings", "events"};
+    for (const auto& item : root.items()) {
+      if (std::find(sections.begin(), sections.end(), item.key()) == sections.end()) {
+        Add(problems, "", UnknownField(item.key(), sections));
+      }
+    }
+    std::vector<DefinitionProblem> stringProblems;
+    std::vector<DefinitionProblem> eventProblems;
+    LoadEvents(root, eventProblems);
+    LoadStrings(root, stringProblems);
+    LoadCommands(root, problems);
+    CheckEventUse(m_definition.commands, m_definition.events, eventProblems);
+    problems.insert(problems.end(), stringProblems.begin(), stringProblems.end());
+    problems.insert(problems.end(), eventProblems.begin(), eventProblems.end());
+    for (PendingDuplicate& duplicate : m_duplicates) {
+      if (!duplicate.reported) problems.push_back(duplicate.problem);
+    }
+  }
+
+ private:
+  // The fields given twice in the record at this place: the file's own
+  // object (empty section), a command or a parameter, or anywhere in the
+  // strings or the events.
+  void ReportDuplicates(std::vector<DefinitionProblem>& problems, const std::string& section,
+                        const std::size_t* command, const std::size_t* parameter) {
+    for (PendingDuplicate& duplicate : m_duplicates) {
+      if (duplicate.reported || duplicate.section != section) continue;
+      if (section == "commands") {
+        if (command == nullptr || !duplicate.inCommand || duplicate.command != *command) continue;
+        if ((parameter != nullptr) != duplicate.inParameter) continue;
+        if (parameter != nullptr && duplicate.parameter != *parameter) continue;
+      }
+      problems.push_back(duplicate.problem);
+      duplicate.reported = true;
+    }
+  }
+
+  void LoadCommands(const JsonValue& root, std::vector<DefinitionProblem>& problems) {
+    const auto found = root.find("commands");
+    if (found == root.end()) {
+      Add(problems, "", "the file has no \"commands\": an array of command objects");
+      return;
+    }
+    if (!found->is_array()) {
+      Add(problems, "", "\"commands\" must be an array of command objects, not " + Shown(*found));
+      return;
+    }
+    m_definition.commands.reserve(found->size());
+    for (std::size_t i = 0; i < found->size(); ++i) LoadCommand((*found)[i], i, problems);
+  }
+
+  void LoadCommand(const JsonValue& object, std::size_t index, std::vector<DefinitionProblem>& problems) {
+    RecordPlace place;
+    place.command = index;
+    place.commandName = TextOf(object, "m_szCmdName");
+    if (!object.is_object()) {
+      Add(problems, place.Describe(), "a command must be an object, not " + Shown(object));
+      return;
+    }
+    ReportDuplicates(problems, "commands", &index, nullptr);
+    static const std::vector<std::string> names = FieldNames(CommandFields(), kParameters);
+    auto command = std::make_unique<SCmd>();
+    std::vector<ParameterReading> readings;
+    bool nameRead = true;
+    for (const auto& item : object.items()) {
+      if (item.key() == kParameters) {
+        LoadParameters(item.value(), *command, place, readings, problems);
+        continue;
+      }
+      const Field<SCmd>* field = FindField(CommandFields(), item.key());
+      if (field == nullptr) {
+        Add(problems, place.Describe(), UnknownField(item.key(), names));
+        continue;
+      }
+      std::string problem = ReadField(*field, item.value(), *command);
+      if (!problem.empty()) {
+        Add(problems, place.Describe(), std::move(problem));
+        if (field->text == &SCmd::m_szCmdName) nameRead = false;
+      }
+    }
+    if (nameRead && command->m_szCmdName.IsEmpty()) {
+      Add(problems, place.Describe(), "m_szCmdName is missing or empty: the command would be written without a name");
+    } else if (nameRead) {
+      const auto earlier = m_commandNames.emplace(command->m_szCmdName.Str(), index);
+      if (!earlier.second) {
+        Add(problems, place.Describe(),
+            "has the same MML name \"" + command->m_szCmdName.Str() + "\" as command " +
+                std::to_string(earlier.first->second + 1) + "; a host finds commands by name");
+      }
+    }
+    CheckParameterSet(*command, readings, place, problems);
+    m_definition.commands.push_back(std::move(command));
+  }
+
+  // The records of m_aParas, and for each how it was read.
+  void LoadParameters(const JsonValue& array, SCmd& command, const RecordPlace& commandPlace,
+                      std::vector<ParameterReading>& readings, std::vector<DefinitionProblem>& problems) {
+    if (!array.is_array()) {
+      Add(problems, commandPlace.Describe(),
+          std::string(kParameters) + " must be an array of parameter objects, not " + Shown(array));
+      return;
+    }
+    for (std::size_t i = 0; i < array.size(); ++i) {
+      const JsonValue& object = array[i];
+      RecordPlace place = commandPlace;
+      place.inParameter = true;
+      place.parameter = i;
+      place.parameterName = ParameterName(object);
+      if (!object.is_object()) {
+        Add(problems, place.Describe(), "a parameter must be an object, not " + Shown(object));
+        continue;
+      }
+      ReportDuplicates(problems, "commands", &commandPlace.command, &i);
+      auto record = std::make_unique<SParaItem>();
+      ParameterReading reading;
+      reading.index = i;
+      LoadParameter(object, *record, place, reading.unread, problems);
+      CheckParameter(*record, reading.unread, place, m_definition.events, problems);
+      SParaItem* owned = record.release();
+      command.m_aParas.Add(owned);  // the record array owns it from here
+      readings.push_back(std::move(reading));
+    }
+  }
+
+  void LoadParameter(const JsonValue& object, SParaItem& record, const RecordPlace& place, UnreadFields& unread,
+                     std::vector<DefinitionProblem>& problems) {
+    static const std::vector<std::string> names = FieldNames(ParameterFields());
+    for (const auto& item : object.items()) {
+      const Field<SParaItem>* field = FindField(ParameterFields(), item.key());
+      if (field == nullptr) {
+        Add(problems, place.Describe(), UnknownField(item.key(), names));
+        continue;
+      }
+      std::string problem = ReadField(*field, item.value(), record);
+      if (!problem.empty()) {
+        Add(problems, place.Describe(), std::move(problem));
+        unread.push_back(field->name);
+      }
+    }
+  }
+
+  void LoadStrings(const JsonValue& root, std::vector<DefinitionProblem>& problems) {
+    m_definition.strings = DefaultHostStrings();
+    ReportDuplicates(problems, "strings", nullptr, nullptr);
+    const auto found = root.find("strings");
+    if (found == root.end()) return;
+    if (!found->is_object()) {
+      Add(problems, "strings", "\"strings\" must be an object of string ids and texts, not " + Shown(*found));
+      return;
+    }
+    for (const auto& item : found->items()) {
+      const auto id = std::find_if(HostStringIds().begin(), HostStringIds().end(),
+                                   [&item](UINT number) { return item.key() == std::to_string(number); });
+      if (id == HostStringIds().end()) {
+        Add(problems, "strings",
+            "\"" + item.key() + "\" is not a string the library loads; it loads 797, 798, 3500, 3501, 3503 and 3504");
+        continue;
+      }
+      if (!item.value().is_string()) {
+        Add(problems, "strings", "string " + item.key() + " must be a text, not " + Shown(item.value()));
+        continue;
+      }
+      const CString text(item.value().get_ref<const std::string&>());
+      std::string patternProblem = CheckStringPattern(*id, text);
+      if (!patternProblem.empty()) {
+        Add(problems, "strings", std::move(patternProblem));
+        continue;
+      }
+      m_definition.strings[*id] = text;
+    }
+  }
+
+  void LoadEvents(const JsonValue& root, std::vector<DefinitionProblem>& problems) {
+    ReportDuplicates(problems, "events", nullptr, nullptr);
+    const auto found = root.find("events");
+    if (found == root.end()) return;
+    if (!found->is_object()) {
+      Add(problems, "events", "\"events\" must be an object of event ids and their items, not " + Shown(*found));
+      return;
+    }
+    for (const auto& item : found->items()) {
+      const std::string where = "event \"" + item.key() + "\"";
+      CStringArray& names = m_definition.events[item.key()];
+      // An entry with a bad item list is kept, so that the parameters that
+      // subscribe to it are not reported as well.
+      if (!item.value().is_array()) {
+        Add(problems, "events", where + " must have an array of item names, not " + Shown(item.value()));
+        continue;
+      }
+      for (std::size_t i = 0; i < item.value().size(); ++i) {
+        const JsonValue& element = item.value()[i];
+        if (!element.is_string()) {
+          Add(problems, "events", where + ": item " + std::to_string(i + 1) + " must be a text, not " + Shown(element));
+          break;
+        }
+        names.Add(CString(element.get_ref<const std::string&>()));
+      }
+    }
+  }
+
+  DefinitionFile& m_definition;
+  std::vector<PendingDuplicate> m_duplicates;
+  // MML name of each command read so far, to the command's index.
+  std::map<std::string, std::size_t> m_commandNames;
+};
+
+}  // namespace
+
+const SCmd* DefinitionFile::FindCommand(std::string_view name) const {
+  const CString wanted{std::string(name)};
+  for (const auto& command : commands) {
+    if (command->m_szCmdName == wanted) return command.get();
+  }
+  const SCmd* found = nullptr;
+  for (const auto& command : commands) {
+    if (command->m_szCmdName.CompareNoCase(wanted) != 0) continue;
+    if (found != nullptr) return nullptr;
+    found = command.get();
+  }
+  return found;
+}
+
+std::vector<DefinitionProblem> LoadDefinition(std::string_view text, DefinitionFile& definition) {
+  definition = DefinitionFile();
+  std::vector<DefinitionProblem> problems;
+  JsonValue root;
+  const JsonReadResult read = ReadJson(text, root);
+  if (!read.parsed) {
+    DefinitionProblem problem;
+    problem.message = "malformed JSON: " + read.error;
+    problem.line = read.line;
+    problem.column = read.column;
+    problems.push_back(problem);
+    return problems;
+  }
+  std::vector<PendingDuplicate> duplicates;
+  for (const JsonDuplicate& duplicate : read.duplicates) duplicates.push_back(Pending(root, duplicate));
+  Loader loader(definition, std::move(duplicates));
+  loader.Load(root, problems);
+  return problems;
+}
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) {
+    error = std::strerror(errno);
+    return false;
+  }
+  text = content.str();
+  return true;
+}
+
+std::string DescribeProblem(const std::string& fileName, const DefinitionProblem& problem) {
+  std::string text = fileName;
+  if (problem.line > 0) text += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
+  text += ": ";
+  if (!problem.location.empty()) text += problem.location + ": ";
+  return text + problem.message;
+}
+
+const std::vector<UINT>& HostStringIds() {
+  static const std::vector<UINT> ids = {IDS_LIMIT_PATTERN,    IDS_DEFAULT_PATTERN, IDS_REPLACE_KEYWORD,
+                                        IDS_RESTRICT_PATTERN, IDS_PROPITEM_NAME,   IDS_RESTRICT_SEPARATOR};
+  return ids;
+}
+
+CStringTable DefaultHostStrings() {
+  CStringTable strings;
+  strings[IDS_LIMIT_PATTERN] = "Range %d to %d";
+  strings[IDS_DEFAULT_PATTERN] = "Default %s";
+  strings[IDS_REPLACE_KEYWORD] = "Replace";
+  strings[IDS_RESTRICT_PATTERN] = "%s: \"%s\" is not a usable value";
+  strings[IDS_PROPITEM_NAME] = "Parameter";
+  strings[IDS_RESTRICT_SEPARATOR] = ", ";
+  return strings;
+}
+
+}  // namespace mmlkit_tool

@@ -1,0 +1,57 @@
+// A definition file as the command-line host reads it: the command records
+// with their parameter records, the host's string table, and the items the
+// host answers for each event of a dynamic enumeration. The file is JSON
+// whose field names are the records' own (tools/README.md).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/Cmd.h"
+#include "platform/afx.h"
+
+namespace mmlkit_tool {
+
+// One problem found in a definition file.
+struct DefinitionProblem {
+  // "command 1 (ADD CELL), parameter 3 (CELLID)", "strings", "events", or
+  // empty for the file as a whole.
+  std::string location;
+  std::string message;
+  // Where a malformed JSON text stopped being readable (from 1); 0 otherwise.
+  int line = 0;
+  int column = 0;
+};
+
+struct DefinitionFile {
+  std::vector<std::unique_ptr<SCmd>> commands;
+  // All the strings the library loads: the file's, and an English default
+  // for each one the file leaves out.
+  CStringTable strings;
+  // Event id to the item names the host answers for it.
+  std::map<std::string, CStringArray> events;
+
+  // The command of that MML name; failing an exact match, the only one that
+  // matches ignoring case. Null when there is none.
+  const SCmd* FindCommand(std::string_view name) const;
+};
+
+// Reads a definition from JSON text into definition and checks it. Returns
+// every problem found, in file order; definition is complete only when
+// there is none.
+std::vector<DefinitionProblem> LoadDefinition(std::string_view text, DefinitionFile& definition);
+
+// Reads a whole file; on failure returns false with the system's reason.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+
+// "FILE:LINE:COLUMN: message" or "FILE: location: message".
+std::string DescribeProblem(const std::string& fileName, const DefinitionProblem& problem);
+
+// The ids of the host strings that the library loads, and their defaults.
+const std::vector<UINT>& HostStringIds();
+CStringTable DefaultHostStrings();
+
+}  // namespace mmlkit_tool

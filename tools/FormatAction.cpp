@@ -1,0 +1,371 @@
+// The format action: builds a command, sets the values given on the command
+// line by parameter name as a host does, and writes the command's MML text
+// only when every value was taken and the command is ready.
+//
+// SetParaValue answers 1 whenever a parameter has the name, also when the
+// parameter did not take the value. So each value is first tried on a copy
+// of the parameter (FillValue's own answer), then set through the command,
+// and the parameter's written form is read back: a value that the command
+// would leave out of its text (outside the limits, or not writable as MML)
+// was not taken either. Values that the in-place editors would not let a
+// user type (letters in a Pn number, say) are refused the same way.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <set>
+
+#include "model/TextPara.h"
+#include "tools/Actions.h"
+#include "tools/CommandLineHost.h"
+#include "tools/NearMatch.h"
+#include "tools/ParameterText.h"
+
+namespace mmlkit_tool {
+namespace {
+
+// One parameter and the values the command line gives it, in order.
+struct Setting {
+  CParaItem* parameter = nullptr;
+  std::vector<CString> values;
+};
+
+std::string Joined(const std::vector<CString>& values) {
+  std::vector<std::string> texts;
+  for (const CString& value : values) texts.push_back(value.Str());
+  return QuotedList(texts, "and");
+}
+
+bool IsQuoted(const CParaItem& parameter) {
+  return (parameter.m_nParaType == 1 && !parameter.m_bNoQuote) || parameter.m_nParaType == 9;
+}
+
+bool HoldsOnly(const CString& value, const char* allowed) {
+  for (const char ch : value.View()) {
+    if (std::strchr(allowed, ch) == nullptr) return false;
+  }
+  return true;
+}
+
+bool IsIPAddress(const CString& value) {
+  int fields = 0;
+  std::size_t start = 0;
+  const std::string_view text = value.View();
+  while (true) {
+    const std::size_t dot = text.find('.', start);
+    const std::string_view field =
+        text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (field.empty() || field.size() > 3 || !HoldsOnly(CString(field), "0123456789")) return false;
+    if (std::stoi(std::string(field)) > 255) return false;
+    ++fields;
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return fields == 4;
+}
+
+// The parameter's restriction display text, as the command gives it for a
+// parameter without a usable value.
+std::string RestrictionText(const CParaItem& parameter) {
+  CCmd probe;
+  CParaItem* copy = parameter.CreateCopy();
+  probe.m_aParas.Add(copy);  // the probe owns the copy
+  return probe.GetRestrictDisplayValue().Str();
+}
+
+std::string WithLimits(std::string reason, const CParaItem& parameter) {
+  const CString limits = parameter.GetLimitText();
+  return limits.IsEmpty() ? reason : reason + "; " + limits.Str();
+}
+
+std::string UnsafeReason(const CParaItem& parameter) {
+  return IsQuoted(parameter) ? "MML has no escapes, and a quoted value cannot hold '\"', ';' or control characters"
+                             : "MML has no escapes, and a value cannot hold '\"', ',', ';', ':' or control characters";
+}
+
+std::string ItemsReason(CParaItem& parameter, const CString& value) {
+  const std::vector<std::string> names = ItemNames(parameter);
+  if (names.empty()) {
+    return IsDynamic(parameter) ? "the host offers no items for event " + SubscribedEventOf(parameter).Str()
+                                : "it has no items";
+  }
+  std::string reason = "it takes " + QuotedList(names, "or");
+  const std::string suggestion = DidYouMean(value.View(), names);
+  return suggestion.empty() ? reason : reason + "; " + suggestion;
+}
+
+// Why the parameter would not take value, judged before it is set; empty
+// when it would.
+std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
+  switch (parameter.m_nParaType) {
+    case 5:
+      if (!HoldsOnly(value, "0123456789*#abcdeABCDE")) return "a Pn number holds only digits, '*', '#' and a to e";
+      return std::string();
+    case 6:
+      if (!HoldsOnly(value, "0123456789abcdefABCDEF")) return "a hexadecimal value holds only digits and a to f";
+      return std::string();
+    case 9:
+      if (!IsIPAddress(value)) return "it takes an IP address such as 192.168.0.1";
+      return std::string();
+    case 3:
+      // A dynamic enumeration takes any one text as its whole enumeration;
+      // the host offers only the items of its event.
+      if (IsDynamic(parameter)) {
+        const std::vector<std::string> names = ItemNames(parameter);
+        const std::string_view wanted = AfxTrimmedView(value.View());
+        for (const std::string& name : names) {
+          if (AfxTrimmedView(name) == wanted) return std::string();
+        }
+        return ItemsReason(parameter, value);
+      }
+      break;
+    case 4:
+    case 7:
+    case 8:
+      break;
+    default:
+      return std::string();
+  }
+  const std::unique_ptr<CParaItem> probe(parameter.CreateCopy());
+  CStringArray values;
+  values.Add(value);
+  if (probe->FillValue(values) == 1) return std::string();
+  if (parameter.m_nParaType == 7) return "it takes a date such as 2004-05-01";
+  if (parameter.m_nParaType == 8) return "it takes a time such as 09:05";
+  return ItemsReason(parameter, value);
+}
+
+// Why the value that the parameter now holds would not be written; empty
+// when it would.
+std::string RefusalAfterSetting(CParaItem& parameter) {
+  CString written = parameter.Format(0);
+  parameter.GetReplaceValue(written, written);
+  if (written.IsEmpty()) {
+    if (parameter.HasUnsafeValue()) return UnsafeReason(parameter);
+    return WithLimits(RestrictionText(parameter), parameter);
+  }
+  if (parameter.m_nParaType == 0 && !IsWholeNumber(written)) return WithLimits("it takes a whole number", parameter);
+  return std::string();
+}
+
+bool IsSelected(const CParaItem& parameter) {
+  return parameter.m_bModified == 1 || parameter.IsMustGive() || parameter.IsConstant() || parameter.IsLocateKey();
+}
+
+class Formatter {
+ public:
+  Formatter(CCmd& command, std::vector<std::string>& problems) : m_command(command), m_problems(problems) {}
+
+  // Groups the values by the parameter they name; false for a usage error.
+  bool Collect(const std::vector<std::string>& assignments, std::ostream& err) {
+    for (const std::string& assignment : assignments) {
+      const std::size_t equals = assignment.find('=');
+      if (equals == std::string::npos) {
+        err << "mmlkit format: \"" << assignment << "\" is not NAME=VALUE\n";
+        return false;
+      }
+      const CString name{std::string_view(assignment).substr(0, equals)};
+      const CString value{std::string_view(assignment).substr(equals + 1)};
+      CParaItem* parameter = Resolve(name);
+      if (parameter == nullptr) continue;
+      auto setting = std::find_if(m_settings.begin(), m_settings.end(),
+                                  [parameter](const Setting& known) { return known.parameter == parameter; });
+      if (setting == m_settings.end()) setting = m_settings.insert(m_settings.end(), Setting{parameter, {}});
+      setting->values.push_back(value);
+    }
+    return true;
+  }
+
+  void Apply() {
+    for (const Setting& setting : m_settings) Apply(setting);
+  }
+
+  // Whether the command, as it will be written, says what was asked.
+  void Review(CCmd& written, bool semantic) {
+    const CString name = written.GetCmdName();
+    if (!written.IsAllParaReady()) {
+      if (written.m_bNotReady) m_problems.push_back(name.Str() + " is marked as never ready (m_bNotReady)");
+      for (int i = 0; i < written.GetParaCount(); ++i) {
+        CParaItem* parameter = written.GetParaArray().GetAt(i);
+        if (parameter == nullptr || IsReported(i) || !parameter->IsMustGive()) continue;
+        if (!parameter->Format(0).IsEmpty()) continue;
+        Report(i, name.Str() + " is not ready: " + Label(*parameter) + " is mandatory and has no value" +
+                      MissingHint(*parameter));
+      }
+    }
+    for (int i = 0; i < written.GetParaCount(); ++i) {
+      CParaItem* parameter = written.GetParaArray().GetAt(i);
+      if (parameter == nullptr || IsReported(i) || !IsSelected(*parameter)) continue;
+      CString text = parameter->Format(0);
+      if (text.IsEmpty()) continue;
+      parameter->GetReplaceValue(text, text);
+      if (text.IsEmpty() && parameter->IsMustGive()) {
+        Report(i, Label(*parameter) + " would be left out: " + WithLimits(RestrictionText(*parameter), *parameter) +
+                      RuleHint(*parameter, semantic));
+      } else if (!text.IsEmpty() && parameter->m_nParaType == 0 && !IsWholeNumber(text)) {
+        Report(i, Label(*parameter) + " would be written as \"" + text.Str() + "\", which is not a whole number" +
+                      RuleHint(*parameter, semantic));
+      }
+    }
+  }
+
+ private:
+  int IndexOf(const CParaItem* parameter) const {
+    for (int i = 0; i < m_command.GetParaCount(); ++i) {
+      if (m_command.GetParaArray().GetAt(i) == parameter) return i;
+    }
+    return -1;
+  }
+
+  bool IsReported(int index) const { return m_reported.count(index) != 0; }
+
+  void Report(int index, std::string problem) {
+    m_reported.insert(index);
+    m_problems.push_back(std::move(problem));
+  }
+
+  // The parameter that a name given on the command line stands for: the one
+  // the command finds by display name, or else the one of that MML name.
+  CParaItem* Resolve(const CString& name) {
+    const CParaItemArray& parameters = m_command.GetParaArray();
+    for (int i = 0; i < parameters.GetSize(); ++i) {
+      CParaItem* parameter = parameters.GetAt(i);
+      if (parameter != nullptr && parameter->IsMatch(name)) return parameter;
+    }
+    const CString trimmed(AfxTrimmedView(name.View()));
+    for (int i = 0; i < parameters.GetSize(); ++i) {
+      CParaItem* parameter = parameters.GetAt(i);
+      if (parameter == nullptr || parameter->GetMMLName().CompareNoCase(trimmed) != 0) continue;
+      if (parameter->IsConstant()) {
+        m_problems.push_back(Label(*parameter) + " is constant, always written as " + parameter->m_szConstValue.Str() +
+                             ", and takes no value");
+        return nullptr;
+      }
+      // The command sets parameters by display name: that name must lead
+      // back to this parameter.
+      const CString& displayName = parameter->m_AttributeItem.m_szDisplayName;
+      for (int j = 0; j < parameters.GetSize(); ++j) {
+        CParaItem* first = parameters.GetAt(j);
+        if (first == nullptr || !first->IsMatch(displayName)) continue;
+        if (first == parameter) return parameter;
+        break;
+      }
+      m_problems.push_back(Label(*parameter) + " cannot be set by name: an earlier parameter has its display name");
+      return nullptr;
+    }
+    // Near matches among display names and MML names, one per parameter.
+    std::vector<std::string> names;
+    std::vector<CParaItem*> owners;
+    for (int i = 0; i < parameters.GetSize(); ++i) {
+      CParaItem* parameter = parameters.GetAt(i);
+      if (parameter == nullptr) continue;
+      if (parameter->IsConstant() &&
+          AfxTrimmedView(parameter->m_AttributeItem.m_szDisplayName.View()) == trimmed.View()) {
+        m_problems.push_back(Label(*parameter) + " is constant, always written as " + parameter->m_szConstValue.Str() +
+                             ", and takes no value");
+        return nullptr;
+      }
+      if (parameter->IsConstant()) continue;
+      const CString* forms[] = {&parameter->m_AttributeItem.m_szDisplayName, &parameter->GetMMLName()};
+      for (const CString* candidate : forms) {
+        if (candidate->IsEmpty()) continue;
+        names.push_back(candidate->Str());
+        owners.push_back(parameter);
+      }
+    }
+    std::vector<std::string> suggestions;
+    std::set<const CParaItem*> suggested;
+    for (const std::string& near : NearMatches(name.View(), names)) {
+      const CParaItem* owner =
+          owners[static_cast<std::size_t>(std::find(names.begin(), names.end(), near) - names.begin())];
+      if (suggested.insert(owner).second) suggestions.push_back(near);
+    }
+    std::string problem = m_command.GetCmdName().Str() + " has no parameter \"" + name.Str() + "\"";
+    if (!suggestions.empty()) problem += "; did you mean " + QuotedList(suggestions, "or") + "?";
+    m_problems.push_back(problem);
+    return nullptr;
+  }
+
+  void Apply(const Setting& setting) {
+    CParaItem& parameter = *setting.parameter;
+    const int index = IndexOf(&parameter);
+    const bool manyValues = (parameter.m_nParaType == 3 && !IsDynamic(parameter)) || parameter.m_nParaType == 4;
+    if (setting.values.size() > 1 && !manyValues) {
+      Report(index, Label(parameter) + " takes one value, not " + std::to_string(setting.values.size()) + " (" +
+                        Joined(setting.values) + ")");
+      return;
+    }
+    bool refused = false;
+    for (const CString& value : setting.values) {
+      const std::string reason = RefusalBeforeSetting(parameter, value);
+      if (reason.empty()) continue;
+      Report(index, Label(parameter) + " refuses \"" + value.Str() + "\": " + reason);
+      refused = true;
+    }
+    if (refused) return;
+    CStringArray values;
+    for (const CString& value : setting.values) values.Add(value);
+    if (!m_command.SetParaValue(parameter.m_AttributeItem.m_szDisplayName, values)) {
+      Report(index, Label(parameter) + " did not take " + Joined(setting.values));
+      return;
+    }
+    // An empty text clears the value, and readiness judges that.
+    const bool anyText = std::any_of(setting.values.begin(), setting.values.end(),
+                                     [](const CString& value) { return !value.IsEmpty(); });
+    if (!anyText) return;
+    const std::string reason = RefusalAfterSetting(parameter);
+    if (!reason.empty()) Report(index, Label(parameter) + " refuses " + Joined(setting.values) + ": " + reason);
+  }
+
+  std::string MissingHint(CParaItem& parameter) const {
+    if (parameter.HasUnsafeValue()) return ": " + UnsafeReason(parameter);
+    if (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) return "; " + ItemsReason(parameter, CString());
+    return std::string();
+  }
+
+  // For a decimal whose default is an "Equal to" rule and whose value is
+  // still that rule's text.
+  static std::string RuleHint(const CParaItem& parameter, bool semantic) {
+    const CString& rule = parameter.m_AttributeItem.m_szDefault;
+    const CTextPara* text = dynamic_cast<const CTextPara*>(&parameter);
+    if (parameter.m_nParaType != 0 || rule.Find("Equal") < 0 || text == nullptr || text->m_szRealValue != rule) {
+      return std::string();
+    }
+    if (!semantic) return "; its default \"" + rule.Str() + "\" is a rule, which --semantic applies";
+    return "; its rule \"" + rule.Str() + "\" found no earlier value";
+  }
+
+  CCmd& m_command;
+  std::vector<std::string>& m_problems;
+  std::vector<Setting> m_settings;
+  std::set<int> m_reported;
+};
+
+}  // namespace
+
+int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& err) {
+  DefinitionFile definition;
+  if (!LoadForUse(request.file, definition, err)) return kExitUsage;
+  const SCmd* record = FindCommandOrExplain(definition, request.command, err);
+  if (record == nullptr) return kExitUsage;
+  CommandLineHost host(definition);
+  if (!host.HasWindows()) {
+    err << "mmlkit: the host's windows could not be created\n";
+    return kExitUsage;
+  }
+  CCmd command(*record);
+  std::vector<std::string> problems;
+  Formatter formatter(command, problems);
+  if (!formatter.Collect(request.assignments, err)) return kExitUsage;
+  formatter.Apply();
+  CCmd written = request.semantic ? command.CopyBySemantics() : command;
+  formatter.Review(written, request.semantic);
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) err << "mmlkit: " << problem << "\n";
+    return kExitRefused;
+  }
+  out << written.Format().Str() << "\n";
+  return kExitDone;
+}
+
+}  // namespace mmlkit_tool

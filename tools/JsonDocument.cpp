@@ -1,0 +1,146 @@
+// A SAX handler that builds the document as the library's own DOM parser
+// does, and sees every field name before it is stored.
+#include "tools/JsonDocument.h"
+
+#include <algorithm>
+
+namespace mmlkit_tool {
+namespace {
+
+class DocumentBuilder {
+ public:
+  DocumentBuilder(JsonValue& root, JsonReadResult& result) : m_root(root), m_result(result) {}
+
+  bool null() { return Store(JsonValue(nullptr)); }
+  bool boolean(bool value) { return Store(JsonValue(value)); }
+  bool number_integer(JsonValue::number_integer_t value) { return Store(JsonValue(value)); }
+  bool number_unsigned(JsonValue::number_unsigned_t value) { return Store(JsonValue(value)); }
+  bool number_float(JsonValue::number_float_t value, const std::string& /*text*/) { return Store(JsonValue(value)); }
+  bool string(std::string& value) { return Store(JsonValue(std::move(value))); }
+  bool binary(JsonValue::binary_t& value) { return Store(JsonValue(std::move(value))); }
+
+  bool start_object(std::size_t /*elements*/) { return Open(JsonValue::value_t::object); }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t /*elements*/) { return Open(JsonValue::value_t::array); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& name) {
+    JsonValue& object = *m_stack.back();
+    if (object.contains(name)) m_result.duplicates.push_back({PathTo(m_stack.size()), name});
+    m_slot = &object[name];
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string& /*lastToken*/, const nlohmann::json::exception& ex) {
+    m_errorPosition = position;
+    m_result.error = ex.what();
+    return false;
+  }
+
+  std::size_t ErrorPosition() const { return m_errorPosition; }
+
+ private:
+  JsonValue* Place(JsonValue&& value) {
+    if (m_stack.empty()) {
+      m_root = std::move(value);
+      return &m_root;
+    }
+    JsonValue& parent = *m_stack.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    *m_slot = std::move(value);
+    return m_slot;
+  }
+
+  bool Store(JsonValue&& value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  bool Open(JsonValue::value_t type) {
+    m_stack.push_back(Place(JsonValue(type)));
+    return true;
+  }
+
+  bool Close() {
+    m_stack.pop_back();
+    return true;
+  }
+
+  // The path of the value at depth (the root is depth 1), read off the
+  // containers that hold it: an array's last element, an object's last field.
+  JsonPath PathTo(std::size_t depth) const {
+    JsonPath path;
+    for (std::size_t level = 0; level + 1 < depth; ++level) {
+      const JsonValue& container = *m_stack[level];
+      JsonStep step;
+      if (container.is_array()) {
+        step.isIndex = true;
+        step.index = container.size() - 1;
+      } else {
+        step.field = LastField(container);
+      }
+      path.push_back(step);
+    }
+    return path;
+  }
+
+  static std::string LastField(const JsonValue& object) {
+    std::string name;
+    for (const auto& item : object.items()) name = item.key();
+    return name;
+  }
+
+  JsonValue& m_root;
+  JsonReadResult& m_result;
+  std::vector<JsonValue*> m_stack;
+  JsonValue* m_slot = nullptr;
+  std::size_t m_errorPosition = 0;
+};
+
+// nlohmann's messages begin with its exception name and a position of its
+// own, which is off by a line after a newline; the reason follows them.
+std::string Reason(const std::string& message) {
+  const std::size_t column = message.find("column ");
+  if (column == std::string::npos) return message;
+  const std::size_t colon = message.find(": ", column);
+  return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+}  // namespace
+
+JsonReadResult ReadJson(std::string_view text, JsonValue& document) {
+  JsonReadResult result;
+  document = JsonValue();
+  DocumentBuilder builder(document, result);
+  result.parsed = JsonValue::sax_parse(text.begin(), text.end(), &builder);
+  if (!result.parsed) {
+    // The parser reports the count of characters read; the last of them is
+    // where it stopped.
+    const std::size_t offset = std::min(builder.ErrorPosition() > 0 ? builder.ErrorPosition() - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lastNewline = before.rfind('\n');
+    result.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    result.column = static_cast<int>(lastNewline == std::string_view::npos ? offset + 1 : offset - lastNewline);
+    result.error = Reason(result.error);
+    document = JsonValue();
+  }
+  return result;
+}
+
+std::string FormatJsonPath(const JsonPath& path) {
+  std::string text;
+  for (const JsonStep& step : path) {
+    if (step.isIndex) {
+      text += '[' + std::to_string(step.index) + ']';
+    } else {
+      if (!text.empty()) text += '.';
+      text += step.field;
+    }
+  }
+  return text;
+}
+
+}  // namespace mmlkit_tool

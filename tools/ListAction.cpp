@@ -1,0 +1,117 @@
+// The list action: the commands of a definition file, or one command's
+// parameters with what a host shows of each.
+#include <algorithm>
+#include <ostream>
+
+#include "model/ListPara.h"
+#include "tools/Actions.h"
+#include "tools/CommandLineHost.h"
+#include "tools/DefinitionCheck.h"
+#include "tools/ParameterText.h"
+
+namespace mmlkit_tool {
+namespace {
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string Attributes(CParaItem& parameter) {
+  std::string text = TypeName(parameter.m_nParaType);
+  if (parameter.IsConstant()) {
+    text += ", constant " + parameter.m_szConstValue.Str();
+  } else {
+    text += parameter.IsMustGive() ? ", mandatory" : ", optional";
+  }
+  if (parameter.IsLocateKey()) text += ", locate key";
+  return text;
+}
+
+// The items of an enumeration or a bit field: display names, with the MML
+// value and the default state where they add something.
+std::string Items(CParaItem& parameter) {
+  const SAttributeItem& definition = parameter.m_AttributeItem;
+  if (IsDynamic(parameter)) {
+    const std::vector<std::string> names = ItemNames(parameter);
+    return "Items of event " + SubscribedEventOf(parameter).Str() + ": " +
+           (names.empty() ? std::string("none") : QuotedList(names, "and"));
+  }
+  const bool bitField = parameter.m_nParaType == 4;
+  std::string text = bitField ? "Bits: " : "Items: ";
+  for (int i = 0; i < definition.m_aEnumName.GetSize(); ++i) {
+    if (i > 0) text += ", ";
+    text += '"' + definition.m_aEnumName.GetAt(i).Str() + "\" (" + definition.m_aEnumValue.GetAt(i).Str();
+    if (definition.m_aEnumDefault.GetAt(i) == 1) text += bitField ? ", on by default" : ", default";
+    text += ")";
+  }
+  return text;
+}
+
+void ListCommands(const DefinitionFile& definition, std::ostream& out) {
+  std::vector<CCmd> commands;
+  commands.reserve(definition.commands.size());
+  std::size_t nameWidth = 0;
+  std::size_t displayWidth = 0;
+  for (const auto& record : definition.commands) {
+    commands.emplace_back(*record);
+    nameWidth = std::max(nameWidth, commands.back().GetCmdName().Str().size());
+    displayWidth = std::max(displayWidth, commands.back().GetCmdDisplayName().Str().size());
+  }
+  for (CCmd& command : commands) {
+    const int count = command.GetParaCount();
+    out << Padded(command.GetCmdName().Str(), nameWidth + 2)
+        << Padded(command.GetCmdDisplayName().Str(), displayWidth + 2) << count
+        << (count == 1 ? " parameter" : " parameters") << "\n";
+  }
+}
+
+void ListParameters(CCmd& command, std::ostream& out) {
+  const int count = command.GetParaCount();
+  out << command.GetCmdName().Str() << ": " << command.GetCmdDisplayName().Str() << ", " << count
+      << (count == 1 ? " parameter" : " parameters") << "\n";
+  std::size_t nameWidth = 0;
+  std::size_t displayWidth = 0;
+  for (int i = 0; i < count; ++i) {
+    CParaItem& parameter = *command.GetParaArray().GetAt(i);
+    nameWidth = std::max(nameWidth, parameter.GetMMLName().Str().size());
+    displayWidth = std::max(displayWidth, parameter.m_AttributeItem.m_szDisplayName.Str().size() + 2);
+  }
+  const std::string indent(nameWidth + 2, ' ');
+  for (int i = 0; i < count; ++i) {
+    CParaItem& parameter = *command.GetParaArray().GetAt(i);
+    const std::string displayName = '"' + parameter.m_AttributeItem.m_szDisplayName.Str() + '"';
+    out << Padded(parameter.GetMMLName().Str(), nameWidth + 2) << Padded(displayName, displayWidth + 2)
+        << Attributes(parameter) << "\n";
+    if (parameter.IsConstant()) continue;
+    std::vector<std::string> hints = {parameter.GetLimitText().Str(), parameter.GetDefaultText().Str()};
+    const CString format = parameter.GetFormatText();
+    if (!format.IsEmpty()) hints.push_back("Format: " + format.Str());
+    if (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) hints.push_back(Items(parameter));
+    for (const std::string& hint : hints) {
+      if (!hint.empty()) out << indent << hint << "\n";
+    }
+  }
+}
+
+}  // namespace
+
+int ListAction(const std::string& file, const std::string* commandName, std::ostream& out, std::ostream& err) {
+  DefinitionFile definition;
+  if (!LoadForUse(file, definition, err)) return kExitUsage;
+  CommandLineHost host(definition);
+  if (!host.HasWindows()) {
+    err << "mmlkit: the host's windows could not be created\n";
+    return kExitUsage;
+  }
+  if (commandName == nullptr) {
+    ListCommands(definition, out);
+    return kExitDone;
+  }
+  const SCmd* record = FindCommandOrExplain(definition, *commandName, err);
+  if (record == nullptr) return kExitUsage;
+  CCmd command(*record);
+  ListParameters(command, out);
+  return kExitDone;
+}
+
+}  // namespace mmlkit_tool

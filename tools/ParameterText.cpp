@@ -1,0 +1,50 @@
+// Labels and lists for the program's messages.
+#include "tools/ParameterText.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace mmlkit_tool {
+
+std::string Label(CParaItem& parameter) {
+  const CString& displayName = parameter.m_AttributeItem.m_szDisplayName;
+  if (displayName.IsEmpty()) return parameter.GetMMLName().Str();
+  return displayName.Str() + " (" + parameter.GetMMLName().Str() + ")";
+}
+
+std::string QuotedList(const std::vector<std::string>& texts, const char* joiner) {
+  std::string text;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) text += i + 1 == texts.size() ? std::string(" ") + joiner + " " : std::string(", ");
+    text += '"' + texts[i] + '"';
+  }
+  return text;
+}
+
+bool IsDynamic(const CParaItem& parameter) {
+  return (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) &&
+         !parameter.m_AttributeItem.m_szEventSubscribe.IsEmpty();
+}
+
+bool IsWholeNumber(const CString& text) {
+  std::string_view digits = text.View();
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+CString SubscribedEventOf(const CParaItem& parameter) {
+  const std::unique_ptr<CParaItem> probe(parameter.CreateCopy());
+  probe->m_szEventID.Empty();
+  SEventStruct event;
+  event.m_pParaItem = probe.get();
+  return probe->ParseEventSubscribe(event) ? probe->m_szEventID : CString();
+}
+
+std::vector<std::string> ItemNames(const CParaItem& parameter) {
+  std::vector<std::string> names;
+  const CStringArray& items = parameter.m_AttributeItem.m_aEnumName;
+  for (int i = 0; i < items.GetSize(); ++i) names.push_back(items.GetAt(i).Str());
+  return names;
+}
+
+}  // namespace mmlkit_tool

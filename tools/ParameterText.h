@@ -1,0 +1,32 @@
+// How the program names parameters and their values in its output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ParaItem.h"
+#include "platform/afx.h"
+
+namespace mmlkit_tool {
+
+// "Cell ID (CELLID)", or the MML name alone when there is no display name.
+std::string Label(CParaItem& parameter);
+
+// "\"a\"", "\"a\" or \"b\"", "\"a\", \"b\" or \"c\"" (with "and" for
+// joiner "and").
+std::string QuotedList(const std::vector<std::string>& texts, const char* joiner);
+
+// An enumeration or bit field whose items come from the host's event data.
+bool IsDynamic(const CParaItem& parameter);
+
+// Whether a decimal value is written as digits with an optional sign.
+bool IsWholeNumber(const CString& text);
+
+// The event id that the parameter subscribes to, read as the command reads
+// it when it registers the subscription; empty when there is none.
+CString SubscribedEventOf(const CParaItem& parameter);
+
+// The display names of an enumeration's items.
+std::vector<std::string> ItemNames(const CParaItem& parameter);
+
+}  // namespace mmlkit_tool

@@ -1,0 +1,171 @@
+// mmlkit: the command-line host. Reads the arguments, answers --help, and
+// hands the work to the list, format and check actions.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/Actions.h"
+#include "tools/NearMatch.h"
+
+namespace {
+
+using mmlkit_tool::kExitDone;
+using mmlkit_tool::kExitUsage;
+
+constexpr char kProgramHelp[] =
+    "Usage: mmlkit COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Does what a host application of the mmlkit library does, on the MML\n"
+    "command definitions of a JSON file (described in tools/README.md).\n"
+    "\n"
+    "Commands:\n"
+    "  list FILE [COMMAND]                  the commands, or one command's parameters\n"
+    "  format FILE COMMAND [NAME=VALUE...]  the MML text of a command with these values\n"
+    "  check FILE                           every problem of a definition file\n"
+    "\n"
+    "\"mmlkit COMMAND --help\" tells more about each.\n"
+    "\n"
+    "Exit codes: 0 done; 1 the command is not ready or a value was refused;\n"
+    "2 a usage error, or a file that cannot be read or has problems.\n";
+
+constexpr char kListHelp[] =
+    "Usage: mmlkit list FILE [COMMAND]\n"
+    "\n"
+    "Without COMMAND, lists the file's commands: MML name, display name and\n"
+    "number of parameters. With COMMAND (its MML name), lists its parameters\n"
+    "in order: MML name, display name (the name to give values by), type,\n"
+    "mandatory or optional, constant and locate key, then the host's limit and\n"
+    "default texts, the format hint and the enumeration items.\n"
+    "\n"
+    "Exit codes: 0 done; 2 a usage error, or a file that cannot be read or has\n"
+    "problems, or no such command.\n";
+
+constexpr char kFormatHelp[] =
+    "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n"
+    "\n"
+    "Builds COMMAND (its MML name) as a host does, sets each value by parameter\n"
+    "name and prints the command's MML text. NAME is a parameter's display name\n"
+    "(quote it when it holds blanks) or its MML name. An enumeration that takes\n"
+    "several items, or a bit field, takes one NAME=VALUE per item or bit; VALUE\n"
+    "is an item's display name.\n"
+    "\n"
+    "Nothing is printed when a value is refused or names no parameter, or when\n"
+    "the command is not ready: each problem is named on standard error.\n"
+    "\n"
+    "  --semantic  apply the parameters' \"Equal to\" rules (CopyBySemantics)\n"
+    "              before writing\n"
+    "\n"
+    "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
+    "2 a usage error, or a file that cannot be read or has problems, or no such\n"
+    "command.\n";
+
+constexpr char kCheckHelp[] =
+    "Usage: mmlkit check FILE\n"
+    "\n"
+    "Reads a definition file and reports every problem it finds on standard\n"
+    "error: malformed JSON with its line and column, unknown fields, fields of\n"
+    "the wrong type, type codes that select no class, enumeration lists of\n"
+    "different lengths, parameters that a host cannot tell apart by name,\n"
+    "limits and defaults that leave no usable value, rules and event\n"
+    "subscriptions that lead nowhere, and string patterns that do not take\n"
+    "the library's arguments.\n"
+    "\n"
+    "Exit codes: 0 no problems; 2 a file that cannot be read or has problems,\n"
+    "or a usage error.\n";
+
+struct Verb {
+  const char* name;
+  const char* help;
+  std::size_t leastArguments;
+  std::size_t mostArguments;  // npos for any number
+};
+
+const Verb kVerbs[] = {
+    {"list", kListHelp, 1, 2},
+    {"format", kFormatHelp, 2, std::string::npos},
+    {"check", kCheckHelp, 1, 1},
+};
+
+int UsageError(const std::string& verb, const std::string& message) {
+  const std::string program = verb.empty() ? "mmlkit" : "mmlkit " + verb;
+  std::cerr << program << ": " << message << "\n"
+            << "Run \"" << program << " --help\" for its usage.\n";
+  return kExitUsage;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return UsageError("", "no command given");
+  const std::string& verbName = arguments[0];
+  if (verbName == "--help" || verbName == "-h" || verbName == "help") {
+    std::cout << kProgramHelp;
+    return kExitDone;
+  }
+  const Verb* verb = nullptr;
+  std::vector<std::string> verbNames;
+  for (const Verb& candidate : kVerbs) {
+    verbNames.emplace_back(candidate.name);
+    if (verbName == candidate.name) verb = &candidate;
+  }
+  if (verb == nullptr) {
+    const std::string suggestion = mmlkit_tool::DidYouMean(verbName, verbNames);
+    return UsageError("", "unknown command \"" + verbName + "\"" + (suggestion.empty() ? "" : "; " + suggestion));
+  }
+
+  // Options come before the positional arguments; "--" ends them, so that a
+  // value may start with "-".
+  bool semantic = false;
+  std::vector<std::string> positional;
+  bool optionsEnded = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      positional.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      std::cout << verb->help;
+      return kExitDone;
+    } else if (argument == "--semantic" && verb->name == std::string("format")) {
+      semantic = true;
+    } else {
+      std::vector<std::string> options = {"--help"};
+      if (verb->name == std::string("format")) options.emplace_back("--semantic");
+      const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
+      return UsageError(verb->name,
+                        "unknown option \"" + argument + "\"" + (suggestion.empty() ? "" : "; " + suggestion));
+    }
+  }
+  if (positional.size() < verb->leastArguments) {
+    return UsageError(verb->name, positional.empty() ? "no FILE given" : "no COMMAND given");
+  }
+  if (positional.size() > verb->mostArguments) {
+    return UsageError(verb->name, "unexpected argument \"" + positional[verb->mostArguments] + "\"");
+  }
+
+  const std::string& file = positional[0];
+  const std::string verbText = verb->name;
+  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr);
+  if (verbText == "list") {
+    return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr);
+  }
+  mmlkit_tool::FormatRequest request;
+  request.file = file;
+  request.command = positional[1];
+  request.assignments.assign(positional.begin() + 2, positional.end());
+  request.semantic = semantic;
+  return mmlkit_tool::FormatAction(request, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& exception) {
+    // Out of memory, or an output stream that failed: say so, print no more.
+    std::cerr << "mmlkit: " << exception.what() << "\n";
+    return kExitUsage;
+  }
+}
