@@ -25,13 +25,23 @@ void CBitPara::Init() {
   m_arrOriginValue.Copy(m_AttributeItem.m_aEnumDefault);
 }
 
-CString CBitPara::Format(int nOmitDefault) {
+CString CBitPara::Format(int /*nOmitDefault*/) {
   CString text;
-  CBitPara::AppendFormat(text, nOmitDefault);
+  WriteGiven(text);
   return text;
 }
 
-void CBitPara::AppendFormat(CString& text, int /*nOmitDefault*/) {
+void CBitPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CBitPara), text, nOmitDefault, [this](CString& out, int /*omit*/) { WriteGiven(out); });
+}
+
+int CBitPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CBitPara), [this](CString& out, int /*omit*/) { WriteGiven(out); })) return 0;
+  if (!m_bValid) return 0;
+  return HasUnsafeWrittenValue(WrittenItems::Given);
+}
+
+void CBitPara::WriteGiven(CString& text) const {
   if (!m_bValid) return;
   if (HasUnsafeWrittenValue(WrittenItems::Given)) return;
   const int start = text.GetLength();
@@ -46,11 +56,6 @@ void CBitPara::AppendFormat(CString& text, int /*nOmitDefault*/) {
     const std::to_chars_result written = std::to_chars(digits + 1, digits + sizeof(digits), static_cast<int>(state));
     text.Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
   }
-}
-
-int CBitPara::HasUnsafeValue() {
-  if (!m_bValid) return 0;
-  return HasUnsafeWrittenValue(WrittenItems::Given);
 }
 
 CString CBitPara::GetDisplayValue() {

@@ -66,11 +66,21 @@ void CListPara::Init() {
 
 CString CListPara::Format(int nOmitDefault) {
   CString text;
-  CListPara::AppendFormat(text, nOmitDefault);
+  WriteSelected(text, nOmitDefault);
   return text;
 }
 
 void CListPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CListPara), text, nOmitDefault, [this](CString& out, int omit) { WriteSelected(out, omit); });
+}
+
+int CListPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CListPara), [this](CString& out, int omit) { WriteSelected(out, omit); })) return 0;
+  if (!m_bValid) return 0;
+  return HasUnsafeWrittenValue(WrittenItems::Selected);
+}
+
+void CListPara::WriteSelected(CString& text, int nOmitDefault) const {
   if (!m_bValid) return;
   if (nOmitDefault) {
     bool equalsDefaults = true;
@@ -87,11 +97,6 @@ void CListPara::AppendFormat(CString& text, int nOmitDefault) {
     if (text.GetLength() > start) text += '&';
     text.Append(AfxTrimmedView(value->View()));
   }
-}
-
-int CListPara::HasUnsafeValue() {
-  if (!m_bValid) return 0;
-  return HasUnsafeWrittenValue(WrittenItems::Selected);
 }
 
 CString CListPara::GetDisplayValue() {

@@ -61,4 +61,8 @@ class CListPara : public CParaItem {
   // item that would end the parameter early (a '"', ',', ';', ':' or control
   // character) cannot be written.
   int HasUnsafeWrittenValue(WrittenItems items) const;
+
+ private:
+  // The MML form that Format and AppendFormat share.
+  void WriteSelected(CString& text, int nOmitDefault) const;
 };

@@ -88,13 +88,7 @@ void CTextPara::AppendBare(CString& text, LPCTSTR prefix, const CString& value) 
   text.Append(value.View());
 }
 
-CString CTextPara::Format(int nOmitDefault) {
-  CString text;
-  CTextPara::AppendFormat(text, nOmitDefault);
-  return text;
-}
-
-void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
+void CTextPara::WriteText(CString& text, int nOmitDefault) const {
   if (!m_bValid) return;
   if (m_bConstant) {
     text.Append(m_szConstValue.View());  // the host's own definition text
@@ -112,25 +106,41 @@ void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
   text += '"';
 }
 
-int CTextPara::HasUnsafeValue() {
+CString CTextPara::FormatText(int nOmitDefault) const {
+  CString text;
+  WriteText(text, nOmitDefault);
+  return text;
+}
+
+void CTextPara::AppendText(const std::type_info& cls, CString& text, int nOmitDefault) {
+  AppendOwnForm(cls, text, nOmitDefault, [this](CString& out, int omit) { WriteText(out, omit); });
+}
+
+int CTextPara::HasUnsafeText(const std::type_info& cls) {
+  if (!FormatsAsOwn(cls, [this](CString& out, int omit) { WriteText(out, omit); })) return 0;
   if (!m_bValid || m_bConstant || m_szRealValue.IsEmpty()) return 0;
   return m_bNoQuote ? !IsSafeBareValue(m_szRealValue) : !IsSafeQuotedValue(m_szRealValue);
 }
 
-CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) {
-  CString text;
-  AppendPrefixed(text, prefix, nOmitDefault);
-  return text;
-}
-
-void CTextPara::AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) {
+void CTextPara::WritePrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) const {
   if (!m_bValid) return;
   if (m_szRealValue.IsEmpty()) return;
   if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
   AppendBare(text, prefix, m_szRealValue);
 }
 
-int CTextPara::HasUnsafePrefixedValue() {
+CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) const {
+  CString text;
+  WritePrefixed(text, prefix, nOmitDefault);
+  return text;
+}
+
+void CTextPara::AppendPrefixed(const std::type_info& cls, CString& text, LPCTSTR prefix, int nOmitDefault) {
+  AppendOwnForm(cls, text, nOmitDefault, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); });
+}
+
+int CTextPara::HasUnsafePrefixedValue(const std::type_info& cls, LPCTSTR prefix) {
+  if (!FormatsAsOwn(cls, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); })) return 0;
   if (!m_bValid || m_szRealValue.IsEmpty()) return 0;
   return !IsSafeBareValue(m_szRealValue);
 }
@@ -140,13 +150,7 @@ CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
   return *this;
 }
 
-CString CDigitPara::Format(int nOmitDefault) {
-  CString text;
-  CDigitPara::AppendFormat(text, nOmitDefault);
-  return text;
-}
-
-void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
+void CDigitPara::WriteDecimal(CString& text, int nOmitDefault) const {
   if (!m_bValid) return;
   if (m_bConstant) {
     text.Append(m_szConstValue.View());
@@ -160,7 +164,18 @@ void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
   AppendBare(text, "", m_szRealValue);
 }
 
+CString CDigitPara::Format(int nOmitDefault) {
+  CString text;
+  WriteDecimal(text, nOmitDefault);
+  return text;
+}
+
+void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CDigitPara), text, nOmitDefault, [this](CString& out, int omit) { WriteDecimal(out, omit); });
+}
+
 int CDigitPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CDigitPara), [this](CString& out, int omit) { WriteDecimal(out, omit); })) return 0;
   if (!m_bValid || m_bConstant) return 0;
   return !IsSafeBareValue(m_szRealValue);
 }
@@ -175,11 +190,7 @@ CPnPara& CPnPara::operator=(const CPnPara& src) {
   return *this;
 }
 
-CString CPnPara::Format(int nOmitDefault) { return FormatPrefixed("K'", nOmitDefault); }
-
 CHexPara& CHexPara::operator=(const CHexPara& src) {
   CTextPara::operator=(src);
   return *this;
 }
-
-CString CHexPara::Format(int nOmitDefault) { return FormatPrefixed("H'", nOmitDefault); }
