@@ -83,18 +83,7 @@ int CBitPara::FillValue(const CStringArray& values) {
   if (values.IsEmpty()) return 0;
   m_arrRealValue.RemoveAll();
   m_arrOriginValue.RemoveAll();
-  int set = 0;
-  const CStringArray& names = m_AttributeItem.m_aEnumName;
-  for (int i = 0; i < names.GetSize(); ++i) {
-    const bool given = IsNameAmong(names.ElementAt(i), values);
-    m_arrRealValue.Add(given ? 1 : 2);
-    m_arrOriginValue.Add(given ? 1 : 0);
-    if (given) {
-      m_bModified = 0;
-      set = 1;
-    }
-  }
-  return set;
+  return SelectNamedItems(values, 2);
 }
 
 int CBitPara::HasGive() const {

@@ -1,34 +1,7 @@
 // Value operations of the text family and the MML form of each class.
 #include "model/TextPara.h"
 
-namespace {
-
-// What a character ends when written into MML text: control characters, '"'
-// and ';' end any value, ',' and ':' a value without quotes.
-enum Ends : unsigned char { kEndsNothing = 0, kEndsQuoted = 1, kEndsBare = 2 };
-
-struct EndsTable {
-  constexpr EndsTable() : ends() {
-    for (int ch = 0; ch < 0x20; ++ch) ends[ch] = kEndsQuoted | kEndsBare;
-    ends[static_cast<unsigned char>('"')] = kEndsQuoted | kEndsBare;
-    ends[static_cast<unsigned char>(';')] = kEndsQuoted | kEndsBare;
-    ends[static_cast<unsigned char>(',')] = kEndsBare;
-    ends[static_cast<unsigned char>(':')] = kEndsBare;
-  }
-  unsigned char ends[256];
-};
-constexpr EndsTable kEndsTable;
-
-// A table look-up per character: every value of a command is scanned each
-// time the command is written.
-bool HoldsAnyOf(const CString& value, Ends kind) {
-  for (const char ch : value.View()) {
-    if (kEndsTable.ends[static_cast<unsigned char>(ch)] & kind) return true;
-  }
-  return false;
-}
-
-}  // namespace
+#include "model/MmlValue.h"
 
 CTextPara::CTextPara(const CTextPara* const src) : CParaItem(src) {
   if (src == nullptr) return;
@@ -78,12 +51,8 @@ int CTextPara::HasGive() {
   return 1;
 }
 
-bool CTextPara::IsSafeQuotedValue(const CString& value) { return !HoldsAnyOf(value, kEndsQuoted); }
-
-bool CTextPara::IsSafeBareValue(const CString& value) { return !HoldsAnyOf(value, kEndsBare); }
-
 void CTextPara::AppendBare(CString& text, LPCTSTR prefix, const CString& value) {
-  if (!IsSafeBareValue(value)) return;
+  if (!mmlvalue::IsSafeBare(value.View())) return;
   if (*prefix != '\0') text.Append(prefix);
   text.Append(value.View());
 }
@@ -100,7 +69,7 @@ void CTextPara::WriteText(CString& text, int nOmitDefault) const {
     AppendBare(text, "", m_szRealValue);
     return;
   }
-  if (!IsSafeQuotedValue(m_szRealValue)) return;
+  if (!mmlvalue::IsSafeQuoted(m_szRealValue.View())) return;
   text += '"';
   text.Append(m_szRealValue.View());
   text += '"';
@@ -119,7 +88,7 @@ void CTextPara::AppendText(const std::type_info& cls, CString& text, int nOmitDe
 int CTextPara::HasUnsafeText(const std::type_info& cls) {
   if (!FormatsAsOwn(cls, [this](CString& out, int omit) { WriteText(out, omit); })) return 0;
   if (!m_bValid || m_bConstant || m_szRealValue.IsEmpty()) return 0;
-  return m_bNoQuote ? !IsSafeBareValue(m_szRealValue) : !IsSafeQuotedValue(m_szRealValue);
+  return m_bNoQuote ? !mmlvalue::IsSafeBare(m_szRealValue.View()) : !mmlvalue::IsSafeQuoted(m_szRealValue.View());
 }
 
 void CTextPara::WritePrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) const {
@@ -142,7 +111,7 @@ void CTextPara::AppendPrefixed(const std::type_info& cls, CString& text, LPCTSTR
 int CTextPara::HasUnsafePrefixedValue(const std::type_info& cls, LPCTSTR prefix) {
   if (!FormatsAsOwn(cls, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); })) return 0;
   if (!m_bValid || m_szRealValue.IsEmpty()) return 0;
-  return !IsSafeBareValue(m_szRealValue);
+  return !mmlvalue::IsSafeBare(m_szRealValue.View());
 }
 
 CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
@@ -177,7 +146,7 @@ void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
 int CDigitPara::HasUnsafeValue() {
   if (!FormatsAsOwn(typeid(CDigitPara), [this](CString& out, int omit) { WriteDecimal(out, omit); })) return 0;
   if (!m_bValid || m_bConstant) return 0;
-  return !IsSafeBareValue(m_szRealValue);
+  return !mmlvalue::IsSafeBare(m_szRealValue.View());
 }
 
 CIPPara& CIPPara::operator=(const CIPPara& src) {

@@ -29,12 +29,8 @@ class CTextPara : public CParaItem {
   CString m_szOriginValue;
 
  protected:
-  // MML has no escapes: a value that would end its item early cannot be
-  // written. Inside double quotes that is '"', ';' or a control character;
-  // bare, also ',' and ':'.
-  static bool IsSafeQuotedValue(const CString& value);
-  static bool IsSafeBareValue(const CString& value);
-  // Appends the value bare behind prefix, or nothing when it is unsafe.
+  // Appends the value bare behind prefix, or nothing when it would end its
+  // item early.
   static void AppendBare(CString& text, LPCTSTR prefix, const CString& value);
 
   // The quoted text form of CTextPara and CIPPara and the prefixed forms of
