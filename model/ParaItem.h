@@ -146,15 +146,6 @@ class CParaItem : public CPropItem {
     return Format(0) == own;
   }
 
-  // The C runtime's atoi as the target's behaves: leading white space, an
-  // optional sign, then digits; a number beyond the int range saturates at
-  // its bound instead of wrapping into the limits.
+  // The C runtime's atoi, as the range check reads a value.
   static int DecimalValue(std::string_view text);
-
- private:
-  // The replacement that the remark's replace list gives for key, as a view
-  // of the remark, or nothing.
-  bool FindReplacement(std::string_view key, std::string_view& replacement) const;
-  // Whether the range check of a decimal parameter blanks value.
-  bool IsOutOfRange(std::string_view value) const;
 };
