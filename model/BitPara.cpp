@@ -51,10 +51,15 @@ void CBitPara::WriteGiven(CString& text) const {
     if (!IsWritten(WrittenItems::Given, state) || value == nullptr) continue;
     if (text.GetLength() > start) text += '&';
     text.Append(AfxTrimmedView(value->View()));
-    // The state in decimal, as "-%d" writes it.
-    char digits[16] = {'-'};
-    const std::to_chars_result written = std::to_chars(digits + 1, digits + sizeof(digits), static_cast<int>(state));
-    text.Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+    // The state in decimal, as "-%d" writes it; a bit is set on or off.
+    text += '-';
+    if (state <= 1) {
+      text += static_cast<char>('0' + state);
+    } else {
+      char digits[16];
+      const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), static_cast<int>(state));
+      text.Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+    }
   }
 }
 

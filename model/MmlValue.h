@@ -4,6 +4,9 @@
 // ',' or a ':'. Library-internal.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace mmlvalue {
@@ -25,13 +28,44 @@ inline constexpr EndsTable kEndsTable;
 
 inline unsigned char EndsOf(char ch) { return kEndsTable.ends[static_cast<unsigned char>(ch)]; }
 
-// Inline, with a table look-up per character: every value of a command is
-// scanned each time the command is written.
+// Eight characters at a time, as one 64-bit word: ZeroByte and ByteBelow are
+// non-zero exactly when some byte of the word is 0 or below bound (at most
+// 0x80). Inline: every value of a command is scanned each time the command
+// is written.
+constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+inline std::uint64_t ZeroByte(std::uint64_t word) { return (word - kLowBits) & ~word & kHighBits; }
+inline std::uint64_t ByteBelow(std::uint64_t word, unsigned char bound) {
+  return (word - kLowBits * bound) & ~word & kHighBits;
+}
+inline std::uint64_t ByteEqual(std::uint64_t word, char ch) {
+  return ZeroByte(word ^ (kLowBits * static_cast<unsigned char>(ch)));
+}
+
+// Whether eight characters hold one that ends a value of the kind.
+inline bool WordHoldsAnyOf(const char* characters, Ends kind) {
+  std::uint64_t word;
+  std::memcpy(&word, characters, sizeof(word));
+  std::uint64_t found = ByteBelow(word, 0x20) | ByteEqual(word, '"') | ByteEqual(word, ';');
+  if (kind & kEndsBare) found |= ByteEqual(word, ',') | ByteEqual(word, ':');
+  return found != 0;
+}
+
 inline bool HoldsAnyOf(std::string_view value, Ends kind) {
-  for (const char ch : value) {
-    if (EndsOf(ch) & kind) return true;
+  const char* next = value.data();
+  std::size_t left = value.size();
+  if (left < sizeof(std::uint64_t)) {
+    for (; left > 0; --left, ++next) {
+      if (EndsOf(*next) & kind) return true;
+    }
+    return false;
   }
-  return false;
+  for (; left > sizeof(std::uint64_t); left -= sizeof(std::uint64_t), next += sizeof(std::uint64_t)) {
+    if (WordHoldsAnyOf(next, kind)) return true;
+  }
+  // The last eight characters, which may overlap the word before.
+  return WordHoldsAnyOf(value.data() + value.size() - sizeof(std::uint64_t), kind);
 }
 
 // A value written between the double quotes that the writer adds.

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kReplaceKeyword = "Replace";
-
 // The part of a replace-list entry that compares or is substituted.
 CString TrimmedText(std::string_view text) { return CString(AfxTrimmedView(text)); }
 
@@ -31,45 +29,10 @@ std::size_t ReplaceKeywordLength() {
   return length;
 }
 
-// The replacement that the replace list of remark gives for key, as a view
-// of the remark. The list is read through views: a remark without a list
-// costs one search and no copy.
-bool FindReplacement(std::string_view remark, std::string_view key, std::string_view& replacement) {
-  const std::size_t keyword = remark.find(kReplaceKeyword);
-  if (keyword == std::string_view::npos) return false;
-  const std::size_t skipped = keyword + ReplaceKeywordLength() + 1;
-  std::string_view list = skipped <= remark.size() ? remark.substr(skipped) : std::string_view();
-  const std::size_t end = list.find(']');
-  list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
-
-  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
-    const std::size_t equals = list.find('=');
-    const std::string_view entryKey =
-        equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
-    std::string_view entryValue;
-    if (equals == std::string_view::npos) {
-      entryValue = list.substr(0, comma);
-    } else if (equals < comma) {
-      entryValue = list.substr(equals + 1, comma - equals - 1);
-    }
-    if (entryKey == key) {
-      replacement = AfxTrimmedView(entryValue);
-      return true;
-    }
-    list = list.substr(comma + 1);
-  }
-  const std::size_t equals = list.find('=');
-  const std::string_view entryKey =
-      equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
-  if (entryKey != key) return false;
-  replacement = AfxTrimmedView(equals == std::string_view::npos ? list : list.substr(equals + 1));
-  return true;
-}
-
 // The C runtime's atoi as the target's behaves: leading white space, an
 // optional sign, then digits; a number beyond the int range saturates at its
 // bound instead of wrapping into the limits.
-int AtoiValue(std::string_view digits) {
+inline int AtoiValue(std::string_view digits) {
   std::size_t i = 0;
   while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
   bool negative = false;
@@ -87,16 +50,6 @@ int AtoiValue(std::string_view digits) {
     }
   }
   return static_cast<int>(negative ? -number : number);
-}
-
-// Whether the range check of a decimal parameter blanks value. Without
-// limits (both 0) any number passes, as the limit queries and the editor
-// treat it.
-bool IsOutOfRange(const CParaItem& item, std::string_view value) {
-  const CAttributeItem& def = item.m_AttributeItem;
-  if (item.m_nParaType != 0 || (def.m_nMin == 0 && def.m_nMax == 0)) return false;
-  const int number = AtoiValue(value);
-  return number < def.m_nMin || number > def.m_nMax;
 }
 
 }  // namespace
@@ -202,21 +155,68 @@ int CParaItem::GetMatchIndex(CStringArray& names) {
 
 void CParaItem::GetReplaceValue(CString key, CString& value) {
   std::string_view replacement;
-  if (FindReplacement(m_szRemark.View(), key.View(), replacement)) value = CString(replacement);
-  if (IsOutOfRange(*this, value.View())) value.Empty();
+  if (FindReplacement(m_szRemark.View().find(kReplaceKeyword), key.View(), replacement)) {
+    value = CString(replacement);
+  }
+  if (IsOutOfRange(value.View())) value.Empty();
 }
 
-void CParaItem::ReplaceTrailingValue(CString& text, int nStart) {
+void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyword) {
   if (nStart < 0 || nStart > text.GetLength()) return;
-  const int length = text.GetLength() - nStart;
+  const std::size_t start = static_cast<std::size_t>(nStart);
   std::string_view replacement;
   // The key is a view of text; it is not read again once text changes.
-  if (FindReplacement(m_szRemark.View(), text.View().substr(static_cast<std::size_t>(nStart)), replacement)) {
-    text.Delete(nStart, length);
+  if (keyword != std::string_view::npos && FindReplacement(keyword, text.View().substr(start), replacement)) {
+    text.Delete(nStart, text.GetLength() - nStart);
     text.Append(replacement);
   }
-  const std::string_view value = text.View().substr(static_cast<std::size_t>(nStart));
-  if (IsOutOfRange(*this, value)) text.Delete(nStart, static_cast<int>(value.size()));
+  if (!HasRangeCheck()) return;
+  const int number = AtoiValue(text.View().substr(start));
+  if (number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax)
+    text.Delete(nStart, text.GetLength() - nStart);
+}
+
+bool CParaItem::FindReplacement(std::size_t keyword, std::string_view key, std::string_view& replacement) const {
+  if (keyword == std::string_view::npos) return false;
+  const std::string_view remark = m_szRemark.View();
+  const std::size_t skipped = keyword + ReplaceKeywordLength() + 1;
+  std::string_view list = skipped <= remark.size() ? remark.substr(skipped) : std::string_view();
+  const std::size_t end = list.find(']');
+  list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
+
+  // The list is read in place: start is where the rest of it begins, and
+  // equals the first '=' of the rest, which stays the same until the rest
+  // begins after it.
+  std::size_t start = 0;
+  std::size_t equals = list.find('=');
+  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',', start)) {
+    if (equals != std::string_view::npos && equals < start) equals = list.find('=', start);
+    const std::string_view entryKey =
+        equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(start, equals - start));
+    std::string_view entryValue;
+    if (equals == std::string_view::npos) {
+      entryValue = list.substr(start, comma - start);
+    } else if (equals < comma) {
+      entryValue = list.substr(equals + 1, comma - equals - 1);
+    }
+    if (entryKey == key) {
+      replacement = AfxTrimmedView(entryValue);
+      return true;
+    }
+    start = comma + 1;
+  }
+  if (equals != std::string_view::npos && equals < start) equals = list.find('=', start);
+  const std::string_view entryKey =
+      equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(start, equals - start));
+  if (entryKey != key) return false;
+  replacement = AfxTrimmedView(equals == std::string_view::npos ? list.substr(start) : list.substr(equals + 1));
+  return true;
+}
+
+bool CParaItem::IsOutOfRange(std::string_view value) const {
+  if (!HasRangeCheck()) return false;
+  const int number = AtoiValue(value);
+  return number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax;
 }
 
 CString CParaItem::GetFormatText() const {

@@ -3,6 +3,8 @@
 // the property-row type.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
 #include <typeinfo>
 
 #include "model/AttributeItem.h"
@@ -98,7 +100,13 @@ class CParaItem : public CPropItem {
   void GetReplaceValue(CString key, CString& value);
   // GetReplaceValue(value, value) for the value that ends text from nStart
   // on, rewritten in place: the value is not copied to serve as the key.
-  void ReplaceTrailingValue(CString& text, int nStart);
+  // Inline up to the two tests that most parameters fail, since a command
+  // runs it for every parameter it writes: a replace list in the remark and
+  // a range check.
+  void ReplaceTrailingValue(CString& text, int nStart) {
+    const std::size_t keyword = m_szRemark.View().find(kReplaceKeyword);
+    if (keyword != std::string_view::npos || HasRangeCheck()) RewriteTrailingValue(text, nStart, keyword);
+  }
   CString GetFormatText() const;
   CString GetEventSubscribe() const { return m_AttributeItem.m_szEventSubscribe; }
   int ParseEventSubscribe(SEventStruct& ev);
@@ -148,4 +156,22 @@ class CParaItem : public CPropItem {
 
   // The C runtime's atoi, as the range check reads a value.
   static int DecimalValue(std::string_view text);
+
+ private:
+  static constexpr std::string_view kReplaceKeyword = "Replace";
+
+  // Whether the value of a decimal parameter is checked against its limits;
+  // without limits (both 0) any number passes, as the limit queries and the
+  // editor treat it.
+  bool HasRangeCheck() const {
+    return m_nParaType == 0 && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
+  }
+  // ReplaceTrailingValue with the position of the remark's first "Replace",
+  // npos when there is none.
+  void RewriteTrailingValue(CString& text, int nStart, std::size_t keyword);
+  // The replacement that the replace list gives for key, as a view of the
+  // remark, or nothing; keyword as above.
+  bool FindReplacement(std::size_t keyword, std::string_view key, std::string_view& replacement) const;
+  // Whether the range check blanks value.
+  bool IsOutOfRange(std::string_view value) const;
 };

@@ -3,6 +3,83 @@
 
 #include "model/MmlValue.h"
 
+namespace {
+
+// The writers of the MML forms, which Format and AppendFormat share, and the
+// unsafe-value tests that go with them. Each appends nothing for a value
+// that would end its item early. Inline, so that a command's AppendFormat
+// runs each without a further call.
+
+// The value bare behind prefix.
+inline void AppendBare(CString& text, std::string_view prefix, const CString& value) {
+  if (!mmlvalue::IsSafeBare(value.View())) return;
+  if (!prefix.empty()) text.Append(prefix);
+  text.Append(value.View());
+}
+
+// The form of CTextPara and CIPPara: the value in double quotes, or bare.
+inline void WriteText(const CTextPara& para, CString& text, int nOmitDefault) {
+  if (!para.m_bValid) return;
+  if (para.m_bConstant) {
+    text.Append(para.m_szConstValue.View());  // the host's own definition text
+    return;
+  }
+  const CString& value = para.m_szRealValue;
+  if (value.IsEmpty()) return;
+  if (nOmitDefault && value == para.m_AttributeItem.m_szDefault) return;
+  if (para.m_bNoQuote) {
+    AppendBare(text, std::string_view(), value);
+    return;
+  }
+  if (!mmlvalue::IsSafeQuoted(value.View())) return;
+  text += '"';
+  text.Append(value.View());
+  text += '"';
+}
+
+int HasUnsafeText(const CTextPara& para) {
+  const CString& value = para.m_szRealValue;
+  if (!para.m_bValid || para.m_bConstant || value.IsEmpty()) return 0;
+  return para.m_bNoQuote ? !mmlvalue::IsSafeBare(value.View()) : !mmlvalue::IsSafeQuoted(value.View());
+}
+
+// The form of CDigitPara: the value bare; bOmitted when the omit-default
+// rule leaves it out.
+inline void WriteDecimal(const CDigitPara& para, CString& text, bool bOmitted) {
+  if (!para.m_bValid) return;
+  if (para.m_bConstant) {
+    text.Append(para.m_szConstValue.View());
+    return;
+  }
+  if (!bOmitted) AppendBare(text, std::string_view(), para.m_szRealValue);
+}
+
+// The forms of CPnPara and CHexPara: the value bare behind its prefix.
+inline void WritePrefixed(const CTextPara& para, CString& text, std::string_view prefix, int nOmitDefault) {
+  const CString& value = para.m_szRealValue;
+  if (!para.m_bValid || value.IsEmpty()) return;
+  if (nOmitDefault && value == para.m_AttributeItem.m_szDefault) return;
+  AppendBare(text, prefix, value);
+}
+
+int HasUnsafePrefixedValue(const CTextPara& para) {
+  if (!para.m_bValid || para.m_szRealValue.IsEmpty()) return 0;
+  return !mmlvalue::IsSafeBare(para.m_szRealValue.View());
+}
+
+constexpr std::string_view kPnPrefix = "K'";
+constexpr std::string_view kHexPrefix = "H'";
+
+// Format through a writer.
+template <class Writer>
+CString Written(const Writer& write, int nOmitDefault) {
+  CString text;
+  write(text, nOmitDefault);
+  return text;
+}
+
+}  // namespace
+
 CTextPara::CTextPara(const CTextPara* const src) : CParaItem(src) {
   if (src == nullptr) return;
   m_szRealValue = src->m_szRealValue;
@@ -51,67 +128,20 @@ int CTextPara::HasGive() {
   return 1;
 }
 
-void CTextPara::AppendBare(CString& text, LPCTSTR prefix, const CString& value) {
-  if (!mmlvalue::IsSafeBare(value.View())) return;
-  if (*prefix != '\0') text.Append(prefix);
-  text.Append(value.View());
+// Each class writes its own form for an object of exactly its class; a
+// host's subclass is written through its Format.
+
+CString CTextPara::Format(int nOmitDefault) {
+  return Written([this](CString& out, int omit) { WriteText(*this, out, omit); }, nOmitDefault);
 }
 
-void CTextPara::WriteText(CString& text, int nOmitDefault) const {
-  if (!m_bValid) return;
-  if (m_bConstant) {
-    text.Append(m_szConstValue.View());  // the host's own definition text
-    return;
-  }
-  if (m_szRealValue.IsEmpty()) return;
-  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
-  if (m_bNoQuote) {
-    AppendBare(text, "", m_szRealValue);
-    return;
-  }
-  if (!mmlvalue::IsSafeQuoted(m_szRealValue.View())) return;
-  text += '"';
-  text.Append(m_szRealValue.View());
-  text += '"';
+void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CTextPara), text, nOmitDefault, [this](CString& out, int omit) { WriteText(*this, out, omit); });
 }
 
-CString CTextPara::FormatText(int nOmitDefault) const {
-  CString text;
-  WriteText(text, nOmitDefault);
-  return text;
-}
-
-void CTextPara::AppendText(const std::type_info& cls, CString& text, int nOmitDefault) {
-  AppendOwnForm(cls, text, nOmitDefault, [this](CString& out, int omit) { WriteText(out, omit); });
-}
-
-int CTextPara::HasUnsafeText(const std::type_info& cls) {
-  if (!FormatsAsOwn(cls, [this](CString& out, int omit) { WriteText(out, omit); })) return 0;
-  if (!m_bValid || m_bConstant || m_szRealValue.IsEmpty()) return 0;
-  return m_bNoQuote ? !mmlvalue::IsSafeBare(m_szRealValue.View()) : !mmlvalue::IsSafeQuoted(m_szRealValue.View());
-}
-
-void CTextPara::WritePrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) const {
-  if (!m_bValid) return;
-  if (m_szRealValue.IsEmpty()) return;
-  if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
-  AppendBare(text, prefix, m_szRealValue);
-}
-
-CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) const {
-  CString text;
-  WritePrefixed(text, prefix, nOmitDefault);
-  return text;
-}
-
-void CTextPara::AppendPrefixed(const std::type_info& cls, CString& text, LPCTSTR prefix, int nOmitDefault) {
-  AppendOwnForm(cls, text, nOmitDefault, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); });
-}
-
-int CTextPara::HasUnsafePrefixedValue(const std::type_info& cls, LPCTSTR prefix) {
-  if (!FormatsAsOwn(cls, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); })) return 0;
-  if (!m_bValid || m_szRealValue.IsEmpty()) return 0;
-  return !mmlvalue::IsSafeBare(m_szRealValue.View());
+int CTextPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CTextPara), [this](CString& out, int omit) { WriteText(*this, out, omit); })) return 0;
+  return HasUnsafeText(*this);
 }
 
 CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
@@ -119,32 +149,25 @@ CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
   return *this;
 }
 
-void CDigitPara::WriteDecimal(CString& text, int nOmitDefault) const {
-  if (!m_bValid) return;
-  if (m_bConstant) {
-    text.Append(m_szConstValue.View());
-    return;
-  }
-  // The omit-default comparison is numeric: 10 equals a default of 010.
-  if (nOmitDefault && !m_AttributeItem.m_szDefault.IsEmpty() &&
-      DecimalValue(m_szRealValue.View()) == DecimalValue(m_AttributeItem.m_szDefault.View())) {
-    return;
-  }
-  AppendBare(text, "", m_szRealValue);
+bool CDigitPara::IsDefaultNumber() const {
+  // The comparison is numeric: 10 equals a default of 010.
+  return !m_AttributeItem.m_szDefault.IsEmpty() &&
+         DecimalValue(m_szRealValue.View()) == DecimalValue(m_AttributeItem.m_szDefault.View());
 }
 
 CString CDigitPara::Format(int nOmitDefault) {
-  CString text;
-  WriteDecimal(text, nOmitDefault);
-  return text;
+  return Written([this](CString& out, int omit) { WriteDecimal(*this, out, omit && IsDefaultNumber()); }, nOmitDefault);
 }
 
 void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
-  AppendOwnForm(typeid(CDigitPara), text, nOmitDefault, [this](CString& out, int omit) { WriteDecimal(out, omit); });
+  AppendOwnForm(typeid(CDigitPara), text, nOmitDefault,
+                [this](CString& out, int omit) { WriteDecimal(*this, out, omit && IsDefaultNumber()); });
 }
 
 int CDigitPara::HasUnsafeValue() {
-  if (!FormatsAsOwn(typeid(CDigitPara), [this](CString& out, int omit) { WriteDecimal(out, omit); })) return 0;
+  if (!FormatsAsOwn(typeid(CDigitPara), [this](CString& out, int /*omit*/) { WriteDecimal(*this, out, false); })) {
+    return 0;
+  }
   if (!m_bValid || m_bConstant) return 0;
   return !mmlvalue::IsSafeBare(m_szRealValue.View());
 }
@@ -154,12 +177,58 @@ CIPPara& CIPPara::operator=(const CIPPara& src) {
   return *this;
 }
 
+CString CIPPara::Format(int nOmitDefault) {
+  return Written([this](CString& out, int omit) { WriteText(*this, out, omit); }, nOmitDefault);
+}
+
+void CIPPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CIPPara), text, nOmitDefault, [this](CString& out, int omit) { WriteText(*this, out, omit); });
+}
+
+int CIPPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CIPPara), [this](CString& out, int omit) { WriteText(*this, out, omit); })) return 0;
+  return HasUnsafeText(*this);
+}
+
 CPnPara& CPnPara::operator=(const CPnPara& src) {
   CTextPara::operator=(src);
   return *this;
 }
 
+CString CPnPara::Format(int nOmitDefault) {
+  return Written([this](CString& out, int omit) { WritePrefixed(*this, out, kPnPrefix, omit); }, nOmitDefault);
+}
+
+void CPnPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CPnPara), text, nOmitDefault,
+                [this](CString& out, int omit) { WritePrefixed(*this, out, kPnPrefix, omit); });
+}
+
+int CPnPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CPnPara), [this](CString& out, int omit) { WritePrefixed(*this, out, kPnPrefix, omit); })) {
+    return 0;
+  }
+  return HasUnsafePrefixedValue(*this);
+}
+
 CHexPara& CHexPara::operator=(const CHexPara& src) {
   CTextPara::operator=(src);
   return *this;
+}
+
+CString CHexPara::Format(int nOmitDefault) {
+  return Written([this](CString& out, int omit) { WritePrefixed(*this, out, kHexPrefix, omit); }, nOmitDefault);
+}
+
+void CHexPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CHexPara), text, nOmitDefault,
+                [this](CString& out, int omit) { WritePrefixed(*this, out, kHexPrefix, omit); });
+}
+
+int CHexPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CHexPara),
+                    [this](CString& out, int omit) { WritePrefixed(*this, out, kHexPrefix, omit); })) {
+    return 0;
+  }
+  return HasUnsafePrefixedValue(*this);
 }

@@ -20,31 +20,13 @@ class CTextPara : public CParaItem {
   int FillValue(const CStringArray& values) override;
   void SetValue(CStringArray& values) override;
   int HasGive() override;
-  CString Format(int nOmitDefault) override { return FormatText(nOmitDefault); }
-  void AppendFormat(CString& text, int nOmitDefault) override { AppendText(typeid(CTextPara), text, nOmitDefault); }
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CTextPara(this); }
-  int HasUnsafeValue() override { return HasUnsafeText(typeid(CTextPara)); }
+  int HasUnsafeValue() override;
 
   CString m_szRealValue;
   CString m_szOriginValue;
-
- protected:
-  // Appends the value bare behind prefix, or nothing when it would end its
-  // item early.
-  static void AppendBare(CString& text, LPCTSTR prefix, const CString& value);
-
-  // The quoted text form of CTextPara and CIPPara and the prefixed forms of
-  // CPnPara and CHexPara: the writer that Format and AppendFormat share, and
-  // the unsafe-value test that goes with it, each for an object whose own
-  // class is cls.
-  void WriteText(CString& text, int nOmitDefault) const;
-  CString FormatText(int nOmitDefault) const;
-  void AppendText(const std::type_info& cls, CString& text, int nOmitDefault);
-  int HasUnsafeText(const std::type_info& cls);
-  void WritePrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) const;
-  CString FormatPrefixed(LPCTSTR prefix, int nOmitDefault) const;
-  void AppendPrefixed(const std::type_info& cls, CString& text, LPCTSTR prefix, int nOmitDefault);
-  int HasUnsafePrefixedValue(const std::type_info& cls, LPCTSTR prefix);
 };
 
 class CDigitPara : public CTextPara {
@@ -62,7 +44,8 @@ class CDigitPara : public CTextPara {
   int HasUnsafeValue() override;
 
  private:
-  void WriteDecimal(CString& text, int nOmitDefault) const;
+  // Whether the value is the default number, for the omit-default rule.
+  bool IsDefaultNumber() const;
 };
 
 class CIPPara : public CDigitPara {
@@ -75,10 +58,10 @@ class CIPPara : public CDigitPara {
   CIPPara& operator=(const CIPPara& src);
 
   // Written as quoted text.
-  CString Format(int nOmitDefault) override { return FormatText(nOmitDefault); }
-  void AppendFormat(CString& text, int nOmitDefault) override { AppendText(typeid(CIPPara), text, nOmitDefault); }
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CIPPara(this); }
-  int HasUnsafeValue() override { return HasUnsafeText(typeid(CIPPara)); }
+  int HasUnsafeValue() override;
 };
 
 class CPnPara : public CTextPara {
@@ -90,12 +73,10 @@ class CPnPara : public CTextPara {
   ~CPnPara() override = default;
   CPnPara& operator=(const CPnPara& src);
 
-  CString Format(int nOmitDefault) override { return FormatPrefixed("K'", nOmitDefault); }
-  void AppendFormat(CString& text, int nOmitDefault) override {
-    AppendPrefixed(typeid(CPnPara), text, "K'", nOmitDefault);
-  }
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CPnPara(this); }
-  int HasUnsafeValue() override { return HasUnsafePrefixedValue(typeid(CPnPara), "K'"); }
+  int HasUnsafeValue() override;
 };
 
 class CHexPara : public CTextPara {
@@ -107,10 +88,8 @@ class CHexPara : public CTextPara {
   ~CHexPara() override = default;
   CHexPara& operator=(const CHexPara& src);
 
-  CString Format(int nOmitDefault) override { return FormatPrefixed("H'", nOmitDefault); }
-  void AppendFormat(CString& text, int nOmitDefault) override {
-    AppendPrefixed(typeid(CHexPara), text, "H'", nOmitDefault);
-  }
+  CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CHexPara(this); }
-  int HasUnsafeValue() override { return HasUnsafePrefixedValue(typeid(CHexPara), "H'"); }
+  int HasUnsafeValue() override;
 };

@@ -40,4 +40,32 @@ TEST(MmlValueTest, EachFormRefusesWhatWouldEndItsItemEarly) {
   }
 }
 
+// Values are scanned several characters at a time: every length and every
+// position of a character must give what a look at each character gives,
+// next to fillers just above the control characters and with the high bit
+// set.
+TEST(MmlValueTest, EveryPositionOfEveryLengthIsScanned) {
+  const auto endsQuoted = [](unsigned char ch) { return ch < 0x20 || ch == '"' || ch == ';'; };
+  const auto endsBare = [&](unsigned char ch) { return endsQuoted(ch) || ch == ',' || ch == ':'; };
+  const char fillers[] = {'a', ' ', '!', '#', '<', '\x7f', '\x80', '\xff'};
+  const char probes[] = {'\0', '\x1f', '\x20', '"', ';', ',', ':', '#', '\x80', '\x9f', '\xa2', '\xbb'};
+  for (const char filler : fillers) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+      for (std::size_t position = 0; position < length; ++position) {
+        for (const char probe : probes) {
+          std::string value(length, filler);
+          value[position] = probe;
+          const auto ch = static_cast<unsigned char>(probe);
+          const bool quotedSafe = !endsQuoted(ch) && !endsQuoted(static_cast<unsigned char>(filler));
+          const bool bareSafe = !endsBare(ch) && !endsBare(static_cast<unsigned char>(filler));
+          if (mmlvalue::IsSafeQuoted(value) != quotedSafe || mmlvalue::IsSafeBare(value) != bareSafe) {
+            ADD_FAILURE() << "filler " << int(filler) << ", length " << length << ", character " << int(probe) << " at "
+                          << position;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
