@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "host/HostContract.h"
@@ -72,6 +73,14 @@ void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const
         "an enumeration needs items (m_aEnumValue and m_aEnumName) or an event subscription (m_szEventSubscribe)");
     return;
   }
+  for (int i = 0; i < values && !dynamic; ++i) {
+    const CString& value = record.m_aEnumValue.GetAt(i);
+    if (!IsBareWritable(AfxTrimmedView(value.View()))) {
+      Add(problems, place,
+          "m_aEnumValue[" + std::to_string(i) + "] " + Quoted(value) +
+              " cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' or a control character");
+    }
+  }
   if (record.m_nParaType == 4 && states == 0 && names > 0 && !dynamic) {
     Add(problems, place, "a bit field needs one default state (0 or 1) per item in m_aEnumDefault");
   }
@@ -113,6 +122,23 @@ void CheckLimits(const SParaItem& record, const UnreadFields& unread, const Reco
   }
 }
 
+// A default of the text family that the parameter could not write.
+void CheckDefaultWritable(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                          std::vector<DefinitionProblem>& problems) {
+  const int type = record.m_nParaType;
+  if (record.m_szDefault.IsEmpty() || IsUnread(unread, "m_szDefault") || IsUnread(unread, "m_nParaType")) return;
+  if (type != 1 && type != 5 && type != 6 && type != 9 && (type != 0 || record.m_szDefault.Find("Equal") >= 0)) return;
+  const std::unique_ptr<CParaItem> probe(CParaItemArray::CreateParaItem(type));
+  if (probe == nullptr) return;
+  *probe = record;
+  probe->Init();
+  if (probe->HasUnsafeValue()) {
+    Add(problems, place,
+        "the default " + Quoted(record.m_szDefault) +
+            " cannot be written into MML text, which has no escapes for the characters it holds");
+  }
+}
+
 void CheckSubscription(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                        const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
   if (record.m_szEventSubscribe.IsEmpty() || IsUnread(unread, "m_szEventSubscribe")) return;
@@ -147,6 +173,12 @@ std::string ConversionKinds(const CString& pattern) {
 }
 
 }  // namespace
+
+bool IsBareWritable(std::string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char ch) {
+    return static_cast<unsigned char>(ch) < 0x20 || std::strchr("\",;:", ch) != nullptr;
+  });
+}
 
 std::string RecordPlace::Describe() const {
   std::string text = Numbered("command", command, commandName);
@@ -202,6 +234,7 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
   }
   CheckEnumeration(record, unread, place, problems);
   CheckLimits(record, unread, place, problems);
+  CheckDefaultWritable(record, unread, place, problems);
   CheckSubscription(record, unread, place, events, problems);
 }
 

@@ -499,6 +499,11 @@ class Loader {
           break;
         }
         names.Add(CString(element.get_ref<const std::string&>()));
+        if (!IsBareWritable(AfxTrimmedView(element.get_ref<const std::string&>()))) {
+          Add(problems, "events",
+              where + ": item " + std::to_string(i + 1) + " " + Shown(element) +
+                  " cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' or a control character");
+        }
       }
     }
   }
