@@ -24,6 +24,7 @@
 #include "platform/win/GdiObject.h"
 #include "platform/win/Dc.h"
 #include "platform/win/Faults.h"
+#include "platform/win/CommCtrl.h"
 #include "platform/win/CmdTarget.h"
 #include "platform/win/Wnd.h"
 #include "platform/win/WinApp.h"

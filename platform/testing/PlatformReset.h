@@ -1,0 +1,9 @@
+// Puts the whole platform back to its starting state between tests: every
+// window destroyed, the queue emptied, the clock at 0, no focus, capture or
+// pressed key, default metrics and colours, no application class, no
+// injected fault and no record of drawing or beeps.
+#pragma once
+
+#include "platform/core/Types.h"
+
+void AFXAPI AfxResetPlatform();

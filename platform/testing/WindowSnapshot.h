@@ -1,0 +1,17 @@
+// A text picture of a window tree, one line per window, children indented
+// under their parent in z-order:
+//
+//   Edit "abc" id=7 (10,20)-(110,40) style=0x50000080 visible focus sel=0-3
+//
+// The line gives the class, the text, the control identifier (children),
+// the rectangle (in the parent's client coordinates, or on the screen for a
+// top-level window), the style, the extended style when it is not 0,
+// visibility, disabled, focus and active marks, and what the window class's
+// own state adds (CWindowExtra::DescribeState).
+#pragma once
+
+#include "platform/core/String.h"
+
+// The tree under hWndRoot, itself included; every top-level window's tree
+// for null.
+CString AFXAPI AfxSnapshotWindowTree(HWND hWndRoot = nullptr);

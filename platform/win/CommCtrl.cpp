@@ -1,0 +1,19 @@
+// The common controls' initialization flags.
+#include "platform/win/CommCtrl.h"
+
+#include "platform/win/Faults.h"
+
+namespace {
+DWORD g_initialized = 0;
+}  // namespace
+
+BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
+  if (picce == nullptr || picce->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
+  if (AfxTakeCommonControlsFault()) return FALSE;
+  g_initialized |= picce->dwICC;
+  return TRUE;
+}
+
+DWORD AFXAPI AfxGetInitializedCommonControls() { return g_initialized; }
+
+void AFXAPI AfxResetCommonControls() { g_initialized = 0; }

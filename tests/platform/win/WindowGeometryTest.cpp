@@ -1,0 +1,190 @@
+// Rectangles, coordinates, placement, visibility, activation, hit testing,
+// enabling and the invalid area.
+#include "WinTestSupport.h"
+
+namespace {
+
+using GeometryTest = WinTest;
+
+struct FrameCase {
+  const char* name;
+  DWORD style;
+  DWORD exStyle;
+  CRect client;  // for a 100 x 100 window at (0, 0)
+};
+
+TEST_F(GeometryTest, ClientAreaFollowsBordersCaptionsAndScrollBars) {
+  const FrameCase cases[] = {
+      {"plain", WS_POPUP, 0, CRect(0, 0, 100, 100)},
+      {"border", WS_POPUP | WS_BORDER, 0, CRect(1, 1, 99, 99)},
+      {"dialog frame", WS_POPUP | WS_DLGFRAME, 0, CRect(3, 3, 97, 97)},
+      {"caption", WS_POPUP | WS_CAPTION, 0, CRect(3, 22, 97, 97)},
+      {"sizing frame and caption", WS_OVERLAPPEDWINDOW, 0, CRect(4, 23, 96, 96)},
+      {"client edge", WS_POPUP, WS_EX_CLIENTEDGE, CRect(2, 2, 98, 98)},
+      {"border and client edge", WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE, CRect(3, 3, 97, 97)},
+      {"tool window caption", WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW, CRect(3, 18, 97, 97)},
+      {"scroll bars", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, CRect(0, 0, 84, 84)},
+      {"static edge", WS_POPUP, WS_EX_STATICEDGE, CRect(1, 1, 99, 99)},
+  };
+  for (const FrameCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(AfxClientRectFromStyle(test.style, test.exStyle, CRect(0, 0, 100, 100)), test.client);
+    auto wnd = NewTopLevel(CRect(0, 0, 100, 100), test.style, test.exStyle);
+    CRect client;
+    wnd->GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, test.client.Width(), test.client.Height()));
+    CPoint origin(0, 0);
+    wnd->ClientToScreen(&origin);
+    EXPECT_EQ(origin, test.client.TopLeft());
+  }
+  // A window too small for its frame has an empty client area.
+  EXPECT_EQ(AfxClientRectFromStyle(WS_CAPTION, 0, CRect(0, 0, 4, 4)).Height(), 0);
+}
+
+TEST_F(GeometryTest, CoordinatesMapThroughNestedChildren) {
+  auto top = NewTopLevel(CRect(100, 50, 400, 300), WS_POPUP | WS_VISIBLE | WS_BORDER);
+  auto child = NewChild(top.get(), CRect(10, 20, 110, 70), 1, WS_VISIBLE | WS_BORDER);
+  auto inner = NewChild(child.get(), CRect(5, 5, 15, 15));
+  CRect rect;
+  inner->GetWindowRect(&rect);
+  // 100 + 1 (top border) + 10 + 1 (child border) + 5
+  EXPECT_EQ(rect, CRect(117, 77, 127, 87));
+  CPoint point(0, 0);
+  inner->ClientToScreen(&point);
+  inner->ScreenToClient(&point);
+  EXPECT_EQ(point, CPoint(0, 0));
+  CRect mapped(0, 0, 2, 2);
+  inner->MapWindowPoints(top.get(), &mapped);
+  EXPECT_EQ(mapped, CRect(16, 26, 18, 28));
+}
+
+TEST_F(GeometryTest, MoveWindowReportsThePositionAndSizeAndInvalidates) {
+  auto top = NewTopLevel(CRect(0, 0, 300, 300));
+  auto child = NewChild(top.get(), CRect(0, 0, 10, 10));
+  AfxPumpMessages();
+  CMessageSpy spy;
+  spy.Watch(child->m_hWnd);
+  spy.OnlyMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE});
+  child->MoveWindow(20, 30, 40, 50);
+  ASSERT_EQ(spy.Messages().size(), 4u);
+  EXPECT_EQ(spy.Messages()[0].message, static_cast<UINT>(WM_WINDOWPOSCHANGING));
+  EXPECT_EQ(spy.Messages()[1].message, static_cast<UINT>(WM_WINDOWPOSCHANGED));
+  EXPECT_NE(spy.Messages()[1].payload.Find("x=20 y=30 cx=40 cy=50"), -1);
+  EXPECT_EQ(spy.Messages()[2].lParam, MAKELPARAM(20, 30));
+  EXPECT_EQ(spy.Messages()[3].lParam, MAKELPARAM(40, 50));
+  CRect update;
+  EXPECT_TRUE(child->GetUpdateRect(&update));
+  EXPECT_EQ(update, CRect(0, 0, 40, 50));
+}
+
+TEST_F(GeometryTest, ShowingWithoutActivationKeepsTheActiveWindowAndTheFocus) {
+  auto main = NewTopLevel(CRect(0, 0, 300, 300), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  auto edit = NewChild(main.get(), CRect(0, 0, 50, 20));
+  edit->SetFocus();
+  auto tip = NewTopLevel(CRect(0, 0, 50, 20), WS_POPUP);
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_ACTIVATE, WM_KILLFOCUS, WM_SETFOCUS, WM_SHOWWINDOW});
+
+  tip->SetWindowPos(&CWnd::wndTop, 10, 10, 60, 20, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  EXPECT_TRUE(tip->IsWindowVisible());
+  EXPECT_EQ(GetTopWindow(nullptr), tip->m_hWnd);
+  tip->ShowWindow(SW_HIDE);
+  tip->ShowWindow(SW_SHOWNA);
+  EXPECT_EQ(CWnd::GetActiveWindow(), main.get());
+  EXPECT_EQ(CWnd::GetFocus(), edit.get());
+  for (const CSpiedMessage& message : spy.Messages()) EXPECT_EQ(message.message, static_cast<UINT>(WM_SHOWWINDOW));
+
+  // Showing with activation makes the tip active and gives it the focus.
+  tip->ShowWindow(SW_SHOW);
+  EXPECT_EQ(CWnd::GetActiveWindow(), tip.get());
+  EXPECT_EQ(CWnd::GetFocus(), tip.get());
+}
+
+TEST_F(GeometryTest, TopmostWindowsStayAboveOthers) {
+  auto topmost = NewTopLevel(CRect(0, 0, 10, 10), WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST);
+  auto plain = NewTopLevel(CRect(0, 0, 10, 10), WS_POPUP);
+  plain->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  EXPECT_EQ(GetTopWindow(nullptr), topmost->m_hWnd);
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(5, 5)), topmost.get());
+  plain->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(GetTopWindow(nullptr), plain->m_hWnd);
+}
+
+class CTransparentWnd : public CWnd {
+ protected:
+  afx_msg LRESULT OnNcHitTest(CPoint) { return HTTRANSPARENT; }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTransparentWnd, CWnd)
+ON_WM_NCHITTEST()
+END_MESSAGE_MAP()
+
+TEST_F(GeometryTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow) {
+  auto top = NewTopLevel(CRect(0, 0, 100, 100));
+  auto lower = NewChild(top.get(), CRect(0, 0, 50, 50), 1);
+  auto upper = NewChild(top.get(), CRect(0, 0, 50, 50), 2);
+  // Children made later lie below those made earlier.
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), lower.get());
+  auto inner = NewChild(lower.get(), CRect(0, 0, 20, 20), 3);
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), inner.get());
+  inner->EnableWindow(FALSE);
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), lower.get());
+  lower->ShowWindow(SW_HIDE);
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), upper.get());
+  CTransparentWnd glass;
+  ASSERT_TRUE(glass.Create(nullptr, "", WS_VISIBLE, CRect(0, 0, 100, 100), top.get(), 4));
+  top->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+  ::SetWindowPos(glass.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), upper.get());
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(500, 500)), nullptr);
+}
+
+TEST_F(GeometryTest, InvalidatingGivesOneWmPaintOnTheNextPumpForVisibleWindows) {
+  auto top = NewTopLevel(CRect(0, 0, 100, 100));
+  auto hidden = NewChild(top.get(), CRect(0, 0, 10, 10), 1, 0);
+  AfxPumpMessages();
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_PAINT, WM_ERASEBKGND});
+  top->InvalidateRect(CRect(5, 5, 10, 10), FALSE);
+  top->InvalidateRect(CRect(20, 20, 30, 30), FALSE);
+  hidden->Invalidate();
+  EXPECT_TRUE(spy.Messages().empty());
+  AfxPumpMessages();
+  ASSERT_EQ(spy.Messages().size(), 1u);
+  EXPECT_EQ(spy.Messages()[0].hWnd, top->m_hWnd);
+  AfxPumpMessages();
+  EXPECT_EQ(spy.Messages().size(), 1u);
+
+  // Painting what asks for erasing sends WM_ERASEBKGND within WM_PAINT.
+  top->Invalidate(TRUE);
+  AfxPumpMessages();
+  ASSERT_EQ(spy.Messages().size(), 3u);
+  EXPECT_EQ(spy.Messages()[2].message, static_cast<UINT>(WM_ERASEBKGND));
+  EXPECT_EQ(spy.Messages()[2].nDepth, spy.Messages()[1].nDepth + 1);
+}
+
+TEST_F(GeometryTest, EnablingSendsWmEnableAndADisabledWindowLosesTheFocus) {
+  auto top = NewTopLevel(CRect(0, 0, 100, 100));
+  auto child = NewChild(top.get(), CRect(0, 0, 10, 10));
+  child->SetFocus();
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_ENABLE, WM_KILLFOCUS});
+  EXPECT_FALSE(child->EnableWindow(FALSE));
+  EXPECT_FALSE(child->IsWindowEnabled());
+  EXPECT_EQ(CWnd::GetFocus(), nullptr);
+  EXPECT_TRUE(child->EnableWindow(TRUE));
+  ASSERT_EQ(spy.Messages().size(), 3u);
+  EXPECT_EQ(spy.Messages()[0].message, static_cast<UINT>(WM_KILLFOCUS));
+  EXPECT_EQ(spy.Messages()[1].wParam, static_cast<WPARAM>(FALSE));
+  EXPECT_EQ(spy.Messages()[2].wParam, static_cast<WPARAM>(TRUE));
+}
+
+TEST_F(GeometryTest, DefaultPlacementUsesThreeQuartersOfTheScreen) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "x", WS_OVERLAPPED, CFrameWnd::rectDefault, nullptr, 0));
+  CRect rect;
+  wnd.GetWindowRect(&rect);
+  EXPECT_EQ(rect, CRect(0, 0, 768, 576));
+}
+
+}  // namespace
