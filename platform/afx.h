@@ -29,3 +29,6 @@
 #include "platform/win/Wnd.h"
 #include "platform/win/WinApp.h"
 #include "platform/win/FrameWnd.h"
+
+// The common controls: IP address and date-time picker.
+#include "platform/controls/IPAddressCtrl.h"
