@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "command/Cmd.h"
+#include "host/HostContract.h"
 #include "model/TextPara.h"
 
 namespace {
@@ -20,6 +21,16 @@ std::string_view ReferencedName(std::string_view rule) {
   const std::size_t to = rest.find(kRuleTarget);
   if (to != std::string_view::npos) rest = rest.substr(to + kRuleTarget.size());
   return AfxTrimmedView(rest);
+}
+
+// The window that receives the subscriptions: the active MDI child of the
+// calling thread's main window. None without a main window, with a main
+// window that is not an MDI frame, or without an active child.
+CWnd* ActiveMDIChild() {
+  CWinThread* thread = AfxGetThread();
+  CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
+  if (mainWnd == nullptr || !mainWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return nullptr;
+  return static_cast<CMDIFrameWnd*>(mainWnd)->MDIGetActive(nullptr);
 }
 
 // Whether the copy of the array holds an item for this source item.
@@ -57,4 +68,36 @@ CCmd CCmd::CopyBySemantics() {
     }
   }
   return copy;
+}
+
+void CCmd::RegisterEvent() {
+  if (m_aParas.GetSize() == 0) return;
+  CWnd* child = ActiveMDIChild();
+  if (child == nullptr) return;
+  CArray<SEventStruct, SEventStruct> events;
+  for (int i = 0; i < m_aParas.GetSize(); ++i) {
+    CParaItem* item = m_aParas.GetAt(i);
+    if (item == nullptr || item->GetEventSubscribe().IsEmpty() || !item->m_szEventID.IsEmpty()) continue;
+    SEventStruct event;
+    event.m_pParaItem = item;
+    if (item->ParseEventSubscribe(event)) events.Add(event);
+  }
+  // The array lives until the host has handled the message; the host copies
+  // what it keeps.
+  if (events.GetSize() > 0) child->SendMessage(WM_PARA_REGISTEREVENT, 0, reinterpret_cast<LPARAM>(&events));
+}
+
+void CCmd::UnRegisterEvent() {
+  if (m_aParas.GetSize() == 0) return;
+  CWnd* child = ActiveMDIChild();
+  if (child == nullptr) return;
+  CStringArray ids;
+  for (int i = 0; i < m_aParas.GetSize(); ++i) {
+    CParaItem* item = m_aParas.GetAt(i);
+    if (item == nullptr || item->m_szEventID.IsEmpty()) continue;
+    ids.Add(item->m_szEventID);
+    item->m_szEventID.Empty();
+  }
+  // The ids are already withdrawn from the parameters when the host sees them.
+  if (ids.GetSize() > 0) child->SendMessage(WM_PARA_UNREGISTEREVENT, 0, reinterpret_cast<LPARAM>(&ids));
 }

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "host/HostContract.h"
+
 namespace {
 
 // The same rule as a bare text value: nothing that would end the parameter or
@@ -14,6 +16,15 @@ bool IsSafeBareText(std::string_view text) {
     }
   }
   return true;
+}
+
+// The host window that answers event requests: the active MDI child of the
+// calling thread's main window, or null when there is none.
+CWnd* GetHostEventWindow() {
+  CWinThread* thread = AfxGetThread();
+  CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
+  if (mainWnd == nullptr || !mainWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return nullptr;
+  return static_cast<CMDIFrameWnd*>(mainWnd)->MDIGetActive();
 }
 
 }  // namespace
@@ -153,4 +164,26 @@ int CListPara::HasGive() {
     if (state == 1 || (m_nParaType == 4 && state == 0)) return 1;
   }
   return 0;
+}
+
+void CListPara::FillEventSubscribeData() {
+  m_AttributeItem.m_szDefault.Empty();
+  m_AttributeItem.m_aEnumDefault.RemoveAll();
+  m_AttributeItem.m_aEnumValue.RemoveAll();
+  m_AttributeItem.m_aEnumName.RemoveAll();
+
+  CWnd* host = GetHostEventWindow();
+  // The host fills the array that the map gives under this parameter's name.
+  CStringArray answer;
+  CMapStringToOb request;
+  request.SetAt(m_szMMLName, &answer);
+  if (host != nullptr && host->SendMessage(WM_PARA_GETENUMDATA, reinterpret_cast<WPARAM>(&m_szEventID),
+                                           reinterpret_cast<LPARAM>(&request)) != 0) {
+    m_AttributeItem.m_aEnumName.Copy(answer);
+  }
+
+  // A dynamic enumeration's MML values are its item names; no item is on by default.
+  m_AttributeItem.m_aEnumValue.Copy(m_AttributeItem.m_aEnumName);
+  for (int i = 0; i < m_AttributeItem.m_aEnumName.GetSize(); ++i) m_AttributeItem.m_aEnumDefault.Add(0);
+  Init();
 }

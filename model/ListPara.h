@@ -27,6 +27,8 @@ class CListPara : public CParaItem {
   void SetValue(CStringArray& values) override;
   void Init() override;
   int HasGive() override;
+  // Asks the host for a dynamic enumeration's items and resets the value.
+  void FillEventSubscribeData() override;
   CParaItem* CreateCopy() const override { return new CListPara(this); }
   int HasUnsafeValue() override;
 

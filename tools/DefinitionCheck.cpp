@@ -208,34 +208,39 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
 void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>& readings, const RecordPlace& place,
                        std::vector<DefinitionProblem>& problems) {
   const int count = std::min(command.m_aParas.GetSize(), static_cast<int>(readings.size()));
+  std::vector<std::string_view> displayNames;
+  displayNames.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    displayNames.push_back(AfxTrimmedView(command.m_aParas.GetAt(i)->m_szDisplayName.View()));
   for (int j = 0; j < count; ++j) {
     const SParaItem& record = *command.m_aParas.GetAt(j);
     const ParameterReading& reading = readings[static_cast<std::size_t>(j)];
     const RecordPlace here = ParameterPlace(place, reading.index, record);
     const bool nameKnown = !IsUnread(reading.unread, "m_szDisplayName") && !IsUnread(reading.unread, "m_bConstant");
-    const std::string_view displayName = AfxTrimmedView(record.m_szDisplayName.View());
+    const std::string_view displayName = displayNames[static_cast<std::size_t>(j)];
     bool displayNameReported = false;
     bool mmlNameReported = false;
     for (int i = 0; i < j; ++i) {
       const SParaItem& earlier = *command.m_aParas.GetAt(i);
       const ParameterReading& earlierReading = readings[static_cast<std::size_t>(i)];
-      const std::string other =
-          Numbered("parameter", earlierReading.index,
-                   earlier.m_szMMLName.IsEmpty() ? earlier.m_szDisplayName.View() : earlier.m_szMMLName.View());
+      const auto other = [&earlier, &earlierReading] {
+        return Numbered("parameter", earlierReading.index,
+                        earlier.m_szMMLName.IsEmpty() ? earlier.m_szDisplayName.View() : earlier.m_szMMLName.View());
+      };
       // A host sets parameters by display name; constant ones take no value.
       if (!displayNameReported && nameKnown && !record.m_bConstant && !earlier.m_bConstant &&
           !IsUnread(earlierReading.unread, "m_szDisplayName") &&
-          AfxTrimmedView(earlier.m_szDisplayName.View()) == displayName) {
+          displayNames[static_cast<std::size_t>(i)] == displayName) {
         Add(problems, here,
-            displayName.empty() ? "has no display name (m_szDisplayName), nor has " + other +
+            displayName.empty() ? "has no display name (m_szDisplayName), nor has " + other() +
                                       "; a host sets parameters by display name and reaches only the first of them"
-                                : "has the same display name \"" + std::string(displayName) + "\" as " + other +
+                                : "has the same display name \"" + std::string(displayName) + "\" as " + other() +
                                       "; a host sets parameters by display name and reaches only the first of them");
         displayNameReported = true;
       }
       if (!mmlNameReported && !record.m_szMMLName.IsEmpty() && earlier.m_szMMLName == record.m_szMMLName) {
         Add(problems, here,
-            "has the same MML name " + Quoted(record.m_szMMLName) + " as " + other +
+            "has the same MML name " + Quoted(record.m_szMMLName) + " as " + other() +
                 "; the command text would carry it twice");
         mmlNameReported = true;
       }

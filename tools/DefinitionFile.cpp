@@ -192,14 +192,20 @@ std::string ReadField(const Field<Record>& field, const JsonValue& value, Record
                      element);
     }
   }
+  // Sized once, so that the lists hold no spare capacity.
+  const int count = static_cast<int>(value.size());
   if (field.texts != nullptr) {
     CStringArray& texts = record.*field.texts;
-    texts.RemoveAll();
-    for (const JsonValue& element : value) texts.Add(CString(element.get_ref<const std::string&>()));
+    texts.SetSize(count);
+    for (int i = 0; i < count; ++i) {
+      texts.ElementAt(i) = CString(value[static_cast<std::size_t>(i)].get_ref<const std::string&>());
+    }
   } else {
     CDWordArray& states = record.*field.states;
-    states.RemoveAll();
-    for (const JsonValue& element : value) states.Add(static_cast<DWORD>(element.get<unsigned long long>()));
+    states.SetSize(count);
+    for (int i = 0; i < count; ++i) {
+      states.ElementAt(i) = static_cast<DWORD>(value[static_cast<std::size_t>(i)].get<unsigned long long>());
+    }
   }
   return std::string();
 }

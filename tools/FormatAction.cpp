@@ -349,6 +349,10 @@ int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& 
   const SCmd* record = FindCommandOrExplain(definition, request.command, err);
   if (record == nullptr) return kExitUsage;
   CommandLineHost host(definition);
+  if (!host.HasWindows()) {
+    err << "mmlkit: the host's windows could not be created\n";
+    return kExitUsage;
+  }
   CCmd command(*record);
   std::vector<std::string> problems;
   Formatter formatter(command, problems);

@@ -99,6 +99,10 @@ int ListAction(const std::string& file, const std::string* commandName, std::ost
   DefinitionFile definition;
   if (!LoadForUse(file, definition, err)) return kExitUsage;
   CommandLineHost host(definition);
+  if (!host.HasWindows()) {
+    err << "mmlkit: the host's windows could not be created\n";
+    return kExitUsage;
+  }
   if (commandName == nullptr) {
     ListCommands(definition, out);
     return kExitDone;

@@ -194,6 +194,7 @@ CString AFXAPI AfxMessageName(UINT message) {
       {WM_MDIACTIVATE, "WM_MDIACTIVATE"},
       {WM_MDIDESTROY, "WM_MDIDESTROY"},
       {WM_MDIGETACTIVE, "WM_MDIGETACTIVE"},
+      {WM_USER, "WM_USER"},
   };
   for (const auto& entry : kNames) {
     if (entry.first == message) return CString(entry.second);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/ParaItem.h"
+#include "model/TextPara.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestHost.h"
 
@@ -322,8 +323,29 @@ TEST_F(SubstitutionTest, QueriesChangeNoState) {
   item.GetReplaceValue(value, value);
   item.GetFormatText();
   item.GetEventSubscribe();
-  item.FillEventSubscribeData();
   ExpectFieldsEqual<CParaItem>(ParaItemFields(), before, item);
+}
+
+// Only the enumeration fetches data for its event; the base and the text
+// family ask the host nothing.
+TEST_F(SubstitutionTest, FillEventSubscribeDataOfTheBaseDoesNothing) {
+  testhost::ScopedMDIHost host;
+  host.SetEnumItems("9", {"Fast mode"});
+  StubPara stub;
+  FillParaItem(stub);
+  const StubPara stubBefore(stub);
+  stub.FillEventSubscribeData();
+  ExpectFieldsEqual<CParaItem>(ParaItemFields(), stubBefore, stub);
+
+  CTextPara text;
+  FillParaItem(text);
+  text.m_szRealValue = "value";
+  const CTextPara textBefore(text);
+  static_cast<CParaItem&>(text).FillEventSubscribeData();
+  ExpectFieldsEqual<CParaItem>(ParaItemFields(), textBefore, text);
+  EXPECT_EQ("value", text.m_szRealValue);
+
+  EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST(EventStructTest, RefersToAParameterWithoutOwningIt) {

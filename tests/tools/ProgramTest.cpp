@@ -112,10 +112,16 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "ADD EMCNUM:NUM=K'*112#,SRV=POLICE&AMBULANCE;\n",
        "",
        0},
-      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Alarm levels=Minor"},
-       "SET ALMFLT:ALMLVL=CRITICAL-1&MINOR-1;\n",
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Alarm levels=Minor", "Start date=2024-05-01",
+        "Start time=9:05"},
+       "SET ALMFLT:ALMLVL=CRITICAL-1&MINOR-1,STARTDATE=2024&5&1,STARTTIME=9&5;\n",
        "",
        0},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-13-01", "Start time=noon"},
+       "",
+       "mmlkit: Start date (STARTDATE) refuses \"2024-13-01\": it takes a date such as 2004-05-01\n"
+       "mmlkit: Start time (STARTTIME) refuses \"noon\": it takes a time such as 09:05\n",
+       1},
       {{kExample, "ADD CELL", "Cell ID=12", "Cell name=North"},
        "",
        "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its default "
@@ -180,7 +186,7 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
   ExpectRun(RunProgram({"list", kExample}),
             "ADD CELL    Add cell              6 parameters\n"
             "ADD NCELL   Add neighbour cell    2 parameters\n"
-            "SET ALMFLT  Set alarm filter      1 parameter\n"
+            "SET ALMFLT  Set alarm filter      3 parameters\n"
             "ADD SIGLNK  Add signalling link   4 parameters\n"
             "ADD EMCNUM  Add emergency number  2 parameters\n",
             "", 0);
@@ -201,6 +207,16 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
             "TXPOWER   \"Transmit power\"      decimal, optional\n"
             "          Range 0 to 63\n"
             "          Default 40\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", kExample, "SET ALMFLT"}),
+            "SET ALMFLT: Set alarm filter, 3 parameters\n"
+            "ALMLVL     \"Alarm levels\"  bit field, mandatory\n"
+            "           Bits: \"Critical\" (CRITICAL, on by default), \"Major\" (MAJOR, on by default), \"Minor\" "
+            "(MINOR), \"Warning\" (WARNING)\n"
+            "STARTDATE  \"Start date\"    date, mandatory\n"
+            "           Format: YYYY-MM-DD\n"
+            "STARTTIME  \"Start time\"    time, optional\n"
+            "           Format: HH:MM\n",
             "", 0);
   ExpectRun(RunProgram({"list", kExample, "ADD SIGLNK"}),
             "ADD SIGLNK: Add signalling link, 4 parameters\n"
@@ -281,6 +297,74 @@ TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
   ExpectRun(RunProgram({"list", "broken.json"}, Scratch()), "", problems, 2);
   ExpectRun(RunProgram({"check", "missing.json"}, Scratch()), "",
             "mmlkit: cannot read missing.json: No such file or directory\n", 2);
+}
+
+TEST_F(ProgramTest, CheckReportsTheBrokenExamples) {
+  ExpectRun(RunProgram({"check", "examples/broken/syntax.json"}), "",
+            "examples/broken/syntax.json:7:9: malformed JSON: syntax error while parsing array - unexpected '{'; "
+            "expected ']'\nmmlkit: examples/broken/syntax.json has 1 problem\n",
+            2);
+  const ProgramRun run = RunProgram({"check", "examples/broken/records.json"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("mmlkit: examples/broken/records.json has 5 problems\n"), std::string::npos);
+}
+
+// The words of a shell command line that quotes with double quotes only.
+std::vector<std::string> ShellWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (ch == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// Every transcript in the README ("$ build/bin/mmlkit ..." and the lines
+// after it, up to the next command or the end of the block) is what the
+// program prints, standard output then standard error; a "..." line ends a
+// transcript that shows only the beginning.
+TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
+  std::istringstream readme(ReadAll(std::string(MMLKIT_SOURCE_DIR) + "/README.md"));
+  const std::string prompt = "    $ build/bin/mmlkit ";
+  std::vector<std::pair<std::string, std::string>> transcripts;  // command line, expected output
+  std::string line;
+  bool inTranscript = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind(prompt, 0) == 0) {
+      transcripts.emplace_back(line.substr(prompt.size()), std::string());
+      inTranscript = true;
+    } else if (inTranscript && line.rfind("    $ ", 0) != 0 && line.rfind("    ", 0) == 0) {
+      transcripts.back().second += line.substr(4) + "\n";
+    } else {
+      inTranscript = false;
+    }
+  }
+  ASSERT_GE(transcripts.size(), 6u);
+  for (const auto& transcript : transcripts) {
+    SCOPED_TRACE(transcript.first);
+    const ProgramRun run = RunProgram(ShellWords(transcript.first));
+    const std::string printed = run.out + run.err;
+    const std::size_t shortened = transcript.second.find("...\n");
+    if (shortened == std::string::npos) {
+      EXPECT_EQ(printed, transcript.second);
+    } else {
+      EXPECT_EQ(printed.substr(0, shortened), transcript.second.substr(0, shortened));
+    }
+  }
 }
 
 TEST_F(ProgramTest, HelpAndUsageErrors) {

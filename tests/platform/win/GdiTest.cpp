@@ -1,0 +1,267 @@
+// Fonts and their metrics, text measurement and layout, the record of what
+// is drawn, device capabilities, system colours and metrics, and the
+// common controls' initialization.
+#include <cstring>
+
+#include "WinTestSupport.h"
+
+namespace {
+
+using GdiTest = WinTest;
+
+LOGFONT Font(LONG height, LONG weight = FW_NORMAL, LONG width = 0) {
+  LOGFONT font{};
+  font.lfHeight = height;
+  font.lfWeight = weight;
+  font.lfWidth = width;
+  std::strcpy(font.lfFaceName, "MS Shell Dlg");
+  return font;
+}
+
+struct MetricsCase {
+  const char* name;
+  LOGFONT font;
+  LONG height, ascent, descent, internal, external, average, maximum;
+};
+
+TEST_F(GdiTest, FontMetricsFollowTheDocumentedRule) {
+  const MetricsCase cases[] = {
+      {"default GUI font", Font(-11), 13, 10, 3, 2, 1, 5, 10},
+      {"height 0 is the default", Font(0), 13, 10, 3, 2, 1, 5, 10},
+      {"character height 16", Font(-16), 19, 15, 4, 3, 2, 8, 16},
+      {"cell height 16 bold", Font(16, FW_BOLD), 16, 13, 3, 2, 2, 7, 14},
+      {"explicit width", Font(-11, FW_NORMAL, 9), 13, 10, 3, 2, 1, 9, 18},
+  };
+  for (const MetricsCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    TEXTMETRIC metrics;
+    AfxFontMetrics(test.font, metrics);
+    EXPECT_EQ(metrics.tmHeight, test.height);
+    EXPECT_EQ(metrics.tmAscent, test.ascent);
+    EXPECT_EQ(metrics.tmDescent, test.descent);
+    EXPECT_EQ(metrics.tmInternalLeading, test.internal);
+    EXPECT_EQ(metrics.tmExternalLeading, test.external);
+    EXPECT_EQ(metrics.tmAveCharWidth, test.average);
+    EXPECT_EQ(metrics.tmMaxCharWidth, test.maximum);
+  }
+  TEXTMETRIC huge;
+  AfxFontMetrics(Font(INT32_MIN), huge);
+  EXPECT_GT(huge.tmHeight, 0);
+}
+
+class DrawingFixture : public WinTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    LOGFONT logFont = Font(-11);
+    ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+    AfxPumpMessages();
+    AfxClearDrawCalls();
+  }
+  std::vector<CString> Drawn() const {
+    std::vector<CString> lines;
+    for (const CDrawCall& call : AfxGetDrawCalls(wnd.m_hWnd)) lines.push_back(AfxDescribeDrawCall(call));
+    return lines;
+  }
+  CWnd wnd;
+  CFont font;
+};
+
+TEST_F(DrawingFixture, TextIsMeasuredInTheSelectedFont) {
+  CClientDC dc(&wnd);
+  // Without a selection a device context has the system font.
+  EXPECT_EQ(dc.GetTextExtent("abc"), CSize(21, 16));
+  CFont* previous = dc.SelectObject(&font);
+  ASSERT_NE(previous, nullptr);
+  EXPECT_EQ(previous->m_hObject, GetStockObject(SYSTEM_FONT));
+  EXPECT_EQ(dc.GetTextExtent("abc"), CSize(15, 13));
+  EXPECT_EQ(dc.GetTextExtent(""), CSize(0, 13));
+  // A two-byte character is twice as wide as a single-byte one.
+  EXPECT_EQ(dc.GetTextExtent("a\xC3\xA9"), CSize(15, 13));
+  TEXTMETRIC metrics;
+  ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+  EXPECT_EQ(metrics.tmHeight, 13);
+  EXPECT_EQ(dc.SelectObject(previous)->m_hObject, font.m_hObject);
+}
+
+struct LayoutCase {
+  const char* name;
+  const char* text;
+  int width;
+  UINT format;
+  std::vector<CString> lines;
+  CRect calculated;
+};
+
+TEST_F(DrawingFixture, DrawTextBreaksLinesAsAnEditControlDoes) {
+  const LayoutCase cases[] = {
+      {"one line", "abc def", 100, DT_SINGLELINE, {"abc def"}, CRect(0, 0, 35, 13)},
+      {"line feeds", "ab\ncd\r\nefg", 100, 0, {"ab", "cd", "efg"}, CRect(0, 0, 15, 39)},
+      {"single line keeps line feeds", "ab\ncd", 100, DT_SINGLELINE, {"ab\ncd"}, CRect(0, 0, 25, 13)},
+      {"break after the last blank that fits",
+       "abc def ghi",
+       40,
+       DT_WORDBREAK,
+       {"abc def", "ghi"},
+       CRect(0, 0, 35, 26)},
+      {"blanks at a break are dropped", "abc    def", 20, DT_WORDBREAK, {"abc", "def"}, CRect(0, 0, 15, 26)},
+      {"a long word breaks where it stops fitting",
+       "abcdefghij",
+       20,
+       DT_WORDBREAK,
+       {"abcd", "efgh", "ij"},
+       CRect(0, 0, 20, 39)},
+      {"at least one character a line", "abc", 1, DT_WORDBREAK, {"a", "b", "c"}, CRect(0, 0, 5, 39)},
+      {"no word break without the flag", "abc def ghi", 20, 0, {"abc def ghi"}, CRect(0, 0, 55, 13)},
+      {"ampersands stay", "&File", 100, 0, {"&File"}, CRect(0, 0, 25, 13)},
+      {"external leading", "a\nb", 100, DT_EXTERNALLEADING, {"a", "b"}, CRect(0, 0, 5, 28)},
+  };
+  CClientDC dc(&wnd);
+  dc.SelectObject(&font);
+  for (const LayoutCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(AfxBreakTextLines(dc.m_hDC, test.text, -1, test.width, test.format), test.lines);
+    CRect rect(0, 0, test.width, 0);
+    const int height = dc.DrawText(test.text, -1, &rect, test.format | DT_CALCRECT);
+    EXPECT_EQ(rect, test.calculated);
+    EXPECT_EQ(height, test.calculated.Height());
+  }
+  // Measuring draws nothing.
+  EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(DrawingFixture, DrawingCallsAreRecordedWithTheirColours) {
+  CClientDC dc(&wnd);
+  dc.SelectObject(&font);
+  dc.SetTextColor(RGB(255, 0, 0));
+  dc.SetBkMode(TRANSPARENT);
+  CRect text(5, 5, 105, 50);
+  dc.DrawText("hello", &text, DT_SINGLELINE | DT_VCENTER);
+  dc.FillSolidRect(CRect(0, 0, 10, 4), RGB(1, 2, 3));
+  // MFC's fill leaves its colour as the background colour.
+  EXPECT_EQ(dc.GetBkColor(), RGB(1, 2, 3));
+  dc.Draw3dRect(CRect(0, 0, 20, 10), GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(dc.GetBkColor(), GetSysColor(COLOR_BTNSHADOW));
+  CBrush brush(RGB(9, 9, 9));
+  dc.FrameRect(CRect(1, 1, 2, 2), &brush);
+  dc.FillRect(CRect(1, 1, 2, 2), CBrush::FromHandle(static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))));
+  dc.TextOut(1, 2, CString("t"));
+  EXPECT_EQ(Drawn(),
+            (std::vector<CString>{"DrawText (5,21)-(105,34) \"hello\" #FF0000", "FillSolidRect (0,0)-(10,4) #010203",
+                                  "Draw3dRect (0,0)-(20,10) #FFFFFF #808080", "FrameRect (1,1)-(2,2) #090909",
+                                  "TextOut (1,2)-(6,15) \"t\" #FF0000"}));
+  EXPECT_EQ(AfxGetDrawCalls(wnd.m_hWnd)[0].hFont, static_cast<HFONT>(font.m_hObject));
+  AfxClearDrawCalls(wnd.m_hWnd);
+  EXPECT_TRUE(Drawn().empty());
+}
+
+class CPaintingWnd : public CWnd {
+ protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    dc.FillSolidRect(CRect(dc.m_ps.rcPaint), RGB(0, 0, 255));
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPaintingWnd, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(GdiTest, PaintContextsCoverTheInvalidAreaAndValidateIt) {
+  CPaintingWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+  AfxPumpMessages();
+  AfxClearDrawCalls();
+  wnd.InvalidateRect(CRect(10, 10, 20, 20));
+  EXPECT_EQ(AfxPumpMessages(), 1);
+  ASSERT_EQ(AfxGetDrawCalls(wnd.m_hWnd).size(), 1u);
+  EXPECT_EQ(AfxDescribeDrawCall(AfxGetDrawCalls(wnd.m_hWnd)[0]), "FillSolidRect (10,10)-(20,20) #0000FF");
+  EXPECT_FALSE(wnd.GetUpdateRect(nullptr));
+}
+
+TEST_F(GdiTest, WindowsKeepTheirFontAndItsDescriptionCanBeRead) {
+  auto wnd = NewTopLevel(CRect(0, 0, 10, 10));
+  EXPECT_EQ(wnd->GetFont(), nullptr);
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
+  wnd->SetFont(&font);
+  ASSERT_EQ(wnd->GetFont(), CFont::FromHandle(font));
+  LOGFONT read{};
+  EXPECT_EQ(wnd->GetFont()->GetLogFont(&read), static_cast<int>(sizeof(LOGFONT)));
+  EXPECT_EQ(read.lfHeight, -12);
+  EXPECT_STREQ(read.lfFaceName, "Tahoma");
+  // A buffer too small gets nothing; a deleted font has no description.
+  EXPECT_EQ(GetObject(font.m_hObject, 4, &read), 0);
+  const HGDIOBJ handle = font.m_hObject;
+  font.DeleteObject();
+  EXPECT_EQ(GetObject(handle, sizeof(LOGFONT), &read), 0);
+}
+
+TEST_F(GdiTest, ScreenSizeMetricsAndColoursHaveDefaultsThatTestsCanChange) {
+  auto wnd = NewTopLevel(CRect(0, 0, 10, 10));
+  CClientDC dc(wnd.get());
+  EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 1024);
+  EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 768);
+  EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
+  const std::pair<int, int> metrics[] = {{SM_CXSCREEN, 1024}, {SM_CYHSCROLL, 16}, {SM_CXHTHUMB, 16}, {SM_CXBORDER, 1},
+                                         {SM_CYCAPTION, 19},  {SM_CXEDGE, 2},     {-1, 0},           {1000, 0}};
+  for (const auto& metric : metrics) {
+    SCOPED_TRACE(metric.first);
+    EXPECT_EQ(GetSystemMetrics(metric.first), metric.second);
+  }
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
+  EXPECT_EQ(GetSysColor(COLOR_INFOBK), RGB(255, 255, 225));
+  EXPECT_EQ(GetSysColor(99), 0u);
+
+  AfxSetSystemMetric(SM_CXSCREEN, 800);
+  EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 800);
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_SYSCOLORCHANGE});
+  const int index = COLOR_BTNFACE;
+  const COLORREF colour = RGB(1, 1, 1);
+  EXPECT_TRUE(SetSysColors(1, &index, &colour));
+  EXPECT_EQ(spy.Messages().size(), 1u);
+  EXPECT_EQ(AfxGetBrushColor(GetSysColorBrush(COLOR_BTNFACE)), colour);
+  AfxResetSystemDefaults();
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  EXPECT_EQ(AfxGetBrushColor(GetSysColorBrush(COLOR_BTNFACE)), RGB(212, 208, 200));
+}
+
+TEST_F(GdiTest, CommonControlsInitializeUnlessTheyAreMadeToFail) {
+  INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
+  AfxFailCommonControls();
+  EXPECT_FALSE(InitCommonControlsEx(&init));
+  EXPECT_EQ(AfxGetInitializedCommonControls(), 0u);
+  EXPECT_TRUE(InitCommonControlsEx(&init));
+  EXPECT_EQ(AfxGetInitializedCommonControls(), static_cast<DWORD>(ICC_DATE_CLASSES | ICC_INTERNET_CLASSES));
+  INITCOMMONCONTROLSEX wrong{3, ICC_LISTVIEW_CLASSES};
+  EXPECT_FALSE(InitCommonControlsEx(&wrong));
+}
+
+TEST_F(GdiTest, RectanglesPointsAndSizes) {
+  CRect rect(10, 20, 30, 60);
+  EXPECT_EQ(rect.Width(), 20);
+  EXPECT_EQ(rect.Height(), 40);
+  EXPECT_EQ(rect.CenterPoint(), CPoint(20, 40));
+  EXPECT_TRUE(rect.PtInRect(CPoint(10, 20)));
+  EXPECT_FALSE(rect.PtInRect(CPoint(30, 20)));
+  CRect moved = rect + CPoint(1, 2);
+  EXPECT_EQ(moved, CRect(11, 22, 31, 62));
+  moved.DeflateRect(1, 2);
+  EXPECT_EQ(moved, CRect(12, 24, 30, 60));
+  EXPECT_EQ(rect & CRect(25, 50, 100, 100), CRect(25, 50, 30, 60));
+  EXPECT_EQ(rect & CRect(100, 100, 200, 200), CRect());
+  EXPECT_EQ(rect | CRect(0, 0, 1, 1), CRect(0, 0, 30, 60));
+  EXPECT_EQ(rect | CRect(), rect);
+  CRect reversed(5, 5, 1, 1);
+  EXPECT_TRUE(reversed.IsRectEmpty());
+  reversed.NormalizeRect();
+  EXPECT_EQ(reversed, CRect(1, 1, 5, 5));
+  EXPECT_EQ(CPoint(MAKELPARAM(-2, -3)), CPoint(-2, -3));
+  EXPECT_EQ(CPoint(5, 5) - CPoint(2, 1), CSize(3, 4));
+  EXPECT_EQ(CSize(1, 2) + CSize(3, 4), CSize(4, 6));
+  EXPECT_EQ(MulDiv(10, 96, 72), 13);
+  EXPECT_EQ(MulDiv(1, 1, 0), -1);
+}
+
+}  // namespace
