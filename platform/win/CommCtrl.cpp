@@ -1,6 +1,7 @@
 // The common controls' initialization flags.
 #include "platform/win/CommCtrl.h"
 
+#include "platform/controls/DateTimePicker.h"
 #include "platform/controls/IPAddress.h"
 #include "platform/win/Faults.h"
 
@@ -14,6 +15,7 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
   g_initialized |= picce->dwICC;
   // The classes of the controls that this platform has.
   if ((picce->dwICC & ICC_INTERNET_CLASSES) != 0) AfxRegisterIPAddressClass();
+  if ((picce->dwICC & ICC_DATE_CLASSES) != 0) AfxRegisterDateTimePickClass();
   return TRUE;
 }
 
