@@ -7,6 +7,11 @@
 class CGdiObject;
 
 struct CGdiObjectState {
+  CGdiObjectState() = default;
+  ~CGdiObjectState();
+  CGdiObjectState(const CGdiObjectState&) = delete;
+  CGdiObjectState& operator=(const CGdiObjectState&) = delete;
+
   DWORD type = 0;
   LOGFONT font{};
   LOGBRUSH brush{};

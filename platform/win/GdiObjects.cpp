@@ -85,6 +85,10 @@ Table& TheTable() {
 
 }  // namespace
 
+CGdiObjectState::~CGdiObjectState() {
+  if (pTemporary != nullptr) AfxDeleteTemporaryGdiObject(pTemporary);
+}
+
 CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject) {
   if (hObject == nullptr) return nullptr;
   Table& table = TheTable();
@@ -124,9 +128,10 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   auto found = table.objects.find(reinterpret_cast<UINT_PTR>(ho));
   if (found == table.objects.end()) return FALSE;
   if (found->second->stock) return TRUE;
+  // The record (and the temporary object of the handle) is freed after it
+  // has left the table.
   std::unique_ptr<CGdiObjectState> removed = std::move(found->second);
   table.objects.erase(found);
-  if (removed->pTemporary != nullptr) AfxDeleteTemporaryGdiObject(removed->pTemporary);
   return TRUE;
 }
 
@@ -236,6 +241,5 @@ void AfxResetGdiObjects() {
     }
     std::unique_ptr<CGdiObjectState> removed = std::move(it->second);
     it = table.objects.erase(it);
-    if (removed->pTemporary != nullptr) AfxDeleteTemporaryGdiObject(removed->pTemporary);
   }
 }

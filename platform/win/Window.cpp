@@ -81,13 +81,19 @@ LRESULT AFXAPI AfxDeliverMessage(const MSG& message, BOOL bPosted) {
   if (state == nullptr) return 0;
   const WNDPROC proc = state->wndProc;
   const int depth = g_depth;
-  // Observers may remove themselves while they are told.
-  const std::vector<CMessageObserver*> observers = Observers();
-  for (CMessageObserver* observer : observers) observer->OnDeliver(message, depth, bPosted);
-  ++g_depth;
-  const LRESULT result = proc(message.hwnd, message.message, message.wParam, message.lParam);
-  --g_depth;
-  for (CMessageObserver* observer : Observers()) observer->OnReturn(message, result, depth);
+  // Observers are read by index: one may remove itself while it is told.
+  std::vector<CMessageObserver*>& observers = Observers();
+  for (std::size_t i = 0; i < observers.size(); ++i) observers[i]->OnDeliver(message, depth, bPosted);
+  struct DepthGuard {
+    DepthGuard() { ++g_depth; }
+    ~DepthGuard() { --g_depth; }
+  };
+  LRESULT result = 0;
+  {
+    DepthGuard guard;
+    result = proc(message.hwnd, message.message, message.wParam, message.lParam);
+  }
+  for (std::size_t i = 0; i < observers.size(); ++i) observers[i]->OnReturn(message, result, depth);
   return result;
 }
 

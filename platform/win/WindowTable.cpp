@@ -6,6 +6,10 @@
 
 void CWindowExtra::DescribeState(CString& /*text*/) const {}
 
+CWindowState::~CWindowState() {
+  if (pTemporaryWnd != nullptr) AfxDeleteTemporaryWindowObject(pTemporaryWnd);
+}
+
 namespace {
 
 struct Table {
@@ -51,7 +55,6 @@ void AFXAPI AfxRemoveWindow(HWND hWnd) {
   // destructor looks windows up, so it is unlinked before it is freed.
   std::unique_ptr<CWindowState> removed = std::move(found->second);
   table.windows.erase(found);
-  if (removed->pTemporaryWnd != nullptr) AfxDeleteTemporaryWindowObject(removed->pTemporaryWnd);
 }
 
 std::vector<HWND>& AFXAPI AfxTopLevelWindows() { return TheTable().topLevel; }

@@ -30,6 +30,11 @@ class CWindowExtra {
 };
 
 struct CWindowState {
+  CWindowState() = default;
+  ~CWindowState();
+  CWindowState(const CWindowState&) = delete;
+  CWindowState& operator=(const CWindowState&) = delete;
+
   HWND hWnd = nullptr;
   const CWindowClassInfo* pClass = nullptr;
   WNDPROC wndProc = nullptr;

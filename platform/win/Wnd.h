@@ -229,7 +229,6 @@ class CWnd : public CCmdTarget {
   friend void AfxAttachWindowObject(CWindowState& state);
   friend void AfxDetachWindowObject(CWindowState& state);
   friend void AfxDeleteTemporaryWindowObject(CWnd* pWnd);
-  friend LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
   BOOL DispatchEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };
 

@@ -33,10 +33,11 @@ Handler As(const AFX_MSGMAP_ENTRY* pEntry) {
 }  // namespace
 
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  CurrentMessages().push_back(MSG{hWnd, nMsg, wParam, lParam, 0, POINT{0, 0}});
-  const LRESULT result = pWnd->WindowProc(nMsg, wParam, lParam);
-  CurrentMessages().pop_back();
-  return result;
+  struct CurrentMessage {
+    CurrentMessage(const MSG& message) { CurrentMessages().push_back(message); }
+    ~CurrentMessage() { CurrentMessages().pop_back(); }
+  } current(MSG{hWnd, nMsg, wParam, lParam, 0, POINT{0, 0}});
+  return pWnd->WindowProc(nMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {

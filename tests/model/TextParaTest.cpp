@@ -434,6 +434,9 @@ TEST_F(SafeValueTest, AnInjectedCommandIsNotWritten) {
     ASSERT_EQ(1, item->FillValue(given));
     EXPECT_EQ("", item->Format(0));
     EXPECT_EQ("", item->Format(1));
+    CString appended = "NAME=";
+    item->AppendFormat(appended, 0);
+    EXPECT_EQ("NAME=", appended);
     EXPECT_EQ(1, item->HasUnsafeValue());
 
     EXPECT_EQ(injected, item->m_szRealValue);
@@ -460,7 +463,11 @@ TEST_F(SafeValueTest, EachCharacterThatWouldEndTheItem) {
         ASSERT_EQ(static_cast<int>(text.size()), value.GetLength());
         std::unique_ptr<CTextPara> item = Holding(form, value);
         const CString expected = unsafe ? CString() : SafeForm(form, value);
-        if (item->Format(0) != expected || item->HasUnsafeValue() != (unsafe ? 1 : 0)) {
+        // The command writes through AppendFormat: the rule holds there too.
+        CString appended = "NAME=";
+        item->AppendFormat(appended, 0);
+        if (item->Format(0) != expected || appended != "NAME=" + expected ||
+            item->HasUnsafeValue() != (unsafe ? 1 : 0)) {
           ADD_FAILURE() << form.name << ", character " << code << " at "
                         << (text.size() == 3 ? "the middle" : "the end") << ": Format gives '" << item->Format(0).Str()
                         << "', HasUnsafeValue " << item->HasUnsafeValue();
