@@ -29,3 +29,8 @@
 #include "platform/win/Wnd.h"
 #include "platform/win/WinApp.h"
 #include "platform/win/FrameWnd.h"
+
+// The controls: edit, combo box, list and check-list boxes, and the
+// clipboard that the edit copies to and pastes from.
+#include "platform/win/Clipboard.h"
+#include "platform/controls/Edit.h"
