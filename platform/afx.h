@@ -30,7 +30,11 @@
 #include "platform/win/WinApp.h"
 #include "platform/win/FrameWnd.h"
 
-// The controls: edit, combo box, list and check-list boxes, and the
-// clipboard that the edit copies to and pastes from.
+// The controls: edit, combo box, list and check-list boxes, with the
+// clipboard that the edit copies to and pastes from and the scroll bars
+// that the list box shows.
 #include "platform/win/Clipboard.h"
+#include "platform/win/ScrollBar.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/CheckListBox.h"
