@@ -36,5 +36,6 @@
 #include "platform/win/Clipboard.h"
 #include "platform/win/ScrollBar.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/CheckListBox.h"
