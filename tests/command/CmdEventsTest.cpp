@@ -126,172 +126,163 @@ TEST_F(CopyBySemanticsTest, TheCopyKeepsFlagsAndEventIds) {
   EXPECT_NE(source.GetParaArray().GetAt(0), copy.GetParaArray().GetAt(0));
 }
 
-// A host's MDI child that records the registration messages it receives,
-// with copies of what their arguments pointed to during the call.
-class CRegistrationChild : public CMDIChildWnd {
- public:
-  struct Received {
-    UINT message;
-    WPARAM wParam;
-    std::vector<CParaItem*> paras;     // 2529: the parameters of the elements
-    std::vector<std::string> ids;      // 2529: their ids; 2530: the ids withdrawn
-    std::vector<std::string> idsHeld;  // the ids that the command's parameters held meanwhile
-  };
-  std::vector<Received> received;
-  const CCmd* cmd = nullptr;
-
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != WM_PARA_REGISTEREVENT && message != WM_PARA_UNREGISTEREVENT) {
-      return CMDIChildWnd::WindowProc(message, wParam, lParam);
-    }
-    Received copy{message, wParam, {}, {}, {}};
-    if (message == WM_PARA_REGISTEREVENT) {
-      const auto* events = reinterpret_cast<const CArray<SEventStruct, SEventStruct>*>(lParam);
-      for (int i = 0; i < events->GetSize(); ++i) {
-        copy.paras.push_back(events->GetAt(i).m_pParaItem);
-        copy.ids.push_back(events->GetAt(i).m_pParaItem->m_szEventID.Str());
-      }
-    } else {
-      const auto* ids = reinterpret_cast<const CStringArray*>(lParam);
-      for (int i = 0; i < ids->GetSize(); ++i) copy.ids.push_back(ids->GetAt(i).Str());
-    }
-    for (int i = 0; cmd != nullptr && i < cmd->GetParaCount(); ++i) {
-      copy.idsHeld.push_back(cmd->GetParaArray().GetAt(i)->m_szEventID.Str());
-    }
-    received.push_back(copy);
-    return 1;
-  }
-};
-
-class EventRegistrationTest : public testing::Test {
- protected:
-  void SetUp() override {
-    frame_ = new CMDIFrameWnd;
-    ASSERT_TRUE(frame_->Create(nullptr, "Main"));
-    app_.m_pMainWnd = frame_;
-    child_ = new CRegistrationChild;
-    ASSERT_TRUE(
-        child_->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame_));
-  }
-  void TearDown() override {
-    if (app_.m_pMainWnd != nullptr && IsWindow(app_.m_pMainWnd->m_hWnd)) app_.m_pMainWnd->DestroyWindow();
-  }
-
-  // A, B and D subscribe to the events 10, 20 and 40; C does not.
-  static SCmd Record() {
-    SCmd rec;
-    AddPara(rec, {3, "A", "A", "", 0, 0, "", "", 0, 0, "EVENT_ID=10"});
-    AddPara(rec, {1, "B", "B", "", 0, 0, "", "", 0, 0, " event_id = 20 "});
-    AddPara(rec, {1, "C", "C"});
-    AddPara(rec, {0, "D", "D", "", 0, 0, "", "", 0, 0, "EVENT_ID=40"});
-    return rec;
-  }
-
-  static std::vector<std::string> HeldIds(const CCmd& cmd) {
-    std::vector<std::string> ids;
-    for (int i = 0; i < cmd.GetParaCount(); ++i) ids.push_back(cmd.GetParaArray().GetAt(i)->m_szEventID.Str());
-    return ids;
-  }
-
-  testhost::ScopedHostStrings strings_;
-  CWinApp app_;
-  CMDIFrameWnd* frame_ = nullptr;
-  CRegistrationChild* child_ = nullptr;
-};
+// A and B and D subscribe to the events 10, 20 and 40; C does not.
+SCmd SubscribingRecord() {
+  SCmd rec;
+  AddPara(rec, {3, "A", "A", "", 0, 0, "", "", 0, 0, "EVENT_ID=10"});
+  AddPara(rec, {1, "B", "B", "", 0, 0, "", "", 0, 0, " event_id = 20 "});
+  AddPara(rec, {1, "C", "C"});
+  AddPara(rec, {0, "D", "D", "", 0, 0, "", "", 0, 0, "EVENT_ID=40"});
+  return rec;
+}
 
 using IdList = std::vector<std::string>;
 
+IdList HeldIds(const CCmd& cmd) {
+  IdList ids;
+  for (int i = 0; i < cmd.GetParaCount(); ++i) ids.push_back(cmd.GetParaArray().GetAt(i)->m_szEventID.Str());
+  return ids;
+}
+
+IdList SentIds(const testhost::HostMessage& message) {
+  IdList ids;
+  for (const testhost::RegisteredEvent& event : message.registered) ids.push_back(event.eventID.Str());
+  for (const CString& id : message.eventIDs) ids.push_back(id.Str());
+  return ids;
+}
+
+class EventRegistrationTest : public testing::Test {
+ protected:
+  testhost::ScopedHostStrings strings_;
+};
+
 TEST_F(EventRegistrationTest, RegisteringSendsTheSubscribingParametersOnce) {
-  CCmd cmd(Record());
-  child_->cmd = &cmd;
+  testhost::ScopedMDIHost host;
+  CCmd cmd(SubscribingRecord());
   cmd.RegisterEvent();
-  ASSERT_EQ(1u, child_->received.size());
-  const CRegistrationChild::Received& sent = child_->received[0];
+  ASSERT_EQ(1u, host.Messages().size());
+  const testhost::HostMessage& sent = host.Messages()[0];
   EXPECT_EQ(WM_PARA_REGISTEREVENT, sent.message);
-  EXPECT_EQ(0u, sent.wParam);
   const CParaItemArray& paras = cmd.GetParaArray();
-  EXPECT_EQ((std::vector<CParaItem*>{paras.GetAt(0), paras.GetAt(1), paras.GetAt(3)}), sent.paras);
-  EXPECT_EQ((IdList{"10", "20", "40"}), sent.ids);
+  ASSERT_EQ(3u, sent.registered.size());
+  EXPECT_EQ(paras.GetAt(0), sent.registered[0].paraItem);
+  EXPECT_EQ(paras.GetAt(1), sent.registered[1].paraItem);
+  EXPECT_EQ(paras.GetAt(3), sent.registered[2].paraItem);
+  EXPECT_EQ((IdList{"10", "20", "40"}), SentIds(sent));  // registered before the host sees them
   EXPECT_EQ((IdList{"10", "20", "", "40"}), HeldIds(cmd));
 
   cmd.RegisterEvent();  // every subscriber is registered already
-  EXPECT_EQ(1u, child_->received.size());
+  EXPECT_EQ(1u, host.Messages().size());
 }
 
-TEST_F(EventRegistrationTest, UnregisteringWithdrawsTheIdsBeforeTheHostSeesThem) {
-  CCmd cmd(Record());
-  child_->cmd = &cmd;
+TEST_F(EventRegistrationTest, UnregisteringWithdrawsEveryIdThenRegisteringSendsAgain) {
+  testhost::ScopedMDIHost host;
+  CCmd cmd(SubscribingRecord());
   cmd.RegisterEvent();
   cmd.UnRegisterEvent();
-  ASSERT_EQ(2u, child_->received.size());
-  const CRegistrationChild::Received& sent = child_->received[1];
-  EXPECT_EQ(WM_PARA_UNREGISTEREVENT, sent.message);
-  EXPECT_EQ(0u, sent.wParam);
-  EXPECT_EQ((IdList{"10", "20", "40"}), sent.ids);
-  EXPECT_EQ((IdList{"", "", "", ""}), sent.idsHeld);
+  ASSERT_EQ(2u, host.Messages().size());
+  EXPECT_EQ(WM_PARA_UNREGISTEREVENT, host.Messages()[1].message);
+  EXPECT_EQ((IdList{"10", "20", "40"}), SentIds(host.Messages()[1]));
   EXPECT_EQ((IdList{"", "", "", ""}), HeldIds(cmd));
 
   cmd.UnRegisterEvent();  // nothing registered: nothing sent
-  EXPECT_EQ(2u, child_->received.size());
+  EXPECT_EQ(2u, host.Messages().size());
 
   cmd.RegisterEvent();
-  ASSERT_EQ(3u, child_->received.size());
-  EXPECT_EQ((IdList{"10", "20", "40"}), child_->received[2].ids);
+  ASSERT_EQ(3u, host.Messages().size());
+  EXPECT_EQ((IdList{"10", "20", "40"}), SentIds(host.Messages()[2]));
+}
+
+// A child that looks at the command while the host handles the messages:
+// both carry wParam 0, and the ids are withdrawn before 2530 arrives.
+class CInspectingChild : public CMDIChildWnd {
+ public:
+  const CCmd* cmd = nullptr;
+  std::vector<WPARAM> wParams;
+  std::vector<IdList> heldDuringUnregister;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PARA_REGISTEREVENT || message == WM_PARA_UNREGISTEREVENT) {
+      wParams.push_back(wParam);
+      if (message == WM_PARA_UNREGISTEREVENT) heldDuringUnregister.push_back(HeldIds(*cmd));
+      return 1;
+    }
+    return CMDIChildWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(EventRegistrationTest, TheHostSeesWithdrawnIdsAndWParamZero) {
+  testhost::ScopedMDIHost host(testhost::HostWindows::FrameWithoutChild);
+  auto* child = new CInspectingChild;
+  ASSERT_TRUE(child->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                            host.Frame()));
+  CCmd cmd(SubscribingRecord());
+  child->cmd = &cmd;
+  cmd.RegisterEvent();
+  cmd.UnRegisterEvent();
+  EXPECT_EQ((std::vector<WPARAM>{0, 0}), child->wParams);
+  EXPECT_EQ((std::vector<IdList>{{"", "", "", ""}}), child->heldDuringUnregister);
 }
 
 TEST_F(EventRegistrationTest, OnlyUnregisteredSubscriptionsThatParseAreRegistered) {
+  testhost::ScopedMDIHost host;
   SCmd rec;
   const char* subscriptions[] = {"EVENT=42", "EVENT_ID=", "EVENT_ID", "", "EVENT_ID=7", "EVENT_ID=8"};
   for (const char* subscription : subscriptions) AddPara(rec, {1, "P", "P", "", 0, 0, "", "", 0, 0, subscription});
   CCmd cmd(rec);
   cmd.m_aParas.GetAt(5)->m_szEventID = "old";  // registered already
   cmd.RegisterEvent();
-  ASSERT_EQ(1u, child_->received.size());
-  EXPECT_EQ((IdList{"7"}), child_->received[0].ids);
+  ASSERT_EQ(1u, host.Messages().size());
+  EXPECT_EQ((IdList{"7"}), SentIds(host.Messages()[0]));
   EXPECT_EQ((IdList{"", "", "", "", "7", "old"}), HeldIds(cmd));
 
   cmd.UnRegisterEvent();
-  ASSERT_EQ(2u, child_->received.size());
-  EXPECT_EQ((IdList{"7", "old"}), child_->received[1].ids);
+  ASSERT_EQ(2u, host.Messages().size());
+  EXPECT_EQ((IdList{"7", "old"}), SentIds(host.Messages()[1]));
 }
 
 TEST_F(EventRegistrationTest, WithoutAnActiveChildNothingIsSentOrChanged) {
-  CCmd cmd(Record());
-  cmd.RegisterEvent();
-  ASSERT_EQ(1u, child_->received.size());
-  child_->DestroyWindow();
-  ASSERT_EQ(nullptr, frame_->MDIGetActive());
-
-  CCmd fresh(Record());
-  fresh.RegisterEvent();
-  EXPECT_EQ((IdList{"", "", "", ""}), HeldIds(fresh));
-  cmd.UnRegisterEvent();
-  EXPECT_EQ((IdList{"10", "20", "", "40"}), HeldIds(cmd));
-}
-
-TEST_F(EventRegistrationTest, WithoutAnMdiMainWindowNothingIsSentOrChanged) {
-  CCmd cmd(Record());
-  cmd.RegisterEvent();
-  ASSERT_EQ(1u, child_->received.size());
-  CWnd* frame = app_.m_pMainWnd;
-
-  // A main window that is not an MDI frame, then none at all.
-  auto* plain = new CFrameWnd;
-  ASSERT_TRUE(plain->Create(nullptr, "Plain"));
-  for (CWnd* mainWnd : {static_cast<CWnd*>(plain), static_cast<CWnd*>(nullptr)}) {
-    app_.m_pMainWnd = mainWnd;
-    CCmd fresh(Record());
+  CCmd registered(SubscribingRecord());
+  {
+    testhost::ScopedMDIHost host;
+    registered.RegisterEvent();
+    ASSERT_EQ((IdList{"10", "20", "", "40"}), HeldIds(registered));
+  }
+  const testhost::HostWindows windows[] = {testhost::HostWindows::FrameWithoutChild,
+                                           testhost::HostWindows::NoMainWindow};
+  for (const testhost::HostWindows window : windows) {
+    SCOPED_TRACE(static_cast<int>(window));
+    testhost::ScopedMDIHost host(window);
+    CCmd fresh(SubscribingRecord());
     fresh.RegisterEvent();
     EXPECT_EQ((IdList{"", "", "", ""}), HeldIds(fresh));
-    cmd.UnRegisterEvent();
-    EXPECT_EQ((IdList{"10", "20", "", "40"}), HeldIds(cmd));
+    registered.UnRegisterEvent();
+    EXPECT_EQ((IdList{"10", "20", "", "40"}), HeldIds(registered));
+    EXPECT_TRUE(host.Messages().empty());
   }
-  EXPECT_EQ(1u, child_->received.size());
+  // No application at all.
+  ASSERT_EQ(nullptr, AfxGetThread());
+  CCmd fresh(SubscribingRecord());
+  fresh.RegisterEvent();
+  EXPECT_EQ((IdList{"", "", "", ""}), HeldIds(fresh));
+  registered.UnRegisterEvent();
+  EXPECT_EQ((IdList{"10", "20", "", "40"}), HeldIds(registered));
+}
+
+TEST_F(EventRegistrationTest, AMainWindowThatIsNotAnMdiFrameIsNoHost) {
+  testhost::ScopedMDIHost host(testhost::HostWindows::NoMainWindow);
+  auto* plain = new CFrameWnd;
+  ASSERT_TRUE(plain->Create(nullptr, "Plain"));
+  AfxGetThread()->m_pMainWnd = plain;
+  CCmd cmd(SubscribingRecord());
+  cmd.RegisterEvent();
+  EXPECT_EQ((IdList{"", "", "", ""}), HeldIds(cmd));
+  AfxGetThread()->m_pMainWnd = nullptr;
   plain->DestroyWindow();
-  app_.m_pMainWnd = frame;
 }
 
 TEST_F(EventRegistrationTest, ACommandWithoutSubscribersSendsNothing) {
+  testhost::ScopedMDIHost host;
   CCmd empty{SCmd()};
   empty.RegisterEvent();
   empty.UnRegisterEvent();
@@ -300,11 +291,12 @@ TEST_F(EventRegistrationTest, ACommandWithoutSubscribersSendsNothing) {
   CCmd plain(rec);
   plain.RegisterEvent();
   plain.UnRegisterEvent();
-  EXPECT_TRUE(child_->received.empty());
+  EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(EventRegistrationTest, CopiesAreRegisteredUnderTheSameIds) {
-  CCmd cmd(Record());
+  testhost::ScopedMDIHost host;
+  CCmd cmd(SubscribingRecord());
   cmd.RegisterEvent();
   const CCmd copy(cmd);
   const CCmd semantic = cmd.CopyBySemantics();

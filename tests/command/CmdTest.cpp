@@ -10,7 +10,6 @@
 namespace {
 
 using cmdtest::AddPara;
-using cmdtest::ParaSpec;
 using cmdtest::TextParaAt;
 
 class CmdTest : public testing::Test {

@@ -8,7 +8,7 @@
 
 namespace cmdtest {
 
-struct ParaSpec {
+struct ParaFields {
   int type = 1;
   const char* mmlName = "";
   const char* displayName = "";
@@ -22,21 +22,21 @@ struct ParaSpec {
   const char* eventSubscribe = "";
 };
 
-// A record with the fields of spec; the rest keep the record's initial values.
-inline SParaItem* MakeRecord(const ParaSpec& spec) {
+// A record with the given fields; the rest keep the record's initial values.
+inline SParaItem* MakeRecord(const ParaFields& fields) {
   SParaItem* record = new SParaItem();
-  record->m_nType = spec.type;
-  record->m_nParaType = spec.type;
-  record->m_szMMLName = spec.mmlName;
-  record->m_szDisplayName = spec.displayName;
-  record->m_szDefault = spec.defaultText;
-  record->m_bMustGive = spec.mustGive;
-  record->m_bConstant = spec.constant;
-  record->m_szConstValue = spec.constValue;
-  record->m_szRemark = spec.remark;
-  record->m_nMin = spec.minimum;
-  record->m_nMax = spec.maximum;
-  record->m_szEventSubscribe = spec.eventSubscribe;
+  record->m_nType = fields.type;
+  record->m_nParaType = fields.type;
+  record->m_szMMLName = fields.mmlName;
+  record->m_szDisplayName = fields.displayName;
+  record->m_szDefault = fields.defaultText;
+  record->m_bMustGive = fields.mustGive;
+  record->m_bConstant = fields.constant;
+  record->m_szConstValue = fields.constValue;
+  record->m_szRemark = fields.remark;
+  record->m_nMin = fields.minimum;
+  record->m_nMax = fields.maximum;
+  record->m_szEventSubscribe = fields.eventSubscribe;
   return record;
 }
 
@@ -56,8 +56,8 @@ void AddItems(SParaItem& record, const EnumItem (&items)[N]) {
   }
 }
 
-inline void AddPara(SCmd& rec, const ParaSpec& spec) {
-  SParaItem* record = MakeRecord(spec);
+inline void AddPara(SCmd& rec, const ParaFields& fields) {
+  SParaItem* record = MakeRecord(fields);
   rec.m_aParas.Add(record);
 }
 

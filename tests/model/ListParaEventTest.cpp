@@ -4,7 +4,6 @@
 // nothing is sent.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "host/HostContract.h"
 #include "model/BitPara.h"
 #include "model/ListPara.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -27,44 +27,25 @@ std::vector<DWORD> ToVector(const CDWordArray& array) {
   return states;
 }
 
-// What the host saw of one enumeration request, copied while it was handled.
-struct Request {
-  const CString* pEventID;
-  std::string eventID;
-  std::vector<std::string> keys;
-  bool arrayArrivedEmpty;
-};
-
-// The host's document window: answers the enumeration request with the items
-// and the result the test chose, and records every host message.
-class CHostChild : public CMDIChildWnd {
+// A host window that fills every array it is given but answers 0, and
+// records the messages that reach it.
+class CRefusingChild : public CMDIChildWnd {
  public:
   std::vector<UINT> m_messages;
-  std::vector<Request> m_requests;
-  std::vector<std::string> m_items;
-  LRESULT m_result = 1;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message < WM_USER) return CMDIChildWnd::WindowProc(message, wParam, lParam);
     m_messages.push_back(message);
-    if (message != WM_PARA_GETENUMDATA) return 0;
-    const auto* pEventID = reinterpret_cast<const CString*>(wParam);
-    const auto* pMap = reinterpret_cast<const CMapStringToOb*>(lParam);
-    Request request{pEventID, std::string(*pEventID), {}, false};
-    CStringArray* pItems = nullptr;
-    for (POSITION pos = pMap->GetStartPosition(); pos != nullptr;) {
-      CString key;
-      CObject* value = nullptr;
-      pMap->GetNextAssoc(pos, key, value);
-      request.keys.emplace_back(key);
-      pItems = static_cast<CStringArray*>(value);
+    if (message == WM_PARA_GETENUMDATA) {
+      const auto* pMap = reinterpret_cast<const CMapStringToOb*>(lParam);
+      for (POSITION pos = pMap->GetStartPosition(); pos != nullptr;) {
+        CString key;
+        CObject* value = nullptr;
+        pMap->GetNextAssoc(pos, key, value);
+        static_cast<CStringArray*>(value)->Add("refused item");
+      }
     }
-    if (pItems != nullptr) {
-      request.arrayArrivedEmpty = pItems->IsEmpty() != FALSE;
-      for (const std::string& item : m_items) pItems->Add(item.c_str());
-    }
-    m_requests.push_back(request);
-    return m_result;
+    return 0;
   }
 };
 
@@ -105,35 +86,27 @@ void ExpectEmptied(Para& para) {
 
 class HostEventTest : public testing::Test {
  protected:
-  void SetUp() override {
-    m_frame = new CMDIFrameWnd;
-    ASSERT_TRUE(m_frame->Create(nullptr, "Host"));
-    m_app.m_pMainWnd = m_frame;
-    m_child = new CHostChild;
-    ASSERT_TRUE(m_child->Create(nullptr, "Document", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                CFrameWnd::rectDefault, m_frame));
-  }
-  void TearDown() override {
-    if (m_app.m_pMainWnd != nullptr) m_app.m_pMainWnd->DestroyWindow();
+  CRefusingChild* AddRefusingChild() {
+    auto* child = new CRefusingChild;
+    EXPECT_TRUE(child->Create(nullptr, "Refusing", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                              m_host.Frame()));
+    return child;
   }
 
-  CWinApp m_app;
-  CMDIFrameWnd* m_frame = nullptr;
-  CHostChild* m_child = nullptr;
+  testhost::ScopedMDIHost m_host;
 };
 
 TEST_F(HostEventTest, AnsweredItemsBecomeTheEnumeration) {
   auto para = DynamicPara<CListPara>(3);
-  m_child->m_items = {"Board 1", "Board 2", "Board 3"};
+  m_host.SetEnumItems("42", {"Board 1", "Board 2", "Board 3"});
   para->FillEventSubscribeData();
 
-  ASSERT_EQ(1u, m_child->m_requests.size());
-  EXPECT_EQ(std::vector<UINT>{WM_PARA_GETENUMDATA}, m_child->m_messages);
-  const Request& request = m_child->m_requests[0];
-  EXPECT_EQ(&para->m_szEventID, request.pEventID);
-  EXPECT_EQ("42", request.eventID);
-  EXPECT_EQ(std::vector<std::string>{"BOARD"}, request.keys);
-  EXPECT_TRUE(request.arrayArrivedEmpty);
+  ASSERT_EQ(1u, m_host.Messages().size());
+  const testhost::HostMessage& request = m_host.Messages()[0];
+  EXPECT_EQ(WM_PARA_GETENUMDATA, request.message);
+  EXPECT_STREQ("42", request.eventID);
+  ASSERT_EQ(1u, request.mmlNames.size());
+  EXPECT_STREQ("BOARD", request.mmlNames[0]);
 
   const std::vector<std::string> items{"Board 1", "Board 2", "Board 3"};
   EXPECT_EQ(items, ToVector(para->m_AttributeItem.m_aEnumName));
@@ -144,20 +117,32 @@ TEST_F(HostEventTest, AnsweredItemsBecomeTheEnumeration) {
   EXPECT_EQ((std::vector<DWORD>{0, 0, 0}), ToVector(para->m_arrOriginValue));
   EXPECT_EQ(1, para->m_bModified);
 
-  // The items are then chosen by name as in a fixed enumeration.
-  CStringArray values;
-  values.Add("Board 2");
-  EXPECT_EQ(1, para->FillValue(values));
+  // The editors then select among the items.
+  para->m_arrRealValue.SetAt(1, 1);
   EXPECT_STREQ("Board 2", para->Format(0));
+  EXPECT_STREQ("Board 2", para->GetDisplayValue());
+}
+
+TEST_F(HostEventTest, AnsweredItemThatWouldBreakTheCommandIsNotWritten) {
+  auto para = DynamicPara<CListPara>(3);
+  m_host.SetEnumItems("42", {"Board 1", "Board;2"});
+  para->FillEventSubscribeData();
+  para->m_arrRealValue.SetAt(0, 1);
+  EXPECT_STREQ("Board 1", para->Format(0));
+  EXPECT_EQ(0, para->HasUnsafeValue());
+  para->m_arrRealValue.SetAt(1, 1);
+  EXPECT_STREQ("", para->Format(0));
+  EXPECT_EQ(1, para->HasUnsafeValue());
+  EXPECT_STREQ("Board 1&Board;2", para->GetDisplayValue());
 }
 
 TEST_F(HostEventTest, BitFieldIsResetByItsOwnInit) {
   auto para = DynamicPara<CBitPara>(4);
-  m_child->m_items = {"a", "b"};
+  m_host.SetEnumItems("42", {"a", "b"});
   CParaItem& item = *para;
   item.FillEventSubscribeData();
 
-  ASSERT_EQ(1u, m_child->m_requests.size());
+  ASSERT_EQ(1u, m_host.Messages().size());
   EXPECT_EQ((std::vector<std::string>{"a", "b"}), ToVector(para->m_AttributeItem.m_aEnumValue));
   EXPECT_EQ((std::vector<DWORD>{2, 2}), ToVector(para->m_arrRealValue));
   EXPECT_EQ((std::vector<DWORD>{0, 0}), ToVector(para->m_arrOriginValue));
@@ -165,68 +150,70 @@ TEST_F(HostEventTest, BitFieldIsResetByItsOwnInit) {
   EXPECT_EQ(0, para->HasGive());
 }
 
-TEST_F(HostEventTest, HostWithNothingLeavesTheEnumerationEmpty) {
+TEST_F(HostEventTest, HostWithoutItemsLeavesTheEnumerationEmpty) {
+  m_host.SetEnumItems("7", {"for another event"});
+  auto para = DynamicPara<CListPara>(3);
+  para->FillEventSubscribeData();
+  ASSERT_EQ(1u, m_host.Messages().size());
+  EXPECT_EQ(0, m_host.Messages()[0].result);
+  ExpectEmptied(*para);
+}
+
+// Only a non-zero answer makes the array the enumeration, and only the
+// active child is asked.
+TEST_F(HostEventTest, AnswerZeroIgnoresWhatTheArrayHolds) {
+  CMDIChildWnd* hostChild = m_host.ActiveChild();
+  CRefusingChild* refusing = AddRefusingChild();
+  ASSERT_EQ(refusing, m_host.Frame()->MDIGetActive());
+  auto para = DynamicPara<CListPara>(3);
+  para->FillEventSubscribeData();
+  EXPECT_EQ(std::vector<UINT>{WM_PARA_GETENUMDATA}, refusing->m_messages);
+  EXPECT_TRUE(m_host.Messages().empty());
+  ExpectEmptied(*para);
+
+  m_host.Frame()->MDIActivate(hostChild);
+  m_host.SetEnumItems("42", {"Board 1"});
+  para = DynamicPara<CListPara>(3);
+  para->FillEventSubscribeData();
+  EXPECT_EQ(1u, refusing->m_messages.size());
+  EXPECT_EQ(1u, m_host.Messages().size());
+  EXPECT_EQ((std::vector<std::string>{"Board 1"}), ToVector(para->m_AttributeItem.m_aEnumName));
+}
+
+TEST(HostEventWithoutHostWindowTest, NothingIsSent) {
   const struct {
     const char* name;
-    std::vector<std::string> items;
-    LRESULT result;
+    testhost::HostWindows windows;
   } cases[] = {
-      {"answer 0 with items", {"ignored"}, 0},
-      {"answer 1 without items", {}, 1},
+      {"no active child", testhost::HostWindows::FrameWithoutChild},
+      {"no main window", testhost::HostWindows::NoMainWindow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    m_child->m_requests.clear();
-    m_child->m_items = c.items;
-    m_child->m_result = c.result;
-    auto para = DynamicPara<CListPara>(3);
-    para->FillEventSubscribeData();
-    EXPECT_EQ(1u, m_child->m_requests.size());
-    ExpectEmptied(*para);
+    testhost::ScopedMDIHost host(c.windows);
+    host.SetEnumItems("42", {"Board 1"});
+    for (const int nType : {3, 4}) {
+      std::unique_ptr<CListPara> para =
+          nType == 3 ? DynamicPara<CListPara>(nType) : std::unique_ptr<CListPara>(DynamicPara<CBitPara>(nType));
+      para->FillEventSubscribeData();
+      ExpectEmptied(*para);
+    }
+    EXPECT_TRUE(host.Messages().empty());
   }
 }
 
-TEST_F(HostEventTest, OnlyTheActiveChildIsAsked) {
-  auto* other = new CHostChild;
-  ASSERT_TRUE(
-      other->Create(nullptr, "Other", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, m_frame));
-  m_frame->MDIActivate(m_child);
-  auto para = DynamicPara<CListPara>(3);
-  para->FillEventSubscribeData();
-  EXPECT_EQ(1u, m_child->m_requests.size());
-  EXPECT_TRUE(other->m_messages.empty());
-}
-
-TEST_F(HostEventTest, NoActiveChildSendsNothing) {
-  m_child->DestroyWindow();
-  ASSERT_EQ(nullptr, m_frame->MDIGetActive());
-  auto para = DynamicPara<CListPara>(3);
-  para->FillEventSubscribeData();
-  ExpectEmptied(*para);
-}
-
-TEST_F(HostEventTest, NoMainWindowSendsNothing) {
-  m_app.m_pMainWnd = nullptr;
-  auto para = DynamicPara<CListPara>(3);
-  para->FillEventSubscribeData();
-  EXPECT_TRUE(m_child->m_messages.empty());
-  ExpectEmptied(*para);
-  m_app.m_pMainWnd = m_frame;
-}
-
-TEST_F(HostEventTest, MainWindowThatIsNoMDIFrameSendsNothing) {
+TEST(HostEventWithoutHostWindowTest, MainWindowThatIsNoMDIFrameIsNotAsked) {
+  CWinApp app("Host");
   auto* plain = new CFrameWnd;
   ASSERT_TRUE(plain->Create(nullptr, "Plain"));
-  m_app.m_pMainWnd = plain;
-  auto bits = DynamicPara<CBitPara>(4);
-  bits->FillEventSubscribeData();
-  EXPECT_TRUE(m_child->m_messages.empty());
-  ExpectEmptied(*bits);
+  app.m_pMainWnd = plain;
+  auto para = DynamicPara<CBitPara>(4);
+  para->FillEventSubscribeData();
+  ExpectEmptied(*para);
   plain->DestroyWindow();
-  m_app.m_pMainWnd = m_frame;
 }
 
-TEST(HostEventWithoutApplicationTest, NothingIsSent) {
+TEST(HostEventWithoutHostWindowTest, NoApplicationSendsNothing) {
   ASSERT_EQ(nullptr, AfxGetThread());
   auto para = DynamicPara<CListPara>(3);
   para->FillEventSubscribeData();

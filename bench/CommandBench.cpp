@@ -1,0 +1,172 @@
+// Benchmarks of the command model on the reference command: building,
+// MML text beside its floor, deep copy, setting values by name, readiness
+// and the semantic copy, and a scaling run over 8, 64 and 512 parameters.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/ReferenceCommand.h"
+#include "host/HostContract.h"
+
+namespace {
+
+using bench::MeasureAllocations;
+
+// The host's strings that the model reads: the replace keyword and the row
+// name of every parameter.
+struct HostStrings {
+  HostStrings() { AfxSetHostStringTable({{IDS_REPLACE_KEYWORD, "Replace"}, {IDS_PROPITEM_NAME, "Parameter"}}); }
+};
+const HostStrings g_hostStrings;
+
+// A command with its values, as the host holds it before writing it. A
+// parameter that its record did not create, or a value that no name took,
+// would make the figures lie, so the run stops instead.
+CCmd GivenCommand(benchmark::State& state, int nParaCount = bench::kReferenceParaCount) {
+  CCmd cmd(bench::ReferenceRecord(nParaCount));
+  if (cmd.GetParaCount() != nParaCount || !bench::GiveValues(cmd, bench::ReferenceValues(nParaCount)) ||
+      !cmd.IsAllParaReady()) {
+    state.SkipWithError("the reference command is incomplete");
+  }
+  return cmd;
+}
+
+// The pieces of the command text that Format() writes, formatted before.
+struct Piece {
+  CString name;
+  CString value;
+};
+
+std::vector<Piece> PreformattedPieces(CCmd& cmd) {
+  std::vector<Piece> pieces;
+  for (int i = 0; i < cmd.GetParaCount(); ++i) {
+    CParaItem* item = cmd.m_aParas.GetAt(i);
+    if (!(item->m_bModified == 1 || item->IsMustGive() || item->IsConstant() || item->IsLocateKey())) continue;
+    CString value = item->Format(0);
+    item->GetReplaceValue(value, value);
+    if (!value.IsEmpty()) pieces.push_back({item->GetMMLName(), value});
+  }
+  return pieces;
+}
+
+// The floor of Format(): the same text from values formatted beforehand,
+// concatenated into one buffer reserved at its final length.
+CString FloorText(const CString& cmdName, const std::vector<Piece>& pieces) {
+  int length = cmdName.GetLength() + 2;
+  for (const Piece& piece : pieces) length += piece.name.GetLength() + piece.value.GetLength() + 2;
+  CString text;
+  text.Reserve(length);
+  text.Append(cmdName.View());
+  text += ':';
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += ',';
+    text.Append(pieces[i].name.View());
+    text += '=';
+    text.Append(pieces[i].value.View());
+  }
+  text += ';';
+  return text;
+}
+
+void BM_BuildFromRecord(benchmark::State& state) {
+  const SCmd rec = bench::ReferenceRecord(static_cast<int>(state.range(0)));
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(CCmd(rec)); }, rec.m_aParas.GetSize());
+}
+
+void BM_Format(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state, static_cast<int>(state.range(0)));
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(cmd.Format()); }, cmd.GetParaCount());
+}
+
+void BM_FormatFloor(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state, static_cast<int>(state.range(0)));
+  const std::vector<Piece> pieces = PreformattedPieces(cmd);
+  if (FloorText(cmd.m_szCmdName, pieces) != cmd.Format()) {
+    state.SkipWithError("the floor writes another text than Format()");
+    return;
+  }
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(FloorText(cmd.m_szCmdName, pieces)); }, cmd.GetParaCount());
+}
+
+void BM_Copy(benchmark::State& state) {
+  const CCmd cmd = GivenCommand(state, static_cast<int>(state.range(0)));
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(CCmd(cmd)); }, cmd.GetParaCount());
+}
+
+void BM_SetParaValueByName(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state);
+  const std::vector<bench::NamedValue> values = bench::ReferenceValues();
+  MeasureAllocations(
+      state,
+      [&] {
+        for (const bench::NamedValue& value : values) cmd.SetParaValue(value.displayName.c_str(), value.values);
+      },
+      static_cast<int>(values.size()));
+}
+
+// The text form builds its one-element array itself.
+void BM_SetParaValueByNameText(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state);
+  const std::vector<bench::NamedValue> values = bench::ReferenceValues();
+  MeasureAllocations(
+      state,
+      [&] {
+        for (const bench::NamedValue& value : values) {
+          cmd.SetParaValue(value.displayName.c_str(), value.values.ElementAt(0));
+        }
+      },
+      static_cast<int>(values.size()));
+}
+
+void BM_GetParaValueByName(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state);
+  const std::vector<bench::NamedValue> values = bench::ReferenceValues();
+  CStringArray read;
+  MeasureAllocations(
+      state,
+      [&] {
+        for (const bench::NamedValue& value : values) cmd.GetParaValue(value.displayName.c_str(), read);
+      },
+      static_cast<int>(values.size()));
+}
+
+// A name that no parameter has: every name is compared, nothing is set.
+void BM_LookUpMissingName(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state);
+  const CStringArray values;
+  MeasureAllocations(state, [&] { benchmark::DoNotOptimize(cmd.SetParaValue("  No such parameter name  ", values)); });
+}
+
+void BM_IsAllParaReady(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state);
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(cmd.IsAllParaReady()); }, cmd.GetParaCount());
+}
+
+void BM_CopyBySemantics(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state);
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(cmd.CopyBySemantics()); }, cmd.GetParaCount());
+}
+
+// The argument is the number of parameters: 32 is the reference command,
+// 8, 64 and 512 the scaling run.
+BENCHMARK(BM_BuildFromRecord)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
+BENCHMARK(BM_Copy)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
+BENCHMARK(BM_Format)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
+BENCHMARK(BM_FormatFloor)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
+BENCHMARK(BM_SetParaValueByName);
+BENCHMARK(BM_SetParaValueByNameText);
+BENCHMARK(BM_GetParaValueByName);
+BENCHMARK(BM_LookUpMissingName);
+BENCHMARK(BM_IsAllParaReady);
+BENCHMARK(BM_CopyBySemantics);
+
+}  // namespace
+
+BENCHMARK_MAIN();
