@@ -62,6 +62,9 @@
 // The procedures of the "ComboBox" class and of its drop-down list.
 LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK AfxComboListWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Registers the classes; the platform does so at start, and the MFC class
+// again before it creates a window.
+BOOL AFXAPI AfxRegisterComboBoxClasses();
 // The drop-down list window of a combo box, or null.
 HWND AFXAPI AfxGetComboListWindow(HWND hWndCombo);
 

@@ -68,6 +68,9 @@
 // The procedure of the "ListBox" class.
 LRESULT CALLBACK AfxListBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Registers the class; the platform does so at start, and the MFC class
+// again before it creates a window.
+BOOL AFXAPI AfxRegisterListBoxClass();
 // The check-list state the list box keeps per item. A check style of 0
 // marks a plain list box; the others are the BS_ check-box styles.
 void AFXAPI AfxListBoxSetCheckStyle(HWND hWnd, UINT nStyle);
