@@ -33,3 +33,13 @@
 // The common controls: IP address and date-time picker.
 #include "platform/controls/DateTimePicker.h"
 #include "platform/controls/IPAddressCtrl.h"
+
+// The controls: edit, combo box, list and check-list boxes, with the
+// clipboard that the edit copies to and pastes from and the scroll bars
+// that the list box shows.
+#include "platform/controls/CheckListBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/win/Clipboard.h"
+#include "platform/win/ScrollBar.h"
