@@ -7,6 +7,7 @@
 
 #include "command/Cmd.h"
 #include "host/HostContract.h"
+#include "model/HostWindow.h"
 #include "model/TextPara.h"
 
 namespace {
@@ -21,16 +22,6 @@ std::string_view ReferencedName(std::string_view rule) {
   const std::size_t to = rest.find(kRuleTarget);
   if (to != std::string_view::npos) rest = rest.substr(to + kRuleTarget.size());
   return AfxTrimmedView(rest);
-}
-
-// The window that receives the subscriptions: the active MDI child of the
-// calling thread's main window. None without a main window, with a main
-// window that is not an MDI frame, or without an active child.
-CWnd* ActiveMDIChild() {
-  CWinThread* thread = AfxGetThread();
-  CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
-  if (mainWnd == nullptr || !mainWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return nullptr;
-  return static_cast<CMDIFrameWnd*>(mainWnd)->MDIGetActive(nullptr);
 }
 
 // Whether the copy of the array holds an item for this source item.
@@ -72,7 +63,7 @@ CCmd CCmd::CopyBySemantics() {
 
 void CCmd::RegisterEvent() {
   if (m_aParas.GetSize() == 0) return;
-  CWnd* child = ActiveMDIChild();
+  CWnd* child = GetActiveHostChild();
   if (child == nullptr) return;
   CArray<SEventStruct, SEventStruct> events;
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
@@ -89,7 +80,7 @@ void CCmd::RegisterEvent() {
 
 void CCmd::UnRegisterEvent() {
   if (m_aParas.GetSize() == 0) return;
-  CWnd* child = ActiveMDIChild();
+  CWnd* child = GetActiveHostChild();
   if (child == nullptr) return;
   CStringArray ids;
   for (int i = 0; i < m_aParas.GetSize(); ++i) {

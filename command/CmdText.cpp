@@ -6,6 +6,7 @@
 
 #include "command/Cmd.h"
 #include "host/HostContract.h"
+#include "model/MmlValue.h"
 
 namespace {
 
@@ -13,22 +14,6 @@ namespace {
 // delimiters: most MML values are shorter, and a longer text grows the
 // buffer geometrically, so that writing a command allocates once or twice.
 constexpr int kTypicalValueLength = 16;
-
-// MML has no escapes: a caller's value that holds ';' or a control
-// character, an odd number of '"', or a ',' or ':' outside double quotes
-// would end its item or the command early.
-bool IsSafeCallerValue(std::string_view value) {
-  bool quoted = false;
-  for (const char ch : value) {
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == ';') return false;
-    if (ch == '"') {
-      quoted = !quoted;
-    } else if (!quoted && (ch == ',' || ch == ':')) {
-      return false;
-    }
-  }
-  return !quoted;
-}
 
 // Every command text is written into one buffer: each written parameter's
 // name, "=" and value go in place, and the value replacement rewrites the
@@ -109,7 +94,7 @@ CString CCmd::Format(CMapStringToString* values) {
     writer.BeginItem(*item);
     writer.Text().Append(value.View());
     // A command that would not say what the caller meant is not written.
-    if (writer.EndItem(*item) && !IsSafeCallerValue(writer.Value())) return CString();
+    if (writer.EndItem(*item) && !mmlvalue::IsSafeAsWritten(writer.Value())) return CString();
   }
   return writer.Finish();
 }

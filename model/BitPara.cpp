@@ -25,13 +25,23 @@ void CBitPara::Init() {
   m_arrOriginValue.Copy(m_AttributeItem.m_aEnumDefault);
 }
 
-CString CBitPara::Format(int nOmitDefault) {
+CString CBitPara::Format(int /*nOmitDefault*/) {
   CString text;
-  CBitPara::AppendFormat(text, nOmitDefault);
+  WriteGiven(text);
   return text;
 }
 
-void CBitPara::AppendFormat(CString& text, int /*nOmitDefault*/) {
+void CBitPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CBitPara), text, nOmitDefault, [this](CString& out, int /*omit*/) { WriteGiven(out); });
+}
+
+int CBitPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CBitPara), [this](CString& out, int /*omit*/) { WriteGiven(out); })) return 0;
+  if (!m_bValid) return 0;
+  return HasUnsafeWrittenValue(WrittenItems::Given);
+}
+
+void CBitPara::WriteGiven(CString& text) const {
   if (!m_bValid) return;
   if (HasUnsafeWrittenValue(WrittenItems::Given)) return;
   const int start = text.GetLength();
@@ -46,11 +56,6 @@ void CBitPara::AppendFormat(CString& text, int /*nOmitDefault*/) {
     const std::to_chars_result written = std::to_chars(digits + 1, digits + sizeof(digits), static_cast<int>(state));
     text.Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
   }
-}
-
-int CBitPara::HasUnsafeValue() {
-  if (!m_bValid) return 0;
-  return HasUnsafeWrittenValue(WrittenItems::Given);
 }
 
 CString CBitPara::GetDisplayValue() {
@@ -78,18 +83,7 @@ int CBitPara::FillValue(const CStringArray& values) {
   if (values.IsEmpty()) return 0;
   m_arrRealValue.RemoveAll();
   m_arrOriginValue.RemoveAll();
-  int set = 0;
-  const CStringArray& names = m_AttributeItem.m_aEnumName;
-  for (int i = 0; i < names.GetSize(); ++i) {
-    const bool given = IsNameAmong(names.ElementAt(i), values);
-    m_arrRealValue.Add(given ? 1 : 2);
-    m_arrOriginValue.Add(given ? 1 : 0);
-    if (given) {
-      m_bModified = 0;
-      set = 1;
-    }
-  }
-  return set;
+  return SelectNamedItems(values, 2);
 }
 
 int CBitPara::HasGive() const {

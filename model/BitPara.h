@@ -36,6 +36,8 @@ class CBitPara : public CListPara {
 #pragma GCC diagnostic pop
 
  private:
+  // The MML form that Format and AppendFormat share.
+  void WriteGiven(CString& text) const;
   // The state shown for item nIndex: on when set on, or not given but on at
   // the start; off when set off; 2 (not shown) otherwise.
   DWORD EffectiveState(int nIndex) const;

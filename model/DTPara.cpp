@@ -1,6 +1,28 @@
-// Value operations and text forms of the date-time parameter. The forms use
-// the platform's date-time formatting; "#" after "%" drops leading zeros.
+// Value operations and text forms of the date-time parameter. The display
+// and transfer forms use the platform's date-time formatting, where "#" after
+// "%" drops leading zeros; the MML form, written for every command, is
+// written from the calendar fields directly.
 #include "model/DTPara.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr int kWordDigits = 5;
+
+// Writes number in decimal without leading zeros at next; returns the end.
+char* WriteNumber(char* next, WORD number) {
+  char reversed[kWordDigits];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + number % 10);
+    number = static_cast<WORD>(number / 10);
+  } while (number != 0);
+  while (count > 0) *next++ = reversed[--count];
+  return next;
+}
+
+}  // namespace
 
 CDTPara::CDTPara(const CDTPara* const src) : CParaItem(src) {
   if (src == nullptr) return;
@@ -24,10 +46,34 @@ CString CDTPara::GetDisplayValue() {
 }
 
 CString CDTPara::Format(int /*nOmitDefault*/) {
-  if (!m_bValid || !HoldsValue()) return CString();
-  if (m_nParaType == 7) return m_dtValue.Format("%#Y&%#m&%#d");
-  if (m_nParaType == 8) return m_dtValue.Format("%#H&%#M");
-  return CString();
+  CString text;
+  WriteMML(text);
+  return text;
+}
+
+void CDTPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CDTPara), text, nOmitDefault, [this](CString& out, int /*omit*/) { WriteMML(out); });
+}
+
+void CDTPara::WriteMML(CString& text) const {
+  if (!m_bValid || (m_nParaType != 7 && m_nParaType != 8)) return;
+  SYSTEMTIME fields;
+  if (!m_dtValue.GetAsSystemTime(fields)) return;
+  // Three numbers of a WORD each and their joiners.
+  char digits[3 * kWordDigits + 2];
+  char* next = digits;
+  if (m_nParaType == 7) {
+    next = WriteNumber(next, fields.wYear);
+    *next++ = '&';
+    next = WriteNumber(next, fields.wMonth);
+    *next++ = '&';
+    next = WriteNumber(next, fields.wDay);
+  } else {
+    next = WriteNumber(next, fields.wHour);
+    *next++ = '&';
+    next = WriteNumber(next, fields.wMinute);
+  }
+  text.Append(std::string_view(digits, static_cast<std::size_t>(next - digits)));
 }
 
 int CDTPara::FillValue(const CStringArray& values) {

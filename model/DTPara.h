@@ -18,6 +18,7 @@ class CDTPara : public CParaItem {
 
   CString GetDisplayValue() override;
   CString Format(int nOmitDefault) override;
+  void AppendFormat(CString& text, int nOmitDefault) override;
   int FillValue(const CStringArray& values) override;
   void SetValue(CStringArray& values) override;
   void Init() override;
@@ -29,6 +30,9 @@ class CDTPara : public CParaItem {
   COleDateTime m_dtOriginValue;
 
  private:
+  // The MML form, "%#Y&%#m&%#d" for a date and "%#H&%#M" for a time, written
+  // from the calendar fields without a format to read.
+  void WriteMML(CString& text) const;
   bool HoldsValue() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
   // Type code 7 is a date; every other code is read as a time.
   bool IsDate() const { return m_nParaType == 7; }

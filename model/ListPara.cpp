@@ -4,30 +4,8 @@
 #include <string_view>
 
 #include "host/HostContract.h"
-
-namespace {
-
-// The same rule as a bare text value: nothing that would end the parameter or
-// the command early.
-bool IsSafeBareText(std::string_view text) {
-  for (const char ch : text) {
-    if (static_cast<unsigned char>(ch) < 0x20 || std::string_view("\",;:").find(ch) != std::string_view::npos) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The host window that answers event requests: the active MDI child of the
-// calling thread's main window, or null when there is none.
-CWnd* GetHostEventWindow() {
-  CWinThread* thread = AfxGetThread();
-  CWnd* mainWnd = thread != nullptr ? thread->GetMainWnd() : nullptr;
-  if (mainWnd == nullptr || !mainWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) return nullptr;
-  return static_cast<CMDIFrameWnd*>(mainWnd)->MDIGetActive();
-}
-
-}  // namespace
+#include "model/HostWindow.h"
+#include "model/MmlValue.h"
 
 CListPara::CListPara(const CAttributeItem& def) : CParaItem(def) { m_bNoQuote = 0; }
 
@@ -50,7 +28,7 @@ int CListPara::HasUnsafeWrittenValue(WrittenItems items) const {
   for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
     if (!IsWritten(items, m_arrRealValue.GetAt(i))) continue;
     const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
-    if (value != nullptr && !IsSafeBareText(AfxTrimmedView(value->View()))) return 1;
+    if (value != nullptr && !mmlvalue::IsSafeBare(AfxTrimmedView(value->View()))) return 1;
   }
   return 0;
 }
@@ -66,11 +44,21 @@ void CListPara::Init() {
 
 CString CListPara::Format(int nOmitDefault) {
   CString text;
-  CListPara::AppendFormat(text, nOmitDefault);
+  WriteSelected(text, nOmitDefault);
   return text;
 }
 
 void CListPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CListPara), text, nOmitDefault, [this](CString& out, int omit) { WriteSelected(out, omit); });
+}
+
+int CListPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CListPara), [this](CString& out, int omit) { WriteSelected(out, omit); })) return 0;
+  if (!m_bValid) return 0;
+  return HasUnsafeWrittenValue(WrittenItems::Selected);
+}
+
+void CListPara::WriteSelected(CString& text, int nOmitDefault) const {
   if (!m_bValid) return;
   if (nOmitDefault) {
     bool equalsDefaults = true;
@@ -87,11 +75,6 @@ void CListPara::AppendFormat(CString& text, int nOmitDefault) {
     if (text.GetLength() > start) text += '&';
     text.Append(AfxTrimmedView(value->View()));
   }
-}
-
-int CListPara::HasUnsafeValue() {
-  if (!m_bValid) return 0;
-  return HasUnsafeWrittenValue(WrittenItems::Selected);
 }
 
 CString CListPara::GetDisplayValue() {
@@ -142,13 +125,17 @@ int CListPara::FillValue(const CStringArray& values) {
     return 1;
   }
 
+  return SelectNamedItems(values, 0);
+}
+
+int CListPara::SelectNamedItems(const CStringArray& values, DWORD notNamed) {
   int selected = 0;
   const CStringArray& names = m_AttributeItem.m_aEnumName;
   for (int i = 0; i < names.GetSize(); ++i) {
-    const bool given = IsNameAmong(names.ElementAt(i), values);
-    m_arrRealValue.Add(given ? 1 : 0);
-    m_arrOriginValue.Add(given ? 1 : 0);
-    if (given) {
+    const bool named = IsNameAmong(names.ElementAt(i), values);
+    m_arrRealValue.Add(named ? 1 : notNamed);
+    m_arrOriginValue.Add(named ? 1 : 0);
+    if (named) {
       m_bModified = 0;
       selected = 1;
     }
@@ -172,7 +159,7 @@ void CListPara::FillEventSubscribeData() {
   m_AttributeItem.m_aEnumValue.RemoveAll();
   m_AttributeItem.m_aEnumName.RemoveAll();
 
-  CWnd* host = GetHostEventWindow();
+  CWnd* host = GetActiveHostChild();
   // The host fills the array that the map gives under this parameter's name.
   CStringArray answer;
   CMapStringToOb request;

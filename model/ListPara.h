@@ -55,10 +55,18 @@ class CListPara : public CParaItem {
   }
   // Whether a display name, trimmed, equals one of values, trimmed (exactly).
   static bool IsNameAmong(const CString& name, const CStringArray& values);
+  // Appends one state per display name to the emptied arrays: 1 to both for
+  // a name among values, otherwise notNamed to the value and 0 to the origin.
+  // A name among values clears m_bModified; returns 1 when any was.
+  int SelectNamedItems(const CStringArray& values, DWORD notNamed);
 
   // A dynamic enumeration's items come from the values it was given and from
   // the host's event data, not from the definition. MML has no escapes, so an
   // item that would end the parameter early (a '"', ',', ';', ':' or control
   // character) cannot be written.
   int HasUnsafeWrittenValue(WrittenItems items) const;
+
+ private:
+  // The MML form that Format and AppendFormat share.
+  void WriteSelected(CString& text, int nOmitDefault) const;
 };

@@ -8,8 +8,96 @@
 
 namespace {
 
+constexpr std::string_view kReplaceKeyword = "Replace";
+
 // The part of a replace-list entry that compares or is substituted.
 CString TrimmedText(std::string_view text) { return CString(AfxTrimmedView(text)); }
+
+// The length of the host's string 3500, read again only when the strings
+// that a look-up finds have changed: every remark with a replace list needs
+// it each time a command is written.
+std::size_t ReplaceKeywordLength() {
+  static bool known = false;
+  static UINT revision = 0;
+  static std::size_t length = 0;
+  const UINT current = AfxGetStringResourceRevision();
+  if (!known || revision != current) {
+    CString keyword;
+    keyword.LoadString(IDS_REPLACE_KEYWORD);
+    known = true;
+    revision = current;
+    length = static_cast<std::size_t>(keyword.GetLength());
+  }
+  return length;
+}
+
+// The replacement that the replace list of remark gives for key, as a view
+// of the remark. The list is read through views: a remark without a list
+// costs one search and no copy.
+bool FindReplacement(std::string_view remark, std::string_view key, std::string_view& replacement) {
+  const std::size_t keyword = remark.find(kReplaceKeyword);
+  if (keyword == std::string_view::npos) return false;
+  const std::size_t skipped = keyword + ReplaceKeywordLength() + 1;
+  std::string_view list = skipped <= remark.size() ? remark.substr(skipped) : std::string_view();
+  const std::size_t end = list.find(']');
+  list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
+
+  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
+    const std::size_t equals = list.find('=');
+    const std::string_view entryKey =
+        equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
+    std::string_view entryValue;
+    if (equals == std::string_view::npos) {
+      entryValue = list.substr(0, comma);
+    } else if (equals < comma) {
+      entryValue = list.substr(equals + 1, comma - equals - 1);
+    }
+    if (entryKey == key) {
+      replacement = AfxTrimmedView(entryValue);
+      return true;
+    }
+    list = list.substr(comma + 1);
+  }
+  const std::size_t equals = list.find('=');
+  const std::string_view entryKey =
+      equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
+  if (entryKey != key) return false;
+  replacement = AfxTrimmedView(equals == std::string_view::npos ? list : list.substr(equals + 1));
+  return true;
+}
+
+// The C runtime's atoi as the target's behaves: leading white space, an
+// optional sign, then digits; a number beyond the int range saturates at its
+// bound instead of wrapping into the limits.
+int AtoiValue(std::string_view digits) {
+  std::size_t i = 0;
+  while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
+  bool negative = false;
+  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
+    negative = digits[i] == '-';
+    ++i;
+  }
+  const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long number = 0;
+  for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
+    number = number * 10 + (digits[i] - '0');
+    if (number >= bound) {
+      number = bound;
+      break;
+    }
+  }
+  return static_cast<int>(negative ? -number : number);
+}
+
+// Whether the range check of a decimal parameter blanks value. Without
+// limits (both 0) any number passes, as the limit queries and the editor
+// treat it.
+bool IsOutOfRange(const CParaItem& item, std::string_view value) {
+  const CAttributeItem& def = item.m_AttributeItem;
+  if (item.m_nParaType != 0 || (def.m_nMin == 0 && def.m_nMax == 0)) return false;
+  const int number = AtoiValue(value);
+  return number < def.m_nMin || number > def.m_nMax;
+}
 
 }  // namespace
 
@@ -114,8 +202,8 @@ int CParaItem::GetMatchIndex(CStringArray& names) {
 
 void CParaItem::GetReplaceValue(CString key, CString& value) {
   std::string_view replacement;
-  if (FindReplacement(key.View(), replacement)) value = CString(replacement);
-  if (IsOutOfRange(value.View())) value.Empty();
+  if (FindReplacement(m_szRemark.View(), key.View(), replacement)) value = CString(replacement);
+  if (IsOutOfRange(*this, value.View())) value.Empty();
 }
 
 void CParaItem::ReplaceTrailingValue(CString& text, int nStart) {
@@ -123,57 +211,12 @@ void CParaItem::ReplaceTrailingValue(CString& text, int nStart) {
   const int length = text.GetLength() - nStart;
   std::string_view replacement;
   // The key is a view of text; it is not read again once text changes.
-  if (FindReplacement(text.View().substr(static_cast<std::size_t>(nStart)), replacement)) {
+  if (FindReplacement(m_szRemark.View(), text.View().substr(static_cast<std::size_t>(nStart)), replacement)) {
     text.Delete(nStart, length);
     text.Append(replacement);
   }
   const std::string_view value = text.View().substr(static_cast<std::size_t>(nStart));
-  if (IsOutOfRange(value)) text.Delete(nStart, static_cast<int>(value.size()));
-}
-
-bool CParaItem::FindReplacement(std::string_view key, std::string_view& replacement) const {
-  // The replace list is read through views of the remark: the common case, a
-  // remark without a list, costs one search and no copy.
-  std::string_view list = m_szRemark.View();
-  const std::size_t keyword = list.find("Replace");
-  if (keyword == std::string_view::npos) return false;
-  CString keywordText;
-  keywordText.LoadString(IDS_REPLACE_KEYWORD);
-  const std::size_t skipped = keyword + static_cast<std::size_t>(keywordText.GetLength()) + 1;
-  list = skipped <= list.size() ? list.substr(skipped) : std::string_view();
-  const std::size_t end = list.find(']');
-  list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
-
-  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
-    const std::size_t equals = list.find('=');
-    const std::string_view entryKey =
-        equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
-    std::string_view entryValue;
-    if (equals == std::string_view::npos) {
-      entryValue = list.substr(0, comma);
-    } else if (equals < comma) {
-      entryValue = list.substr(equals + 1, comma - equals - 1);
-    }
-    if (entryKey == key) {
-      replacement = AfxTrimmedView(entryValue);
-      return true;
-    }
-    list = list.substr(comma + 1);
-  }
-  const std::size_t equals = list.find('=');
-  const std::string_view entryKey =
-      equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(0, equals));
-  if (entryKey != key) return false;
-  replacement = AfxTrimmedView(equals == std::string_view::npos ? list : list.substr(equals + 1));
-  return true;
-}
-
-bool CParaItem::IsOutOfRange(std::string_view value) const {
-  // A decimal value outside its limits is blanked; without limits (both 0)
-  // any number passes, as the limit queries and the editor treat it.
-  if (m_nParaType != 0 || (m_AttributeItem.m_nMin == 0 && m_AttributeItem.m_nMax == 0)) return false;
-  const int number = DecimalValue(value);
-  return number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax;
+  if (IsOutOfRange(*this, value)) text.Delete(nStart, static_cast<int>(value.size()));
 }
 
 CString CParaItem::GetFormatText() const {
@@ -188,25 +231,7 @@ CString CParaItem::GetFormatText() const {
   return CString(text.substr(0, end));
 }
 
-int CParaItem::DecimalValue(std::string_view digits) {
-  std::size_t i = 0;
-  while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
-  bool negative = false;
-  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
-    negative = digits[i] == '-';
-    ++i;
-  }
-  const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long number = 0;
-  for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
-    number = number * 10 + (digits[i] - '0');
-    if (number >= bound) {
-      number = bound;
-      break;
-    }
-  }
-  return static_cast<int>(negative ? -number : number);
-}
+int CParaItem::DecimalValue(std::string_view digits) { return AtoiValue(digits); }
 
 int CParaItem::ParseEventSubscribe(SEventStruct& ev) {
   if (ev.m_pParaItem == nullptr) return 0;

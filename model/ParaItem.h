@@ -3,6 +3,8 @@
 // the property-row type.
 #pragma once
 
+#include <typeinfo>
+
 #include "model/AttributeItem.h"
 #include "model/PropItem.h"
 #include "platform/afx.h"
@@ -71,10 +73,11 @@ class CParaItem : public CPropItem {
   // Non-zero when Format(0) left out a value that it could not write safely
   // into MML text.
   virtual int HasUnsafeValue() { return 0; }
-  // Appends what Format(nOmitDefault) returns to text. A class that builds
-  // its MML form from pieces writes them into text itself, so that a command
-  // writes its text without a text per parameter; a class that overrides
-  // Format overrides this alike.
+  // Appends what Format(nOmitDefault) returns to text. A class of this
+  // library writes its MML form into text itself, so that a command writes
+  // its text without a text per parameter, but only for an object of exactly
+  // that class: a host's subclass may override Format, and a command writes
+  // what Format returns.
   virtual void AppendFormat(CString& text, int nOmitDefault) { text += Format(nOmitDefault); }
 
   const CString& GetMMLName() const { return m_szMMLName; }
@@ -118,15 +121,31 @@ class CParaItem : public CPropItem {
   int m_bValid = 1;
 
  protected:
-  // The C runtime's atoi as the target's behaves: leading white space, an
-  // optional sign, then digits; a number beyond the int range saturates at
-  // its bound instead of wrapping into the limits.
-  static int DecimalValue(std::string_view text);
+  // Whether the object is of exactly the class cls, so that the class's own
+  // writer gives what Format gives.
+  bool IsExactly(const std::type_info& cls) const { return typeid(*this) == cls; }
+  // AppendFormat of a class whose MML form write(text, nOmitDefault)
+  // appends: the writer for an object of exactly the class cls, Format for
+  // any other, since a host's subclass may override Format.
+  template <class Writer>
+  void AppendOwnForm(const std::type_info& cls, CString& text, int nOmitDefault, const Writer& write) {
+    if (IsExactly(cls)) {
+      write(text, nOmitDefault);
+    } else {
+      text += Format(nOmitDefault);
+    }
+  }
+  // Whether Format(0) gives what the class's writer gives: always for an
+  // object of exactly the class cls; for a host's subclass only when its
+  // Format agrees, since otherwise that Format decides what is written.
+  template <class Writer>
+  bool FormatsAsOwn(const std::type_info& cls, const Writer& write) {
+    if (IsExactly(cls)) return true;
+    CString own;
+    write(own, 0);
+    return Format(0) == own;
+  }
 
- private:
-  // The replacement that the remark's replace list gives for key, as a view
-  // of the remark, or nothing.
-  bool FindReplacement(std::string_view key, std::string_view& replacement) const;
-  // Whether the range check of a decimal parameter blanks value.
-  bool IsOutOfRange(std::string_view value) const;
+  // The C runtime's atoi, as the range check reads a value.
+  static int DecimalValue(std::string_view text);
 };

@@ -1,34 +1,7 @@
 // Value operations of the text family and the MML form of each class.
 #include "model/TextPara.h"
 
-namespace {
-
-// What a character ends when written into MML text: control characters, '"'
-// and ';' end any value, ',' and ':' a value without quotes.
-enum Ends : unsigned char { kEndsNothing = 0, kEndsQuoted = 1, kEndsBare = 2 };
-
-struct EndsTable {
-  constexpr EndsTable() : ends() {
-    for (int ch = 0; ch < 0x20; ++ch) ends[ch] = kEndsQuoted | kEndsBare;
-    ends[static_cast<unsigned char>('"')] = kEndsQuoted | kEndsBare;
-    ends[static_cast<unsigned char>(';')] = kEndsQuoted | kEndsBare;
-    ends[static_cast<unsigned char>(',')] = kEndsBare;
-    ends[static_cast<unsigned char>(':')] = kEndsBare;
-  }
-  unsigned char ends[256];
-};
-constexpr EndsTable kEndsTable;
-
-// A table look-up per character: every value of a command is scanned each
-// time the command is written.
-bool HoldsAnyOf(const CString& value, Ends kind) {
-  for (const char ch : value.View()) {
-    if (kEndsTable.ends[static_cast<unsigned char>(ch)] & kind) return true;
-  }
-  return false;
-}
-
-}  // namespace
+#include "model/MmlValue.h"
 
 CTextPara::CTextPara(const CTextPara* const src) : CParaItem(src) {
   if (src == nullptr) return;
@@ -78,23 +51,13 @@ int CTextPara::HasGive() {
   return 1;
 }
 
-bool CTextPara::IsSafeQuotedValue(const CString& value) { return !HoldsAnyOf(value, kEndsQuoted); }
-
-bool CTextPara::IsSafeBareValue(const CString& value) { return !HoldsAnyOf(value, kEndsBare); }
-
 void CTextPara::AppendBare(CString& text, LPCTSTR prefix, const CString& value) {
-  if (!IsSafeBareValue(value)) return;
+  if (!mmlvalue::IsSafeBare(value.View())) return;
   if (*prefix != '\0') text.Append(prefix);
   text.Append(value.View());
 }
 
-CString CTextPara::Format(int nOmitDefault) {
-  CString text;
-  CTextPara::AppendFormat(text, nOmitDefault);
-  return text;
-}
-
-void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
+void CTextPara::WriteText(CString& text, int nOmitDefault) const {
   if (!m_bValid) return;
   if (m_bConstant) {
     text.Append(m_szConstValue.View());  // the host's own definition text
@@ -106,33 +69,49 @@ void CTextPara::AppendFormat(CString& text, int nOmitDefault) {
     AppendBare(text, "", m_szRealValue);
     return;
   }
-  if (!IsSafeQuotedValue(m_szRealValue)) return;
+  if (!mmlvalue::IsSafeQuoted(m_szRealValue.View())) return;
   text += '"';
   text.Append(m_szRealValue.View());
   text += '"';
 }
 
-int CTextPara::HasUnsafeValue() {
-  if (!m_bValid || m_bConstant || m_szRealValue.IsEmpty()) return 0;
-  return m_bNoQuote ? !IsSafeBareValue(m_szRealValue) : !IsSafeQuotedValue(m_szRealValue);
-}
-
-CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) {
+CString CTextPara::FormatText(int nOmitDefault) const {
   CString text;
-  AppendPrefixed(text, prefix, nOmitDefault);
+  WriteText(text, nOmitDefault);
   return text;
 }
 
-void CTextPara::AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) {
+void CTextPara::AppendText(const std::type_info& cls, CString& text, int nOmitDefault) {
+  AppendOwnForm(cls, text, nOmitDefault, [this](CString& out, int omit) { WriteText(out, omit); });
+}
+
+int CTextPara::HasUnsafeText(const std::type_info& cls) {
+  if (!FormatsAsOwn(cls, [this](CString& out, int omit) { WriteText(out, omit); })) return 0;
+  if (!m_bValid || m_bConstant || m_szRealValue.IsEmpty()) return 0;
+  return m_bNoQuote ? !mmlvalue::IsSafeBare(m_szRealValue.View()) : !mmlvalue::IsSafeQuoted(m_szRealValue.View());
+}
+
+void CTextPara::WritePrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) const {
   if (!m_bValid) return;
   if (m_szRealValue.IsEmpty()) return;
   if (nOmitDefault && m_szRealValue == m_AttributeItem.m_szDefault) return;
   AppendBare(text, prefix, m_szRealValue);
 }
 
-int CTextPara::HasUnsafePrefixedValue() {
+CString CTextPara::FormatPrefixed(LPCTSTR prefix, int nOmitDefault) const {
+  CString text;
+  WritePrefixed(text, prefix, nOmitDefault);
+  return text;
+}
+
+void CTextPara::AppendPrefixed(const std::type_info& cls, CString& text, LPCTSTR prefix, int nOmitDefault) {
+  AppendOwnForm(cls, text, nOmitDefault, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); });
+}
+
+int CTextPara::HasUnsafePrefixedValue(const std::type_info& cls, LPCTSTR prefix) {
+  if (!FormatsAsOwn(cls, [this, prefix](CString& out, int omit) { WritePrefixed(out, prefix, omit); })) return 0;
   if (!m_bValid || m_szRealValue.IsEmpty()) return 0;
-  return !IsSafeBareValue(m_szRealValue);
+  return !mmlvalue::IsSafeBare(m_szRealValue.View());
 }
 
 CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
@@ -140,13 +119,7 @@ CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
   return *this;
 }
 
-CString CDigitPara::Format(int nOmitDefault) {
-  CString text;
-  CDigitPara::AppendFormat(text, nOmitDefault);
-  return text;
-}
-
-void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
+void CDigitPara::WriteDecimal(CString& text, int nOmitDefault) const {
   if (!m_bValid) return;
   if (m_bConstant) {
     text.Append(m_szConstValue.View());
@@ -160,9 +133,20 @@ void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
   AppendBare(text, "", m_szRealValue);
 }
 
+CString CDigitPara::Format(int nOmitDefault) {
+  CString text;
+  WriteDecimal(text, nOmitDefault);
+  return text;
+}
+
+void CDigitPara::AppendFormat(CString& text, int nOmitDefault) {
+  AppendOwnForm(typeid(CDigitPara), text, nOmitDefault, [this](CString& out, int omit) { WriteDecimal(out, omit); });
+}
+
 int CDigitPara::HasUnsafeValue() {
+  if (!FormatsAsOwn(typeid(CDigitPara), [this](CString& out, int omit) { WriteDecimal(out, omit); })) return 0;
   if (!m_bValid || m_bConstant) return 0;
-  return !IsSafeBareValue(m_szRealValue);
+  return !mmlvalue::IsSafeBare(m_szRealValue.View());
 }
 
 CIPPara& CIPPara::operator=(const CIPPara& src) {
@@ -175,11 +159,7 @@ CPnPara& CPnPara::operator=(const CPnPara& src) {
   return *this;
 }
 
-CString CPnPara::Format(int nOmitDefault) { return FormatPrefixed("K'", nOmitDefault); }
-
 CHexPara& CHexPara::operator=(const CHexPara& src) {
   CTextPara::operator=(src);
   return *this;
 }
-
-CString CHexPara::Format(int nOmitDefault) { return FormatPrefixed("H'", nOmitDefault); }

@@ -20,26 +20,31 @@ class CTextPara : public CParaItem {
   int FillValue(const CStringArray& values) override;
   void SetValue(CStringArray& values) override;
   int HasGive() override;
-  CString Format(int nOmitDefault) override;
-  void AppendFormat(CString& text, int nOmitDefault) override;
+  CString Format(int nOmitDefault) override { return FormatText(nOmitDefault); }
+  void AppendFormat(CString& text, int nOmitDefault) override { AppendText(typeid(CTextPara), text, nOmitDefault); }
   CParaItem* CreateCopy() const override { return new CTextPara(this); }
-  int HasUnsafeValue() override;
+  int HasUnsafeValue() override { return HasUnsafeText(typeid(CTextPara)); }
 
   CString m_szRealValue;
   CString m_szOriginValue;
 
  protected:
-  // MML has no escapes: a value that would end its item early cannot be
-  // written. Inside double quotes that is '"', ';' or a control character;
-  // bare, also ',' and ':'.
-  static bool IsSafeQuotedValue(const CString& value);
-  static bool IsSafeBareValue(const CString& value);
-  // Appends the value bare behind prefix, or nothing when it is unsafe.
+  // Appends the value bare behind prefix, or nothing when it would end its
+  // item early.
   static void AppendBare(CString& text, LPCTSTR prefix, const CString& value);
-  // The prefixed forms of the Pn and hexadecimal parameters.
-  CString FormatPrefixed(LPCTSTR prefix, int nOmitDefault);
-  void AppendPrefixed(CString& text, LPCTSTR prefix, int nOmitDefault);
-  int HasUnsafePrefixedValue();
+
+  // The quoted text form of CTextPara and CIPPara and the prefixed forms of
+  // CPnPara and CHexPara: the writer that Format and AppendFormat share, and
+  // the unsafe-value test that goes with it, each for an object whose own
+  // class is cls.
+  void WriteText(CString& text, int nOmitDefault) const;
+  CString FormatText(int nOmitDefault) const;
+  void AppendText(const std::type_info& cls, CString& text, int nOmitDefault);
+  int HasUnsafeText(const std::type_info& cls);
+  void WritePrefixed(CString& text, LPCTSTR prefix, int nOmitDefault) const;
+  CString FormatPrefixed(LPCTSTR prefix, int nOmitDefault) const;
+  void AppendPrefixed(const std::type_info& cls, CString& text, LPCTSTR prefix, int nOmitDefault);
+  int HasUnsafePrefixedValue(const std::type_info& cls, LPCTSTR prefix);
 };
 
 class CDigitPara : public CTextPara {
@@ -55,6 +60,9 @@ class CDigitPara : public CTextPara {
   void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CDigitPara(this); }
   int HasUnsafeValue() override;
+
+ private:
+  void WriteDecimal(CString& text, int nOmitDefault) const;
 };
 
 class CIPPara : public CDigitPara {
@@ -67,10 +75,10 @@ class CIPPara : public CDigitPara {
   CIPPara& operator=(const CIPPara& src);
 
   // Written as quoted text.
-  CString Format(int nOmitDefault) override { return CTextPara::Format(nOmitDefault); }
-  void AppendFormat(CString& text, int nOmitDefault) override { CTextPara::AppendFormat(text, nOmitDefault); }
+  CString Format(int nOmitDefault) override { return FormatText(nOmitDefault); }
+  void AppendFormat(CString& text, int nOmitDefault) override { AppendText(typeid(CIPPara), text, nOmitDefault); }
   CParaItem* CreateCopy() const override { return new CIPPara(this); }
-  int HasUnsafeValue() override { return CTextPara::HasUnsafeValue(); }
+  int HasUnsafeValue() override { return HasUnsafeText(typeid(CIPPara)); }
 };
 
 class CPnPara : public CTextPara {
@@ -82,10 +90,12 @@ class CPnPara : public CTextPara {
   ~CPnPara() override = default;
   CPnPara& operator=(const CPnPara& src);
 
-  CString Format(int nOmitDefault) override;
-  void AppendFormat(CString& text, int nOmitDefault) override { AppendPrefixed(text, "K'", nOmitDefault); }
+  CString Format(int nOmitDefault) override { return FormatPrefixed("K'", nOmitDefault); }
+  void AppendFormat(CString& text, int nOmitDefault) override {
+    AppendPrefixed(typeid(CPnPara), text, "K'", nOmitDefault);
+  }
   CParaItem* CreateCopy() const override { return new CPnPara(this); }
-  int HasUnsafeValue() override { return HasUnsafePrefixedValue(); }
+  int HasUnsafeValue() override { return HasUnsafePrefixedValue(typeid(CPnPara), "K'"); }
 };
 
 class CHexPara : public CTextPara {
@@ -97,8 +107,10 @@ class CHexPara : public CTextPara {
   ~CHexPara() override = default;
   CHexPara& operator=(const CHexPara& src);
 
-  CString Format(int nOmitDefault) override;
-  void AppendFormat(CString& text, int nOmitDefault) override { AppendPrefixed(text, "H'", nOmitDefault); }
+  CString Format(int nOmitDefault) override { return FormatPrefixed("H'", nOmitDefault); }
+  void AppendFormat(CString& text, int nOmitDefault) override {
+    AppendPrefixed(typeid(CHexPara), text, "H'", nOmitDefault);
+  }
   CParaItem* CreateCopy() const override { return new CHexPara(this); }
-  int HasUnsafeValue() override { return HasUnsafePrefixedValue(); }
+  int HasUnsafeValue() override { return HasUnsafePrefixedValue(typeid(CHexPara), "H'"); }
 };

@@ -16,11 +16,18 @@ std::vector<CDynLinkLibrary*>& Chain() {
   return chain;
 }
 
+UINT g_revision = 0;
+
 }  // namespace
 
-void AFXAPI AfxSetHostStringTable(const CStringTable& table) { HostTable() = table; }
+void AFXAPI AfxSetHostStringTable(const CStringTable& table) {
+  HostTable() = table;
+  ++g_revision;
+}
 
 const CStringTable& AFXAPI AfxGetHostStringTable() { return HostTable(); }
+
+UINT AFXAPI AfxGetStringResourceRevision() { return g_revision; }
 
 BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& text) {
   const CStringTable& host = HostTable();
@@ -63,11 +70,13 @@ IMPLEMENT_DYNAMIC(CDynLinkLibrary, CObject)
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state)
     : m_hModule(state.hModule), m_hResource(state.hResource), m_pModule(&state) {
   Chain().push_back(this);
+  ++g_revision;
 }
 
 CDynLinkLibrary::~CDynLinkLibrary() {
   std::vector<CDynLinkLibrary*>& chain = Chain();
   chain.erase(std::remove(chain.begin(), chain.end(), this), chain.end());
+  ++g_revision;
 }
 
 int AFXAPI AfxGetDynLinkLibraryCount() { return static_cast<int>(Chain().size()); }

@@ -23,6 +23,12 @@ const CStringTable& AFXAPI AfxGetHostStringTable();
 // found, leaves text unchanged and returns FALSE otherwise.
 BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& text);
 
+// Counts the changes of what look-ups find: a host table installed, a module
+// joining or leaving the chain. Something computed from a string stays good
+// while the count stays the same. A module's own strings are fixed while it
+// is on the chain.
+UINT AFXAPI AfxGetStringResourceRevision();
+
 struct AFX_EXTENSION_MODULE {
   BOOL bInitialized = FALSE;
   HMODULE hModule = nullptr;

@@ -107,6 +107,56 @@ TEST(CDTParaTest, DisplayAndTransferFormsReadBack) {
   }
 }
 
+// The MML form is written from the calendar fields, not through the generic
+// formatter: both give the same text for every kind of value, dates near the
+// ends of the valid years and around leap days, every minute of a day, and
+// times that round to the next minute or the next day.
+TEST(CDTParaTest, MMLFormIsWhatTheFormatterWrites) {
+  std::vector<COleDateTime> values;
+  const auto addDay = [&](double day) {
+    for (const double fraction : {0.0, 0.25, 0.999994, 0.999995, 0.5 + 0.4999 / 86400, 0.5 + 0.5001 / 86400}) {
+      values.emplace_back(day + (day < 0 ? -fraction : fraction));
+    }
+  };
+  const double first = COleDateTime(100, 1, 1, 0, 0, 0).m_dt;
+  const double last = COleDateTime(9999, 12, 31, 0, 0, 0).m_dt;
+  for (double day = first; day <= last; day += 997) addDay(day);
+  for (const int year : {100, 1600, 1899, 1900, 2000, 2004, 2100, 9999}) {
+    const double start = COleDateTime(year, 1, 1, 0, 0, 0).m_dt;
+    for (int day = -3; day < 370; ++day) addDay(start + day);
+  }
+  for (int minute = 0; minute < 24 * 60; ++minute) {
+    values.emplace_back(minute / 1440.0);
+    values.emplace_back(-2 - minute / 1440.0);  // before 30 December 1899
+    values.emplace_back((minute * 60 + 59.5) / 86400.0);
+  }
+  COleDateTime invalid;
+  invalid.SetStatus(COleDateTime::invalid);
+  COleDateTime null;
+  null.SetStatus(COleDateTime::null);
+  COleDateTime outside;
+  outside.m_dt = last + 2;  // a valid status with no calendar day
+  values.insert(values.end(), {invalid, null, outside});
+
+  int compared = 0;
+  for (const int nType : {7, 8}) {
+    auto para = MandatoryDT(nType);
+    const char* const format = nType == 7 ? "%#Y&%#m&%#d" : "%#H&%#M";
+    for (const COleDateTime& value : values) {
+      para->m_dtValue = value;
+      const CString expected = value.Format(format);
+      CString appended("X=");
+      para->AppendFormat(appended, 0);
+      if (para->Format(0) != expected || appended != "X=" + expected) {
+        ADD_FAILURE() << "type " << nType << ", value " << value.m_dt << ": " << para->Format(0).View() << ", "
+                      << appended.View() << ", expected " << expected.View();
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 20000);
+}
+
 TEST(CDTParaTest, InitLeavesNoValue) {
   for (const int nType : {7, 8}) {
     SCOPED_TRACE(nType);

@@ -85,6 +85,29 @@ TEST_F(ResourcesTest, ExtensionModuleJoinsAndLeavesTheChain) {
   EXPECT_FALSE(text.LoadString(5000));
 }
 
+// What is computed from a string is kept with the revision; every change of
+// what a look-up can find moves it.
+TEST_F(ResourcesTest, RevisionMovesWithEveryChangeOfTheStrings) {
+  UINT revision = AfxGetStringResourceRevision();
+  CString text;
+  text.LoadString(797);
+  EXPECT_EQ(revision, AfxGetStringResourceRevision());  // looking up changes nothing
+
+  AfxSetHostStringTable(AfxGetHostStringTable());  // even the same table again
+  EXPECT_NE(revision, AfxGetStringResourceRevision());
+  revision = AfxGetStringResourceRevision();
+
+  AFX_EXTENSION_MODULE module;
+  AfxInitExtensionModule(module, ModuleHandle(1));
+  EXPECT_EQ(revision, AfxGetStringResourceRevision());  // not on the chain yet
+  CDynLinkLibrary* library = new CDynLinkLibrary(module);
+  EXPECT_NE(revision, AfxGetStringResourceRevision());
+  revision = AfxGetStringResourceRevision();
+  delete library;
+  EXPECT_NE(revision, AfxGetStringResourceRevision());
+  AfxTermExtensionModule(module);
+}
+
 TEST_F(ResourcesTest, EndingOneModuleLeavesTheOthers) {
   AFX_EXTENSION_MODULE first, second;
   AfxInitExtensionModule(first, ModuleHandle(1));
