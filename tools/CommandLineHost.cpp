@@ -1,7 +1,6 @@
 // The host's side of the library's contract: strings and windows.
 #include "tools/CommandLineHost.h"
 
-#include "command/Cmd.h"
 #include "host/HostContract.h"
 
 namespace mmlkit_tool {
@@ -60,6 +59,18 @@ void CEventAnsweringChild::PostNcDestroy() {
   *m_pDeleted = true;
   CMDIChildWnd::PostNcDestroy();
 }
+
+ShownCommand::ShownCommand(CCmd& command) : m_command(command) {
+  m_command.RegisterEvent();
+  // Registered parameters ask the host for their items, as they do when a
+  // host opens their list.
+  for (int i = 0; i < m_command.GetParaCount(); ++i) {
+    CParaItem* parameter = m_command.GetParaArray().GetAt(i);
+    if (parameter != nullptr && !parameter->m_szEventID.IsEmpty()) parameter->FillEventSubscribeData();
+  }
+}
+
+ShownCommand::~ShownCommand() { m_command.UnRegisterEvent(); }
 
 CommandLineHost::CommandLineHost(const DefinitionFile& definition) : m_definition(definition), m_application("mmlkit") {
   AfxSetHostStringTable(m_definition.strings);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "command/Cmd.h"
 #include "platform/afx.h"
 #include "tools/DefinitionFile.h"
 
@@ -50,6 +51,21 @@ class CEventAnsweringChild : public CMDIChildWnd {
  private:
   const std::map<std::string, CStringArray>& m_events;
   bool* m_pDeleted;
+};
+
+// A command as a host shows it: its event subscriptions registered with
+// the host and its dynamic enumerations filled with the host's items; the
+// subscriptions are withdrawn when it goes.
+class ShownCommand {
+ public:
+  // The command must outlive this object.
+  explicit ShownCommand(CCmd& command);
+  ~ShownCommand();
+  ShownCommand(const ShownCommand&) = delete;
+  ShownCommand& operator=(const ShownCommand&) = delete;
+
+ private:
+  CCmd& m_command;
 };
 
 class CommandLineHost {

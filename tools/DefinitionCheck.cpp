@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "host/HostContract.h"
@@ -51,6 +52,30 @@ std::string Numbered(const char* what, std::size_t index, std::string_view name)
   return text;
 }
 
+// For each element that takes part, the index of the first element before
+// it with the same key; -1 for the others.
+std::vector<int> FirstWithSameKey(const std::vector<std::string_view>& keys, const std::vector<char>& takesPart) {
+  std::vector<int> order;
+  order.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (takesPart[i]) order.push_back(static_cast<int>(i));
+  }
+  std::sort(order.begin(), order.end(), [&keys](int a, int b) {
+    const std::string_view& left = keys[static_cast<std::size_t>(a)];
+    const std::string_view& right = keys[static_cast<std::size_t>(b)];
+    return left != right ? left < right : a < b;
+  });
+  std::vector<int> first(keys.size(), -1);
+  for (std::size_t k = 1, start = 0; k < order.size(); ++k) {
+    if (keys[static_cast<std::size_t>(order[k])] != keys[static_cast<std::size_t>(order[k - 1])]) {
+      start = k;
+    } else {
+      first[static_cast<std::size_t>(order[k])] = order[start];
+    }
+  }
+  return first;
+}
+
 void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                       std::vector<DefinitionProblem>& problems) {
   const bool enumeration = record.m_nParaType == 3 || record.m_nParaType == 4;
@@ -71,6 +96,14 @@ void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const
     Add(problems, place,
         "an enumeration needs items (m_aEnumValue and m_aEnumName) or an event subscription (m_szEventSubscribe)");
     return;
+  }
+  for (int i = 0; i < values && !dynamic; ++i) {
+    const CString& value = record.m_aEnumValue.GetAt(i);
+    if (!IsBareWritable(AfxTrimmedView(value.View()))) {
+      Add(problems, place,
+          "m_aEnumValue[" + std::to_string(i) + "] " + Quoted(value) +
+              " cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' or a control character");
+    }
   }
   if (record.m_nParaType == 4 && states == 0 && names > 0 && !dynamic) {
     Add(problems, place, "a bit field needs one default state (0 or 1) per item in m_aEnumDefault");
@@ -113,6 +146,23 @@ void CheckLimits(const SParaItem& record, const UnreadFields& unread, const Reco
   }
 }
 
+// A default of the text family that the parameter could not write.
+void CheckDefaultWritable(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                          std::vector<DefinitionProblem>& problems) {
+  const int type = record.m_nParaType;
+  if (record.m_szDefault.IsEmpty() || IsUnread(unread, "m_szDefault") || IsUnread(unread, "m_nParaType")) return;
+  if (type != 1 && type != 5 && type != 6 && type != 9 && (type != 0 || record.m_szDefault.Find("Equal") >= 0)) return;
+  const std::unique_ptr<CParaItem> probe(CParaItemArray::CreateParaItem(type));
+  if (probe == nullptr) return;
+  *probe = record;
+  probe->Init();
+  if (probe->HasUnsafeValue()) {
+    Add(problems, place,
+        "the default " + Quoted(record.m_szDefault) +
+            " cannot be written into MML text, which has no escapes for the characters it holds");
+  }
+}
+
 void CheckSubscription(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                        const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
   if (record.m_szEventSubscribe.IsEmpty() || IsUnread(unread, "m_szEventSubscribe")) return;
@@ -147,6 +197,12 @@ std::string ConversionKinds(const CString& pattern) {
 }
 
 }  // namespace
+
+bool IsBareWritable(std::string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char ch) {
+    return static_cast<unsigned char>(ch) < 0x20 || std::strchr("\",;:", ch) != nullptr;
+  });
+}
 
 std::string RecordPlace::Describe() const {
   std::string text = Numbered("command", command, commandName);
@@ -202,61 +258,63 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
   }
   CheckEnumeration(record, unread, place, problems);
   CheckLimits(record, unread, place, problems);
+  CheckDefaultWritable(record, unread, place, problems);
   CheckSubscription(record, unread, place, events, problems);
 }
 
 void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>& readings, const RecordPlace& place,
                        std::vector<DefinitionProblem>& problems) {
-  const int count = std::min(command.m_aParas.GetSize(), static_cast<int>(readings.size()));
-  std::vector<std::string_view> displayNames;
-  displayNames.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    displayNames.push_back(AfxTrimmedView(command.m_aParas.GetAt(i)->m_szDisplayName.View()));
-  for (int j = 0; j < count; ++j) {
-    const SParaItem& record = *command.m_aParas.GetAt(j);
-    const ParameterReading& reading = readings[static_cast<std::size_t>(j)];
-    const RecordPlace here = ParameterPlace(place, reading.index, record);
-    const bool nameKnown = !IsUnread(reading.unread, "m_szDisplayName") && !IsUnread(reading.unread, "m_bConstant");
-    const std::string_view displayName = displayNames[static_cast<std::size_t>(j)];
-    bool displayNameReported = false;
-    bool mmlNameReported = false;
-    for (int i = 0; i < j; ++i) {
-      const SParaItem& earlier = *command.m_aParas.GetAt(i);
-      const ParameterReading& earlierReading = readings[static_cast<std::size_t>(i)];
-      const auto other = [&earlier, &earlierReading] {
-        return Numbered("parameter", earlierReading.index,
-                        earlier.m_szMMLName.IsEmpty() ? earlier.m_szDisplayName.View() : earlier.m_szMMLName.View());
-      };
-      // A host sets parameters by display name; constant ones take no value.
-      if (!displayNameReported && nameKnown && !record.m_bConstant && !earlier.m_bConstant &&
-          !IsUnread(earlierReading.unread, "m_szDisplayName") &&
-          displayNames[static_cast<std::size_t>(i)] == displayName) {
-        Add(problems, here,
-            displayName.empty() ? "has no display name (m_szDisplayName), nor has " + other() +
-                                      "; a host sets parameters by display name and reaches only the first of them"
-                                : "has the same display name \"" + std::string(displayName) + "\" as " + other() +
-                                      "; a host sets parameters by display name and reaches only the first of them");
-        displayNameReported = true;
-      }
-      if (!mmlNameReported && !record.m_szMMLName.IsEmpty() && earlier.m_szMMLName == record.m_szMMLName) {
-        Add(problems, here,
-            "has the same MML name " + Quoted(record.m_szMMLName) + " as " + other() +
-                "; the command text would carry it twice");
-        mmlNameReported = true;
-      }
+  const std::size_t count = std::min(static_cast<std::size_t>(command.m_aParas.GetSize()), readings.size());
+  const auto record = [&command](std::size_t i) -> const SParaItem& {
+    return *command.m_aParas.GetAt(static_cast<int>(i));
+  };
+  // A host sets parameters by display name, trimmed; constant ones take no
+  // value and so take no part.
+  std::vector<std::string_view> displayNames(count);
+  std::vector<std::string_view> mmlNames(count);
+  std::vector<char> settable(count);
+  std::vector<char> named(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    displayNames[i] = AfxTrimmedView(record(i).m_szDisplayName.View());
+    mmlNames[i] = record(i).m_szMMLName.View();
+    settable[i] = !record(i).m_bConstant && !IsUnread(readings[i].unread, "m_szDisplayName") &&
+                  !IsUnread(readings[i].unread, "m_bConstant");
+    named[i] = !mmlNames[i].empty();
+  }
+  const std::vector<int> sameDisplayName = FirstWithSameKey(displayNames, settable);
+  const std::vector<int> sameMMLName = FirstWithSameKey(mmlNames, named);
+  const auto other = [&record, &readings](int i) {
+    const SParaItem& earlier = record(static_cast<std::size_t>(i));
+    return Numbered("parameter", readings[static_cast<std::size_t>(i)].index,
+                    earlier.m_szMMLName.IsEmpty() ? earlier.m_szDisplayName.View() : earlier.m_szMMLName.View());
+  };
+  for (std::size_t j = 0; j < count; ++j) {
+    const RecordPlace here = ParameterPlace(place, readings[j].index, record(j));
+    if (sameDisplayName[j] >= 0) {
+      const std::string_view displayName = displayNames[j];
+      Add(problems, here,
+          (displayName.empty()
+               ? "has no display name (m_szDisplayName), nor has " + other(sameDisplayName[j])
+               : "has the same display name \"" + std::string(displayName) + "\" as " + other(sameDisplayName[j])) +
+              "; a host sets parameters by display name and reaches only the first of them");
+    }
+    if (sameMMLName[j] >= 0) {
+      Add(problems, here,
+          "has the same MML name " + Quoted(record(j).m_szMMLName) + " as " + other(sameMMLName[j]) +
+              "; the command text would carry it twice");
     }
     // An "Equal to NAME" rule takes the value of an earlier decimal
     // parameter of that display name.
-    if (record.m_nParaType != 0 || record.m_szDefault.Find("Equal") < 0) continue;
-    const CString target = RuleTarget(record.m_szDefault);
+    const SParaItem& rule = record(j);
+    if (rule.m_nParaType != 0 || rule.m_szDefault.Find("Equal") < 0) continue;
+    const CString target = RuleTarget(rule.m_szDefault);
     bool found = false;
-    for (int i = 0; i < j && !found; ++i) {
-      const SParaItem& earlier = *command.m_aParas.GetAt(i);
-      found = earlier.m_nParaType == 0 && earlier.m_szDisplayName.CompareNoCase(target) == 0;
+    for (std::size_t i = 0; i < j && !found; ++i) {
+      found = record(i).m_nParaType == 0 && record(i).m_szDisplayName.CompareNoCase(target) == 0;
     }
     if (!found) {
       Add(problems, here,
-          "the rule " + Quoted(record.m_szDefault) + " names no earlier decimal parameter with the display name " +
+          "the rule " + Quoted(rule.m_szDefault) + " names no earlier decimal parameter with the display name " +
               Quoted(target));
     }
   }

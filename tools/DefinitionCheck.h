@@ -56,6 +56,10 @@ void CheckEventUse(const std::vector<std::unique_ptr<SCmd>>& commands,
 // an empty text when it does, otherwise what it should hold.
 std::string CheckStringPattern(UINT id, const CString& pattern);
 
+// Whether a text can be written bare into MML text, which has no escapes:
+// not empty, and without '"', ',', ';', ':' or control characters.
+bool IsBareWritable(std::string_view text);
+
 // The event id a parameter subscribes to, read as the library reads it;
 // empty when the subscription text names none.
 CString SubscribedEvent(const SParaItem& record);

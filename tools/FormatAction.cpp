@@ -354,6 +354,7 @@ int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   CCmd command(*record);
+  const ShownCommand shown(command);
   std::vector<std::string> problems;
   Formatter formatter(command, problems);
   if (!formatter.Collect(request.assignments, err)) return kExitUsage;

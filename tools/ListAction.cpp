@@ -110,6 +110,7 @@ int ListAction(const std::string& file, const std::string* commandName, std::ost
   const SCmd* record = FindCommandOrExplain(definition, *commandName, err);
   if (record == nullptr) return kExitUsage;
   CCmd command(*record);
+  const ShownCommand shown(command);
   ListParameters(command, out);
   return kExitDone;
 }

@@ -110,14 +110,15 @@ class CArray : public CObject {
     return valid;
   }
   // Where an out-of-range reference goes: a scratch element, reset on every
-  // use, that belongs to no index.
-  TYPE& OutOfRange() const {
-    m_outOfRange = TYPE();
-    return m_outOfRange;
+  // use, that belongs to no array. The platform has one thread, so one per
+  // element type serves every array and no array pays for it in size.
+  static TYPE& OutOfRange() {
+    static TYPE scratch{};
+    scratch = TYPE();
+    return scratch;
   }
 
   std::vector<TYPE> m_elements;
-  mutable TYPE m_outOfRange{};
 };
 
 // Hash functions for CMap keys, as MFC computes them.

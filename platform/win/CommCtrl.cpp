@@ -1,6 +1,8 @@
 // The common controls' initialization flags.
 #include "platform/win/CommCtrl.h"
 
+#include "platform/controls/DateTimePicker.h"
+#include "platform/controls/IPAddress.h"
 #include "platform/win/Faults.h"
 
 namespace {
@@ -11,6 +13,9 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
   if (picce == nullptr || picce->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
   if (AfxTakeCommonControlsFault()) return FALSE;
   g_initialized |= picce->dwICC;
+  // The classes of the controls that this platform has.
+  if ((picce->dwICC & ICC_INTERNET_CLASSES) != 0) AfxRegisterIPAddressClass();
+  if ((picce->dwICC & ICC_DATE_CLASSES) != 0) AfxRegisterDateTimePickClass();
   return TRUE;
 }
 

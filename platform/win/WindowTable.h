@@ -14,6 +14,7 @@
 #include "platform/core/String.h"
 #include "platform/win/Geometry.h"
 #include "platform/win/Messages.h"
+#include "platform/win/ScrollBar.h"
 #include "platform/win/WndClass.h"
 
 class CWnd;
@@ -61,6 +62,8 @@ struct CWindowState {
   std::vector<HWND> children;
   bool bDestroying = false;
   std::unique_ptr<CWindowExtra> extra;
+  // The horizontal and the vertical bar (SB_HORZ, SB_VERT).
+  CScrollBarState scrollBars[2];
 };
 
 // The record of a live window; null for a dead or unknown handle.

@@ -82,6 +82,31 @@ TEST_F(CommandLineHostTest, RecordsRegisteredAndWithdrawnEvents) {
   EXPECT_EQ(host.GetChild()->m_withdrawn[0], "CELLS");
 }
 
+TEST_F(CommandLineHostTest, AShownCommandHasItsEventsRegisteredAndItsItemsFetched) {
+  CommandLineHost host(definition);
+  ASSERT_TRUE(host.HasWindows());
+  SCmd record;
+  record.m_szCmdName = "ADD NCELL";
+  auto* parameter = new SParaItem;
+  parameter->m_nParaType = 3;
+  parameter->m_szMMLName = "NBRCELL";
+  parameter->m_szEventSubscribe = "EVENT_ID=CELLS";
+  record.m_aParas.Add(parameter);
+  CCmd command(record);
+  {
+    const ShownCommand shown(command);
+    const CParaItem& item = *command.GetParaArray().GetAt(0);
+    EXPECT_EQ(item.m_szEventID, "CELLS");
+    ASSERT_EQ(item.m_AttributeItem.m_aEnumName.GetSize(), 2);
+    EXPECT_EQ(item.m_AttributeItem.m_aEnumName.GetAt(1), "SOUTH");
+    EXPECT_EQ(item.m_AttributeItem.m_aEnumValue.GetAt(1), "SOUTH");
+    EXPECT_EQ(host.GetChild()->m_registered, std::vector<CString>{"CELLS"});
+    EXPECT_TRUE(host.GetChild()->m_withdrawn.empty());
+  }
+  EXPECT_EQ(host.GetChild()->m_withdrawn, std::vector<CString>{"CELLS"});
+  EXPECT_TRUE(command.GetParaArray().GetAt(0)->m_szEventID.IsEmpty());
+}
+
 TEST_F(CommandLineHostTest, AWindowThatCannotBeCreatedLeavesAHostWithoutWindows) {
   // The frame itself, and the frame's MDI client, which fails the frame's
   // creation from inside: each frees what it made, exactly once.

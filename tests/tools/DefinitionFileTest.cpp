@@ -194,6 +194,21 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
       {"enumeration without items", OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id"})"),
        place + "an enumeration needs items (m_aEnumValue and m_aEnumName) or an event subscription "
                "(m_szEventSubscribe)"},
+      {"item that MML cannot carry",
+       OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id", "m_aEnumValue": ["A", "B;C"],
+                      "m_aEnumName": ["a", "b"]})"),
+       place + "m_aEnumValue[1] \"B;C\" cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' "
+               "or a control character"},
+      {"default that MML cannot carry",
+       OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "ID", "m_szDisplayName": "Id", "m_szDefault": "a\"b"})"),
+       place + "the default \"a\"b\" cannot be written into MML text, which has no escapes for the characters it "
+               "holds"},
+      {"event item that MML cannot carry",
+       OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id",
+                      "m_szEventSubscribe": "EVENT_ID=7"})",
+                  R"(, "events": {"7": ["A", "B:C"]})"),
+       "f.json: events: event \"7\": item 2 \"B:C\" cannot be written into MML text: it is empty or holds '\"', "
+       "',', ';', ':' or a control character"},
       {"limits crossed", OneCommand("{" + decimal + R"(, "m_nMin": 5, "m_nMax": 1})"),
        place + "m_nMin 5 is above m_nMax 1: no value is within the limits"},
       {"default outside limits", OneCommand("{" + decimal + R"(, "m_nMin": 1, "m_nMax": 9, "m_szDefault": "10"})"),

@@ -104,6 +104,18 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "ADD CELL:CELLID=12,CELLNAME=\"North\",BAND=GSM900,LAC=100,CI=7,TXPOWER=63;\n",
        "",
        0},
+      {{kExample, "ADD NCELL", "Cell ID=12", "Neighbour cell=HARBOUR"},
+       "ADD NCELL:CELLID=12,NBRCELL=HARBOUR;\n",
+       "",
+       0},
+      {{kExample, "ADD NCELL", "Cell ID=12", "Neighbour cell=EAST"},
+       "",
+       "mmlkit: Neighbour cell (NBRCELL) refuses \"EAST\": it takes \"NORTH\", \"SOUTH\" or \"HARBOUR\"\n",
+       1},
+      {{kExample, "ADD NCELL", "Cell ID=12", "Neighbour cell=NORTH", "Neighbour cell=SOUTH"},
+       "",
+       "mmlkit: Neighbour cell (NBRCELL) takes one value, not 2 (\"NORTH\" and \"SOUTH\")\n",
+       1},
       {{kExample, "ADD SIGLNK", "Link ID=3", "Peer IP address=10.0.0.3", "Destination point code=1a2B"},
        "ADD SIGLNK:LNKID=3,PEERIP=\"10.0.0.3\",DPC=H'1a2B,LNKTYPE=SCTP;\n",
        "",
@@ -207,6 +219,13 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
             "TXPOWER   \"Transmit power\"      decimal, optional\n"
             "          Range 0 to 63\n"
             "          Default 40\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", kExample, "ADD NCELL"}),
+            "ADD NCELL: Add neighbour cell, 2 parameters\n"
+            "CELLID   \"Cell ID\"         decimal, mandatory, locate key\n"
+            "         Range 0 to 65535\n"
+            "NBRCELL  \"Neighbour cell\"  enumeration, mandatory\n"
+            "         Items of event CELLS: \"NORTH\", \"SOUTH\" and \"HARBOUR\"\n",
             "", 0);
   ExpectRun(RunProgram({"list", kExample, "SET ALMFLT"}),
             "SET ALMFLT: Set alarm filter, 3 parameters\n"

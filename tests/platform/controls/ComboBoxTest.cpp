@@ -1,0 +1,263 @@
+// The drop-down-list combo box: its entries and selection, the drop-down
+// list window with its colours, the keyboard, clicks on entries and
+// elsewhere, the notifications in their order, creation faults and its
+// snapshot.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/controls/ComboBox.h"
+#include "tests/platform/controls/ControlsTestSupport.h"
+
+namespace {
+
+using controls_test::ControlsTest;
+
+// A combo box that records the colour requests that reach its own map.
+class CColouredCombo : public CComboBox {
+ public:
+  std::vector<std::pair<UINT, HWND>> asked;
+
+ protected:
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    asked.emplace_back(nCtlColor, AfxGetSafeHwnd(pWnd));
+    return CComboBox::OnCtlColor(pDC, pWnd, nCtlColor);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColouredCombo, CComboBox)
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+class ComboBoxTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(10, 10, 160, 110), parent.get(), 4));
+    combo.AddString("one");
+    combo.AddString("two");
+    combo.AddString("three");
+    parent->received.clear();
+  }
+  HWND List() const { return AfxGetComboListWindow(combo.m_hWnd); }
+  std::vector<UINT> Notifications() const { return parent->NotificationsExcept({CBN_SETFOCUS, CBN_KILLFOCUS}); }
+  // The middle of an entry of the dropped list, on the screen.
+  CPoint Entry(int nIndex) const {
+    CRect list;
+    ::GetWindowRect(List(), &list);
+    return CPoint(list.left + 20, list.top + 1 + nIndex * 13 + 6);
+  }
+
+  CColouredCombo combo;
+};
+
+TEST_F(ComboBoxTest, EntriesAndTheSelectionAreReadAndSetWithoutNotifications) {
+  EXPECT_EQ(combo.GetCount(), 3);
+  CString text;
+  combo.GetLBText(2, text);
+  EXPECT_EQ(text, "three");
+  char buffer[16] = {};
+  EXPECT_EQ(combo.GetLBText(1, buffer), 3);
+  EXPECT_STREQ(buffer, "two");
+  EXPECT_EQ(combo.GetLBText(3, buffer), CB_ERR);
+  combo.GetLBText(-1, text);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(combo.GetLBTextLen(0), 3);
+
+  EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+  EXPECT_EQ(combo.SetCurSel(1), 1);
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  combo.GetWindowText(text);
+  EXPECT_EQ(text, "two");
+  EXPECT_EQ(combo.SetCurSel(5), CB_ERR);
+  EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+  combo.GetWindowText(text);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(combo.InsertString(0, "zero"), 0);
+  combo.SetCurSel(1);
+  EXPECT_EQ(combo.DeleteString(0), 3);
+  EXPECT_EQ(combo.GetCurSel(), 0);
+  EXPECT_EQ(combo.FindStringExact(-1, "TWO"), 1);
+  EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(ComboBoxTest, TheControlIsOneEntryHighAndItsListDropsBelowIt) {
+  CRect window;
+  combo.GetWindowRect(&window);
+  EXPECT_EQ(window, CRect(110, 110, 260, 131));
+  CRect dropped;
+  combo.GetDroppedControlRect(&dropped);
+  EXPECT_EQ(dropped, CRect(110, 110, 260, 210));
+  EXPECT_FALSE(::IsWindowVisible(List()));
+
+  combo.ShowDropDown();
+  EXPECT_TRUE(combo.GetDroppedState());
+  EXPECT_TRUE(::IsWindowVisible(List()));
+  CRect list;
+  ::GetWindowRect(List(), &list);
+  // Three entries of 13 pixels and the list's border.
+  EXPECT_EQ(list, CRect(110, 131, 260, 172));
+  // The list never takes the focus or the activation.
+  EXPECT_EQ(CWnd::GetFocus(), parent.get());
+  EXPECT_EQ(CWnd::GetActiveWindow(), parent.get());
+  combo.ShowDropDown(FALSE);
+  EXPECT_FALSE(::IsWindowVisible(List()));
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
+// A parent that fills the list when it is about to drop.
+class CFillingParent : public controls_test::CRecordingParent {
+ public:
+  CComboBox* pCombo = nullptr;
+  BOOL listVisibleAtDropDown = TRUE;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (HIWORD(wParam) == CBN_DROPDOWN && pCombo != nullptr) {
+      listVisibleAtDropDown = ::IsWindowVisible(AfxGetComboListWindow(pCombo->m_hWnd));
+      pCombo->AddString("late");
+    }
+    return CRecordingParent::OnCommand(wParam, lParam);
+  }
+};
+
+TEST_F(ComboBoxTest, DropDownIsNotifiedBeforeTheListOpens) {
+  CFillingParent filling;
+  ASSERT_TRUE(filling.CreateEx(0, nullptr, "filling", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+  CComboBox late;
+  ASSERT_TRUE(late.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &filling, 1));
+  filling.pCombo = &late;
+  late.ShowDropDown();
+  EXPECT_FALSE(filling.listVisibleAtDropDown);
+  CRect list;
+  ::GetWindowRect(AfxGetComboListWindow(late.m_hWnd), &list);
+  EXPECT_EQ(list.Height(), 15);
+  // A second request while open changes nothing.
+  late.ShowDropDown();
+  EXPECT_EQ(filling.Notifications(), std::vector<UINT>{CBN_DROPDOWN});
+}
+
+TEST_F(ComboBoxTest, TheControlAsksItselfForTheColoursOfItsListAndOfItsFace) {
+  combo.ShowDropDown();
+  input.Pump();
+  bool listAsked = false, faceAsked = false;
+  for (const auto& request : combo.asked) {
+    listAsked = listAsked || (request.first == CTLCOLOR_LISTBOX && request.second == List());
+    faceAsked = faceAsked || (request.first == CTLCOLOR_EDIT && request.second == combo.m_hWnd);
+  }
+  EXPECT_TRUE(listAsked);
+  EXPECT_TRUE(faceAsked);
+  // The default handling passes the requests on to the parent.
+  int forwarded = 0;
+  for (const controls_test::CReceived& entry : parent->received) {
+    forwarded += entry.message == WM_CTLCOLORLISTBOX && entry.hWndFrom == List();
+  }
+  EXPECT_GE(forwarded, 1);
+}
+
+TEST_F(ComboBoxTest, UpAndDownMoveTheSelectionAndEnterAndEscapeCloseTheList) {
+  combo.SetFocus();
+  input.TapKey(VK_DOWN);
+  EXPECT_EQ(combo.GetCurSel(), 0);
+  input.TapKey(VK_DOWN);
+  input.TapKey(VK_DOWN);
+  input.TapKey(VK_DOWN);
+  EXPECT_EQ(combo.GetCurSel(), 2);
+  input.TapKey(VK_UP);
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE}));
+
+  parent->received.clear();
+  input.TapKey(VK_F4);
+  EXPECT_TRUE(combo.GetDroppedState());
+  input.TapKey(VK_DOWN);
+  input.TapKey(VK_RETURN);
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_EQ(combo.GetCurSel(), 2);
+  input.TapKey(VK_DOWN, kAlt);
+  EXPECT_TRUE(combo.GetDroppedState());
+  input.TapKey(VK_ESCAPE);
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_EQ(CWnd::GetFocus(), &combo);
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP, CBN_DROPDOWN,
+                                                CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, ATypedLetterSelectsTheNextEntryBeginningWithIt) {
+  combo.SetFocus();
+  input.TypeText("t");
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  input.TypeText("T");
+  EXPECT_EQ(combo.GetCurSel(), 2);
+  input.TypeText("x");
+  EXPECT_EQ(combo.GetCurSel(), 2);
+}
+
+TEST_F(ComboBoxTest, AClickOpensTheListAndAClickOnAnEntryChoosesItAndCloses) {
+  input.Click(OnScreen(combo, 20, 5));
+  EXPECT_EQ(CWnd::GetFocus(), &combo);
+  EXPECT_TRUE(combo.GetDroppedState());
+  input.AdvanceClock(1000);
+  input.Click(Entry(2));
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_EQ(combo.GetCurSel(), 2);
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+  EXPECT_EQ(CWnd::GetFocus(), &combo);
+}
+
+TEST_F(ComboBoxTest, AClickElsewhereOnlyClosesTheList) {
+  CEdit other;
+  ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(10, 200, 100, 220), parent.get(), 9));
+  combo.SetFocus();
+  combo.ShowDropDown();
+  parent->received.clear();
+  input.Click(OnScreen(other, 5, 5));
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+  EXPECT_EQ(CWnd::GetFocus(), &combo);
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+  // Once closed, the next click reaches the other window.
+  input.AdvanceClock(1000);
+  input.Click(OnScreen(other, 5, 5));
+  EXPECT_EQ(CWnd::GetFocus(), &other);
+}
+
+TEST_F(ComboBoxTest, LosingTheFocusClosesTheList) {
+  combo.SetFocus();
+  combo.ShowDropDown();
+  parent->received.clear();
+  parent->SetFocus();
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_FALSE(::IsWindowVisible(List()));
+  EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS}));
+}
+
+TEST_F(ComboBoxTest, SnapshotShowsTheEntriesTheSelectionAndWhetherTheListIsOpen) {
+  combo.SetCurSel(1);
+  EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd),
+            "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible sel=1 closed items: \"one\", \"two\", "
+            "\"three\"\n");
+  combo.ShowDropDown();
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" sel=1 open items:"), -1);
+}
+
+TEST_F(ComboBoxTest, CreationFailsWhereTheFaultIsInjectedOnTheControlOrItsList) {
+  const char* classes[] = {WC_COMBOBOX, WC_COMBOLBOX};
+  for (const char* className : classes) {
+    SCOPED_TRACE(className);
+    AfxFailWindowCreation(1, className);
+    CComboBox failing;
+    EXPECT_FALSE(failing.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 50, 80), parent.get(), 3));
+    EXPECT_EQ(failing.m_hWnd, nullptr);
+  }
+}
+
+TEST_F(ComboBoxTest, DestroyingTheControlDestroysItsList) {
+  const HWND list = List();
+  combo.ShowDropDown();
+  combo.DestroyWindow();
+  EXPECT_FALSE(::IsWindow(list));
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The IP address control driven as a person uses it: typing, the focus
+// moving between the fields, the range correction, the notifications in
+// their order, and its messages and creation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/afx.h"
+#include "platform/testing/Testing.h"
+
+namespace {
+
+// One log of what the parent and the control hear, in order.
+typedef std::vector<CString> CEventLog;
+
+// The parent: records IPN_FIELDCHANGED and may change the value.
+class CRecordingParent : public CWnd {
+ public:
+  explicit CRecordingParent(CEventLog* pLog) : m_pLog(pLog) {}
+  // A value to put into iValue while handling the notification; -2 for none.
+  int m_nReplyValue = -2;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (message == WM_NOTIFY && header != nullptr && header->code == IPN_FIELDCHANGED) {
+      NMIPADDRESS* notify = reinterpret_cast<NMIPADDRESS*>(lParam);
+      CString line;
+      line.Format("changed id=%u field=%d value=%d", static_cast<UINT>(header->idFrom), notify->iField, notify->iValue);
+      m_pLog->push_back(line);
+      if (m_nReplyValue != -2) notify->iValue = m_nReplyValue;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  CEventLog* m_pLog;
+};
+
+// The control as a class over it sees it: its own WM_KILLFOCUS.
+class CRecordingAddressCtrl : public CIPAddressCtrl {
+ public:
+  explicit CRecordingAddressCtrl(CEventLog* pLog) : m_pLog(pLog) {}
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KILLFOCUS) {
+      const HWND hWndNew = reinterpret_cast<HWND>(wParam);
+      CString line("control kill focus to ");
+      if (hWndNew == nullptr) {
+        line += "nothing";
+      } else if (::GetParent(hWndNew) == m_hWnd) {
+        line += CString("field ") + CString(static_cast<char>('0' + ::GetDlgCtrlID(hWndNew)), 1);
+      } else {
+        line += "outside";
+      }
+      m_pLog->push_back(line);
+    }
+    return CIPAddressCtrl::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  CEventLog* m_pLog;
+};
+
+// A window that takes the focus when clicked, as a host's controls do.
+class CClickFocusWnd : public CWnd {
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_LBUTTONDOWN) SetFocus();
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class IPAddressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
+    ASSERT_TRUE(m_other.Create(nullptr, "other", WS_VISIBLE, CRect(0, 100, 100, 120), &m_parent, 2));
+    ASSERT_TRUE(m_address.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 130, 30), &m_parent, 7));
+  }
+  void TearDown() override { AfxResetPlatform(); }
+
+  HWND Field(int nIndex) const { return ::GetDlgItem(m_address.m_hWnd, nIndex); }
+  // The index of the field that has the focus, -1 when none has it.
+  int FocusedField() const {
+    const HWND focus = ::GetFocus();
+    return focus != nullptr && ::GetParent(focus) == m_address.m_hWnd ? ::GetDlgCtrlID(focus) : -1;
+  }
+  CString FieldText(int nIndex) const {
+    CString text;
+    CWnd::FromHandle(Field(nIndex))->GetWindowText(text);
+    return text;
+  }
+  CString Fields() const { return FieldText(0) + "|" + FieldText(1) + "|" + FieldText(2) + "|" + FieldText(3); }
+  void ClickField(int nIndex, int x = 2) {
+    m_input.Click(CInputDriver::ScreenPoint(CWnd::FromHandle(Field(nIndex)), CPoint(x, 2)));
+  }
+  void ClickOutside() { m_input.Click(CInputDriver::ScreenPoint(&m_other, CPoint(5, 5))); }
+
+  CEventLog m_log;
+  CRecordingParent m_parent{&m_log};
+  CClickFocusWnd m_other;
+  CRecordingAddressCtrl m_address{&m_log};
+  CInputDriver m_input;
+};
+
+TEST_F(IPAddressTest, TypingAnAddressMovesThroughTheFieldsAndNotifiesAsEachFieldIsLeft) {
+  ClickField(0);
+  m_log.clear();
+  m_input.TypeText("192.168.0.1");
+  EXPECT_EQ("192|168|0|1", Fields());
+  EXPECT_EQ(3, FocusedField());
+  // The dot typed right after a full field lands in a blank field and is
+  // swallowed, so the user may type the dots or not.
+  EXPECT_EQ(
+      (CEventLog{"changed id=7 field=0 value=192", "changed id=7 field=1 value=168", "changed id=7 field=2 value=0"}),
+      m_log);
+  DWORD address = 0;
+  EXPECT_EQ(4, m_address.GetAddress(address));
+  EXPECT_EQ(static_cast<DWORD>(MAKEIPADDRESS(192, 168, 0, 1)), address);
+  EXPECT_TRUE(AfxGetBeeps().empty());
+}
+
+TEST_F(IPAddressTest, LeavingTheControlNotifiesTheFieldThenTellsTheControl) {
+  ClickField(1);
+  m_input.TypeText("5");
+  ClickField(2);
+  m_input.TypeText("77");
+  ClickOutside();
+  // Moving between the fields never tells the control it lost the focus;
+  // only the click outside does, after the field's notification.
+  EXPECT_EQ(
+      (CEventLog{"changed id=7 field=1 value=5", "changed id=7 field=2 value=77", "control kill focus to outside"}),
+      m_log);
+  BYTE b0 = 9, b1 = 0, b2 = 0, b3 = 9;
+  EXPECT_EQ(2, m_address.GetAddress(b0, b1, b2, b3));
+  EXPECT_EQ(0, b0);
+  EXPECT_EQ(5, b1);
+  EXPECT_EQ(77, b2);
+  EXPECT_EQ(0, b3);
+}
+
+TEST_F(IPAddressTest, FocusLeavingForAnotherApplicationTellsTheControl) {
+  ClickField(3);
+  m_log.clear();
+  m_input.MoveFocusToOtherApplication();
+  EXPECT_EQ((CEventLog{"changed id=7 field=3 value=-1", "control kill focus to nothing"}), m_log);
+}
+
+TEST_F(IPAddressTest, ArrowsAndBackspaceMoveBetweenFieldsAtTheirEnds) {
+  m_address.SetAddress(10, 20, 30, 40);
+  m_address.SetFieldFocus(1);
+  struct Step {
+    UINT key;
+    int field;
+    LPCTSTR selection;
+  };
+  // The field entered by the focus has its text selected; Left and Right
+  // first collapse a selection, then move the caret, then leave the field.
+  const Step steps[] = {
+      {VK_RIGHT, 1, "sel=2-2"}, {VK_RIGHT, 2, "sel=0-0"}, {VK_RIGHT, 2, "sel=1-1"}, {VK_LEFT, 2, "sel=0-0"},
+      {VK_LEFT, 1, "sel=2-2"},  {VK_HOME, 1, "sel=0-0"},  {VK_LEFT, 0, "sel=2-2"},  {VK_LEFT, 0, "sel=1-1"},
+      {VK_END, 0, "sel=2-2"},   {VK_BACK, 0, "sel=1-1"},  {VK_BACK, 0, "sel=0-0"},  {VK_BACK, 0, "sel=0-0"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "key " << step.key << " to field " << step.field);
+    m_input.TapKey(step.key);
+    EXPECT_EQ(step.field, FocusedField());
+    EXPECT_NE(-1, AfxSnapshotWindowTree(::GetFocus()).Find(step.selection)) << AfxSnapshotWindowTree(::GetFocus());
+  }
+  EXPECT_EQ("|20|30|40", Fields());
+  // Backspace at the start of a field goes to the end of the previous one.
+  m_address.SetFieldFocus(2);
+  m_input.TapKey(VK_HOME);
+  m_input.TapKey(VK_BACK);
+  EXPECT_EQ(1, FocusedField());
+  m_input.TypeText("5");
+  EXPECT_EQ("|205|30|40", Fields());
+  EXPECT_EQ(2, FocusedField());
+}
+
+TEST_F(IPAddressTest, LeavingAFieldCorrectsItIntoItsRange) {
+  m_address.SetFieldRange(0, 1, 223);
+  m_address.SetFieldRange(1, 100, 10);
+  ClickField(0);
+  m_log.clear();
+  m_input.TypeText("0.");
+  m_input.TypeText("5.");
+  m_input.TypeText("250");
+  m_input.TypeText("999");
+  EXPECT_EQ("1|10|250|999", Fields());
+  ClickOutside();
+  EXPECT_EQ("1|10|250|255", Fields());
+  // Reversed bounds make the range 10 to 100.
+  EXPECT_EQ(
+      (CEventLog{"changed id=7 field=0 value=1", "changed id=7 field=1 value=10", "changed id=7 field=2 value=250",
+                 "changed id=7 field=3 value=255", "control kill focus to outside"}),
+      m_log);
+  EXPECT_EQ(0, ::SendMessage(m_address.m_hWnd, IPM_SETRANGE, 4, MAKEIPRANGE(0, 9)));
+}
+
+TEST_F(IPAddressTest, TheParentMayReplaceTheValueOfAChangedField) {
+  m_parent.m_nReplyValue = 42;
+  ClickField(0);
+  m_input.TypeText("7.");
+  EXPECT_EQ("42|||", Fields());
+  // A reply outside the field's range is ignored.
+  m_parent.m_nReplyValue = 300;
+  m_input.TypeText("8.");
+  EXPECT_EQ("42|8||", Fields());
+}
+
+TEST_F(IPAddressTest, RefusedCharactersBeep) {
+  ClickField(3);
+  m_input.TypeText("1a2-34");
+  EXPECT_EQ("|||123", Fields());
+  EXPECT_EQ(3u, AfxGetBeeps().size());
+  // Typing over the selection replaces it, within the three digits.
+  m_input.TapKey(VK_LEFT);
+  m_input.TapKey(VK_DELETE);
+  m_input.TypeText("9");
+  EXPECT_EQ("|||129", Fields());
+}
+
+TEST_F(IPAddressTest, AddressMessagesAnswerAsTheControlDoes) {
+  EXPECT_TRUE(m_address.IsBlank());
+  DWORD address = 1;
+  EXPECT_EQ(0, m_address.GetAddress(address));
+  EXPECT_EQ(0u, address);
+
+  m_address.SetAddress(0xC0A80001);
+  EXPECT_EQ("192|168|0|1", Fields());
+  EXPECT_FALSE(m_address.IsBlank());
+  EXPECT_EQ(4, m_address.GetAddress(address));
+  EXPECT_EQ(0xC0A80001u, address);
+
+  // A field emptied by the user reads as 0 and is not counted.
+  m_address.SetFieldFocus(2);
+  m_input.TapKey(VK_DELETE);
+  EXPECT_EQ(3, m_address.GetAddress(address));
+  EXPECT_EQ(0xC0A80001u, address);
+  EXPECT_EQ(2, FocusedField());
+
+  // Past the last field, the focus goes to the first blank field.
+  m_address.SetFieldFocus(9);
+  EXPECT_EQ(2, FocusedField());
+
+  m_address.ClearAddress();
+  EXPECT_TRUE(m_address.IsBlank());
+  EXPECT_EQ("|||", Fields());
+}
+
+TEST_F(IPAddressTest, SnapshotShowsTheAddressAndTheFocusedField) {
+  m_address.SetAddress(10, 0, 0, 1);
+  m_address.SetFieldRange(0, 1, 255);
+  m_address.SetFieldFocus(1);
+  EXPECT_EQ(
+      "SysIPAddress32 \"\" id=7 (10,10)-(130,30) style=0x50800000 visible address=10.0.0.1\n"
+      "  IPAddressField \"10\" id=0 (0,0)-(24,18) style=0x50000000 visible range=1-255\n"
+      "  IPAddressField \"0\" id=1 (29,0)-(53,18) style=0x50000000 visible focus sel=0-1\n"
+      "  IPAddressField \"0\" id=2 (58,0)-(82,18) style=0x50000000 visible\n"
+      "  IPAddressField \"1\" id=3 (87,0)-(111,18) style=0x50000000 visible\n",
+      AfxSnapshotWindowTree(m_address.m_hWnd));
+  m_address.ClearAddress();
+  EXPECT_NE(-1, AfxSnapshotWindowTree(m_address.m_hWnd).Find("style=0x50800000 visible blank\n"));
+}
+
+TEST_F(IPAddressTest, FocusGivenToTheControlGoesToTheFirstField) {
+  m_address.SetAddress(1, 2, 3, 4);
+  m_address.SetFocus();
+  EXPECT_EQ(0, FocusedField());
+  EXPECT_EQ((CEventLog{"control kill focus to field 0"}), m_log);
+}
+
+TEST(IPAddressCreationTest, CreationFailsWhereTheFaultIsInjected) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "frame", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+  struct Case {
+    LPCTSTR name;
+    void (*inject)();
+  };
+  const Case cases[] = {
+      {"control window", [] { AfxFailWindowCreation(1, WC_IPADDRESS); }},
+      {"a field window", [] { AfxFailWindowCreation(1, AFX_WC_IPADDRESSFIELD); }},
+      {"common controls", [] { AfxFailCommonControls(1); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.inject();
+    CIPAddressCtrl address;
+    EXPECT_FALSE(address.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &parent, 3));
+    EXPECT_EQ(nullptr, address.m_hWnd);
+    // Nothing is left behind: the fields made before the failure are gone.
+    EXPECT_EQ(nullptr, ::GetWindow(parent.m_hWnd, GW_CHILD));
+  }
+  CIPAddressCtrl address;
+  EXPECT_TRUE(address.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &parent, 3));
+  EXPECT_NE(0u, AfxGetInitializedCommonControls() & ICC_INTERNET_CLASSES);
+  AfxResetPlatform();
+}
+
+}  // namespace
