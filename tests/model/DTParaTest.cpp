@@ -14,20 +14,7 @@
 
 namespace {
 
-// The dynamic class of a parameter.
-const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
-
-CStringArray Texts(std::initializer_list<const char*> texts) {
-  CStringArray array;
-  for (const char* text : texts) array.Add(text);
-  return array;
-}
-
-std::vector<std::string> ToVector(const CStringArray& array) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < array.GetSize(); ++i) texts.emplace_back(array.GetAt(i));
-  return texts;
-}
+using namespace modeltest;
 
 std::unique_ptr<CDTPara> MandatoryDT(int nType) {
   CAttributeItem def;

@@ -12,20 +12,11 @@
 #include "model/BitPara.h"
 #include "model/ListPara.h"
 #include "tests/support/TestHost.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
-std::vector<std::string> ToVector(const CStringArray& array) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < array.GetSize(); ++i) texts.emplace_back(array.GetAt(i));
-  return texts;
-}
-
-std::vector<DWORD> ToVector(const CDWordArray& array) {
-  std::vector<DWORD> states;
-  for (int i = 0; i < array.GetSize(); ++i) states.push_back(array.GetAt(i));
-  return states;
-}
+using namespace modeltest;
 
 // A host window that fills every array it is given but answers 0, and
 // records the messages that reach it.

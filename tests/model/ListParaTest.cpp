@@ -10,44 +10,15 @@
 #include <vector>
 
 #include "model/ListPara.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
-// The dynamic class of a parameter.
-const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
-
-CStringArray Texts(std::initializer_list<const char*> texts) {
-  CStringArray array;
-  for (const char* text : texts) array.Add(text);
-  return array;
-}
-
-CDWordArray States(std::initializer_list<DWORD> states) {
-  CDWordArray array;
-  for (const DWORD state : states) array.Add(state);
-  return array;
-}
-
-std::vector<std::string> ToVector(const CStringArray& array) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < array.GetSize(); ++i) texts.emplace_back(array.GetAt(i));
-  return texts;
-}
-
-std::vector<DWORD> ToVector(const CDWordArray& array) {
-  std::vector<DWORD> states;
-  for (int i = 0; i < array.GetSize(); ++i) states.push_back(array.GetAt(i));
-  return states;
-}
+using namespace modeltest;
 
 CAttributeItem Definition(std::initializer_list<const char*> values, std::initializer_list<const char*> names,
                           std::initializer_list<DWORD> defaults) {
-  CAttributeItem def;
-  def.m_nType = 3;
-  def.m_aEnumValue.Copy(Texts(values));
-  def.m_aEnumName.Copy(Texts(names));
-  def.m_aEnumDefault.Copy(States(defaults));
-  return def;
+  return EnumDefinition(3, values, names, defaults);
 }
 
 // The made-up definition of three modes, AUTO by default.

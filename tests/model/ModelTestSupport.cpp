@@ -130,4 +130,38 @@ template void ExpectFieldsDiffer(const std::vector<Field<SAttributeItem>>&, cons
                                  const SAttributeItem&);
 template void ExpectFieldsDiffer(const std::vector<Field<CParaItem>>&, const CParaItem&, const CParaItem&);
 
+CStringArray Texts(std::initializer_list<const char*> texts) {
+  CStringArray array;
+  for (const char* text : texts) array.Add(text);
+  return array;
+}
+
+CDWordArray States(std::initializer_list<DWORD> states) {
+  CDWordArray array;
+  for (const DWORD state : states) array.Add(state);
+  return array;
+}
+
+std::vector<std::string> ToVector(const CStringArray& array) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < array.GetSize(); ++i) texts.emplace_back(array.GetAt(i));
+  return texts;
+}
+
+std::vector<DWORD> ToVector(const CDWordArray& array) {
+  std::vector<DWORD> states;
+  for (int i = 0; i < array.GetSize(); ++i) states.push_back(array.GetAt(i));
+  return states;
+}
+
+CAttributeItem EnumDefinition(int nType, std::initializer_list<const char*> values,
+                              std::initializer_list<const char*> names, std::initializer_list<DWORD> defaults) {
+  CAttributeItem def;
+  def.m_nType = nType;
+  def.m_aEnumValue.Copy(Texts(values));
+  def.m_aEnumName.Copy(Texts(names));
+  def.m_aEnumDefault.Copy(States(defaults));
+  return def;
+}
+
 }  // namespace modeltest

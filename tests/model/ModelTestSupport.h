@@ -6,12 +6,25 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "model/ParaItem.h"
 
 namespace modeltest {
+
+// The dynamic class of a parameter.
+inline const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
+
+CStringArray Texts(std::initializer_list<const char*> texts);
+CDWordArray States(std::initializer_list<DWORD> states);
+std::vector<std::string> ToVector(const CStringArray& array);
+std::vector<DWORD> ToVector(const CDWordArray& array);
+// A definition of type nType with the three enumeration lists given.
+CAttributeItem EnumDefinition(int nType, std::initializer_list<const char*> values,
+                              std::initializer_list<const char*> names, std::initializer_list<DWORD> defaults);
 
 std::string FieldText(int value);
 std::string FieldText(const CString& value);

@@ -13,11 +13,11 @@
 #include "model/ParaItemArray.h"
 #include "model/TextPara.h"
 #include "tests/support/TestHost.h"
+#include "tests/model/ModelTestSupport.h"
 
 namespace {
 
-// The dynamic class of a parameter.
-const std::type_info& ClassOf(const CParaItem* item) { return typeid(*item); }
+using namespace modeltest;
 
 // A record the host fills: type code, MML name, default text, and for
 // enumerations two items (A/Item A, B/Item B) with B on by default.
@@ -39,12 +39,6 @@ SParaItem* NewRecord(int nType, const char* mmlName, const char* defaultText = "
 void AddRecord(SParaItemArray& records, SParaItem* record) { records.Add(record); }
 
 void AddItem(CParaItemArray& items, CParaItem* item) { items.Add(item); }
-
-CStringArray Texts(std::initializer_list<const char*> texts) {
-  CStringArray array;
-  for (const char* text : texts) array.Add(text);
-  return array;
-}
 
 class ParaItemArrayTest : public testing::Test {
  protected:
