@@ -216,7 +216,8 @@ class CMap : public CObject {
   static POSITION ToPosition(const CAssoc* assoc) { return reinterpret_cast<POSITION>(const_cast<CAssoc*>(assoc)); }
   CAssoc* Find(ARG_KEY key) const {
     if (m_buckets.empty()) return nullptr;
-    for (CAssoc* assoc = m_buckets[HashKey(key) % m_buckets.size()].get(); assoc != nullptr; assoc = assoc->pNext.get()) {
+    for (CAssoc* assoc = m_buckets[HashKey(key) % m_buckets.size()].get(); assoc != nullptr;
+         assoc = assoc->pNext.get()) {
       if (assoc->key == key) return assoc;
     }
     return nullptr;

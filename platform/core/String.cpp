@@ -36,26 +36,36 @@ int _mbsicmp(const unsigned char* string1, const unsigned char* string2) {
 
 long long CFormatArgument::GetSigned() const {
   switch (m_kind) {
-    case Kind::Signed: return m_signed;
-    case Kind::Unsigned: return static_cast<long long>(m_unsigned);
-    default: return 0;
+    case Kind::Signed:
+      return m_signed;
+    case Kind::Unsigned:
+      return static_cast<long long>(m_unsigned);
+    default:
+      return 0;
   }
 }
 
 unsigned long long CFormatArgument::GetUnsigned() const {
   switch (m_kind) {
-    case Kind::Signed: return static_cast<unsigned long long>(m_signed);
-    case Kind::Unsigned: return m_unsigned;
-    default: return 0;
+    case Kind::Signed:
+      return static_cast<unsigned long long>(m_signed);
+    case Kind::Unsigned:
+      return m_unsigned;
+    default:
+      return 0;
   }
 }
 
 double CFormatArgument::GetFloating() const {
   switch (m_kind) {
-    case Kind::Signed: return static_cast<double>(m_signed);
-    case Kind::Unsigned: return static_cast<double>(m_unsigned);
-    case Kind::Floating: return m_floating;
-    default: return 0.0;
+    case Kind::Signed:
+      return static_cast<double>(m_signed);
+    case Kind::Unsigned:
+      return static_cast<double>(m_unsigned);
+    case Kind::Floating:
+      return m_floating;
+    default:
+      return 0.0;
   }
 }
 
@@ -275,16 +285,16 @@ namespace {
 // Writes one conversion, given as a complete single-conversion pattern whose
 // length modifier has been normalised to the argument's C type.
 template <class T>
-void AppendConversion(std::string& out, const std::string& spec, T value) {
+void AppendConversion(std::string& out, const std::string& conversionPattern, T value) {
   char buffer[128];
-  const int needed = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+  const int needed = std::snprintf(buffer, sizeof buffer, conversionPattern.c_str(), value);
   if (needed < 0) return;
   if (static_cast<std::size_t>(needed) < sizeof buffer) {
     out.append(buffer, static_cast<std::size_t>(needed));
     return;
   }
   std::string large(static_cast<std::size_t>(needed) + 1, '\0');
-  std::snprintf(&large[0], large.size(), spec.c_str(), value);
+  std::snprintf(&large[0], large.size(), conversionPattern.c_str(), value);
   out.append(large.c_str(), static_cast<std::size_t>(needed));
 }
 
@@ -309,17 +319,17 @@ void CString::FormatArguments(LPCTSTR lpszFormat, const CFormatArgument* argumen
       ++p;
       continue;
     }
-    std::string spec = "%";
-    while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr) spec += *p++;
+    std::string conversionPattern = "%";
+    while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr) conversionPattern += *p++;
     auto readNumber = [&](bool& ok) {
       if (*p == '*') {
         ++p;
         const CFormatArgument* width = takeArgument();
-        ok = width != nullptr && (width->GetKind() == CFormatArgument::Kind::Signed ||
-                                  width->GetKind() == CFormatArgument::Kind::Unsigned);
+        ok = width != nullptr &&
+             (width->GetKind() == CFormatArgument::Kind::Signed || width->GetKind() == CFormatArgument::Kind::Unsigned);
         long long value = ok ? width->GetSigned() : 0;
         value = std::max<long long>(-kMaximumFieldWidth, std::min<long long>(value, kMaximumFieldWidth));
-        spec += std::to_string(value);
+        conversionPattern += std::to_string(value);
         return;
       }
       long long value = 0;
@@ -328,13 +338,13 @@ void CString::FormatArguments(LPCTSTR lpszFormat, const CFormatArgument* argumen
         value = std::min<long long>(value * 10 + (*p++ - '0'), kMaximumFieldWidth);
         any = true;
       }
-      if (any) spec += std::to_string(value);
+      if (any) conversionPattern += std::to_string(value);
     };
     bool ok = true;
     readNumber(ok);
     if (*p == '.') {
       ++p;
-      spec += '.';
+      conversionPattern += '.';
       readNumber(ok);
     }
     while (*p != '\0' && std::strchr("hlLqjztI0123456789", *p) != nullptr) ++p;  // length modifiers
@@ -351,16 +361,18 @@ void CString::FormatArguments(LPCTSTR lpszFormat, const CFormatArgument* argumen
     switch (conversion) {
       case 'd':
       case 'i':
-        if (integral) AppendConversion(out, spec + "lld", argument->GetSigned());
+        if (integral) AppendConversion(out, conversionPattern + "lld", argument->GetSigned());
         break;
       case 'u':
       case 'x':
       case 'X':
       case 'o':
-        if (integral) AppendConversion(out, spec + "ll" + conversion, argument->GetUnsigned());
+        if (integral) AppendConversion(out, conversionPattern + "ll" + conversion, argument->GetUnsigned());
         break;
       case 'c':
-        if (integral) AppendConversion(out, spec + 'c', static_cast<int>(static_cast<unsigned char>(argument->GetSigned())));
+        if (integral)
+          AppendConversion(out, conversionPattern + 'c',
+                           static_cast<int>(static_cast<unsigned char>(argument->GetSigned())));
         break;
       case 'e':
       case 'E':
@@ -371,14 +383,16 @@ void CString::FormatArguments(LPCTSTR lpszFormat, const CFormatArgument* argumen
       case 'a':
       case 'A':
         if (integral || kind == CFormatArgument::Kind::Floating)
-          AppendConversion(out, spec + conversion, argument->GetFloating());
+          AppendConversion(out, conversionPattern + conversion, argument->GetFloating());
         break;
       case 's':
         if (kind == CFormatArgument::Kind::Text)
-          AppendConversion(out, spec + 's', argument->GetText() != nullptr ? argument->GetText() : "(null)");
+          AppendConversion(out, conversionPattern + 's',
+                           argument->GetText() != nullptr ? argument->GetText() : "(null)");
         break;
       case 'p':
-        if (kind == CFormatArgument::Kind::Pointer) AppendConversion(out, spec + 'p', argument->GetPointer());
+        if (kind == CFormatArgument::Kind::Pointer)
+          AppendConversion(out, conversionPattern + 'p', argument->GetPointer());
         break;
       default:
         break;  // %n and unknown conversions write nothing

@@ -76,7 +76,8 @@ typedef HINSTANCE HMODULE;
 
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
-#define MAKELONG(a, b) ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+#define MAKELONG(a, b) \
+  ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
@@ -97,10 +98,9 @@ void AFXAPI AfxAssertFailedLine(const char* file, int line);
 AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
 
 #ifdef _DEBUG
-#define ASSERT(expression)                           \
-  do {                                               \
-    if (!(expression))                               \
-      AfxAssertFailedLine(__FILE__, __LINE__);       \
+#define ASSERT(expression)                                      \
+  do {                                                          \
+    if (!(expression)) AfxAssertFailedLine(__FILE__, __LINE__); \
   } while (0)
 #define VERIFY(expression) ASSERT(expression)
 #else

@@ -11,8 +11,8 @@
 #include "host/HostContract.h"
 #include "model/BitPara.h"
 #include "model/ListPara.h"
-#include "tests/support/TestHost.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/ListPara.h"
 #include "model/ParaItemArray.h"
 #include "model/TextPara.h"
-#include "tests/support/TestHost.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -45,8 +45,8 @@ TEST(CStringTest, FindWithStartPositions) {
   };
   const CString text("a=1,b=2,a=3");
   const Case textCases[] = {
-      {"a=", 0, 0}, {"a=", 1, 8}, {"a=", 9, -1}, {"=", 11, -1}, {"", 11, 11}, {"", 12, -1},
-      {"a=", -1, -1}, {"x", 0, -1}, {"a=1,b=2,a=3", 0, 0}, {"a=1,b=2,a=3,", 0, -1},
+      {"a=", 0, 0}, {"a=", 1, 8},   {"a=", 9, -1}, {"=", 11, -1},         {"", 11, 11},
+      {"", 12, -1}, {"a=", -1, -1}, {"x", 0, -1},  {"a=1,b=2,a=3", 0, 0}, {"a=1,b=2,a=3,", 0, -1},
   };
   for (const Case& c : textCases) {
     SCOPED_TRACE(testing::Message() << "Find(\"" << c.sought << "\", " << c.start << ")");
@@ -90,22 +90,119 @@ TEST(CStringTest, FormatTakesEachArgumentKind) {
     const char* expected;
   };
   const Case cases[] = {
-      {"int", [] { CString s; s.Format("%d..%d", -5, 10); return s; }, "-5..10"},
-      {"long", [] { CString s; s.Format("%ld", 2147483647L); return s; }, "2147483647"},
-      {"DWORD as hex", [] { CString s; s.Format("%08X", static_cast<DWORD>(0x40000000)); return s; }, "40000000"},
-      {"text", [] { CString s; s.Format("[%s]", "abc"); return s; }, "[abc]"},
-      {"CString without a cast", [] { CString s; const CString v("x y"); s.Format("<%s>", v); return s; }, "<x y>"},
-      {"width and precision", [] { CString s; s.Format("%-4s|%.2s|%5d", "ab", "xyz", 42); return s; }, "ab  |xy|   42"},
-      {"star width", [] { CString s; s.Format("%*d", 4, 7); return s; }, "   7"},
-      {"percent", [] { CString s; s.Format("100%%"); return s; }, "100%"},
-      {"char", [] { CString s; s.Format("%c%c", 'o', 'k'); return s; }, "ok"},
-      {"double", [] { CString s; s.Format("%.1f", 2.25); return s; }, "2.2"},
-      {"missing argument writes nothing", [] { CString s; s.Format("%d and %s", 1); return s; }, "1 and "},
-      {"text for %d writes nothing", [] { CString s; s.Format("%d|%s", "abc", 3); return s; }, "|"},
-      {"int for %s writes nothing", [] { CString s; s.Format("%s!", 5); return s; }, "!"},
-      {"%n writes nothing", [] { CString s; s.Format("a%nb", 5); return s; }, "ab"},
-      {"trailing percent", [] { CString s; s.Format("50%"); return s; }, "50%"},
-      {"self as pattern", [] { CString s("<%s>"); s.Format(s, "z"); return s; }, "<z>"},
+      {"int",
+       [] {
+         CString s;
+         s.Format("%d..%d", -5, 10);
+         return s;
+       },
+       "-5..10"},
+      {"long",
+       [] {
+         CString s;
+         s.Format("%ld", 2147483647L);
+         return s;
+       },
+       "2147483647"},
+      {"DWORD as hex",
+       [] {
+         CString s;
+         s.Format("%08X", static_cast<DWORD>(0x40000000));
+         return s;
+       },
+       "40000000"},
+      {"text",
+       [] {
+         CString s;
+         s.Format("[%s]", "abc");
+         return s;
+       },
+       "[abc]"},
+      {"CString without a cast",
+       [] {
+         CString s;
+         const CString v("x y");
+         s.Format("<%s>", v);
+         return s;
+       },
+       "<x y>"},
+      {"width and precision",
+       [] {
+         CString s;
+         s.Format("%-4s|%.2s|%5d", "ab", "xyz", 42);
+         return s;
+       },
+       "ab  |xy|   42"},
+      {"star width",
+       [] {
+         CString s;
+         s.Format("%*d", 4, 7);
+         return s;
+       },
+       "   7"},
+      {"percent",
+       [] {
+         CString s;
+         s.Format("100%%");
+         return s;
+       },
+       "100%"},
+      {"char",
+       [] {
+         CString s;
+         s.Format("%c%c", 'o', 'k');
+         return s;
+       },
+       "ok"},
+      {"double",
+       [] {
+         CString s;
+         s.Format("%.1f", 2.25);
+         return s;
+       },
+       "2.2"},
+      {"missing argument writes nothing",
+       [] {
+         CString s;
+         s.Format("%d and %s", 1);
+         return s;
+       },
+       "1 and "},
+      {"text for %d writes nothing",
+       [] {
+         CString s;
+         s.Format("%d|%s", "abc", 3);
+         return s;
+       },
+       "|"},
+      {"int for %s writes nothing",
+       [] {
+         CString s;
+         s.Format("%s!", 5);
+         return s;
+       },
+       "!"},
+      {"%n writes nothing",
+       [] {
+         CString s;
+         s.Format("a%nb", 5);
+         return s;
+       },
+       "ab"},
+      {"trailing percent",
+       [] {
+         CString s;
+         s.Format("50%");
+         return s;
+       },
+       "50%"},
+      {"self as pattern",
+       [] {
+         CString s("<%s>");
+         s.Format(s, "z");
+         return s;
+       },
+       "<z>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
