@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlSupport.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
@@ -74,21 +75,6 @@ HWND ComboOfList(HWND hWndList) {
   return list != nullptr ? list->hWndCombo : nullptr;
 }
 
-void Notify(HWND hWnd, int code) {
-  const HWND parent = GetParent(hWnd);
-  if (parent == nullptr) return;
-  SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), code), reinterpret_cast<LPARAM>(hWnd));
-}
-
-int FontCellHeight(HWND hWnd) {
-  LOGFONT logFont{};
-  const HFONT font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
-  if (font != nullptr) GetObject(font, sizeof(logFont), &logFont);
-  TEXTMETRIC metrics{};
-  AfxFontMetrics(logFont, metrics);
-  return metrics.tmHeight;
-}
-
 // The frame around the selection field: a 3-D edge on each side and a
 // pixel of room.
 const int kFieldFrame = 4;
@@ -111,7 +97,7 @@ void Select(HWND hWnd, int index, bool notify) {
   if (selection == combo->selection) return;
   combo->selection = selection;
   ShowSelection(hWnd);
-  if (notify) Notify(hWnd, CBN_SELCHANGE);
+  if (notify) AfxNotifyParent(hWnd, CBN_SELCHANGE);
 }
 
 CRect DroppedRect(HWND hWnd, const CComboState& combo) {
@@ -131,7 +117,7 @@ void Drop(HWND hWnd, bool fromClick) {
   CComboState* combo = ComboOf(hWnd);
   if (combo == nullptr || combo->dropped) return;
   // The parent may fill the list before it opens.
-  Notify(hWnd, CBN_DROPDOWN);
+  AfxNotifyParent(hWnd, CBN_DROPDOWN);
   combo = ComboOf(hWnd);
   if (combo == nullptr || combo->dropped || !IsWindow(combo->hWndList)) return;
   combo->dropped = true;
@@ -152,8 +138,8 @@ void CloseUp(HWND hWnd, bool accepted) {
   if (GetCapture() == list) ReleaseCapture();
   ShowWindow(list, SW_HIDE);
   InvalidateRect(hWnd, nullptr, TRUE);
-  Notify(hWnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
-  Notify(hWnd, CBN_CLOSEUP);
+  AfxNotifyParent(hWnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  AfxNotifyParent(hWnd, CBN_CLOSEUP);
 }
 
 void MoveSelection(HWND hWnd, int delta, bool toEnd) {
@@ -319,7 +305,7 @@ void OnListButton(HWND hWndList, bool down, LPARAM lParam) {
 void OnCreate(HWND hWnd, const CREATESTRUCT* create) {
   CComboState* combo = ComboOf(hWnd);
   if (combo == nullptr || create == nullptr) return;
-  combo->itemHeight = FontCellHeight(hWnd);
+  combo->itemHeight = AfxFontCellHeight(hWnd);
   combo->droppedHeight = create->cy;
   const HWND list = CreateWindowEx(WS_EX_TOOLWINDOW, WC_COMBOLBOX, "", WS_POPUP | WS_BORDER, 0, 0, create->cx,
                                    combo->itemHeight + 2, hWnd, nullptr, create->hInstance, nullptr);
@@ -488,13 +474,13 @@ LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, L
       return CB_ERR;
     case WM_SETFOCUS:
       InvalidateRect(hWnd, nullptr, TRUE);
-      Notify(hWnd, CBN_SETFOCUS);
+      AfxNotifyParent(hWnd, CBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       CloseUp(hWnd, false);
       if (!IsWindow(hWnd)) return 0;
       InvalidateRect(hWnd, nullptr, TRUE);
-      Notify(hWnd, CBN_KILLFOCUS);
+      AfxNotifyParent(hWnd, CBN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/controls/ControlSupport.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Gdi.h"
@@ -62,19 +63,6 @@ CString TextOf(HWND hWnd) {
   return state != nullptr ? state->text : CString();
 }
 
-void Notify(HWND hWnd, UINT code) {
-  const HWND parent = GetParent(hWnd);
-  if (parent == nullptr) return;
-  SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), code), reinterpret_cast<LPARAM>(hWnd));
-}
-
-LOGFONT FontOf(HWND hWnd) {
-  LOGFONT logFont{};
-  const HFONT font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
-  if (font != nullptr) GetObject(font, sizeof(logFont), &logFont);
-  return logFont;
-}
-
 int TextWidth(const LOGFONT& logFont, const CString& text, int first, int last) {
   if (last <= first) return 0;
   return AfxTextWidth(logFont, static_cast<LPCTSTR>(text) + first, last - first);
@@ -96,7 +84,7 @@ void ScrollCaret(HWND hWnd) {
     edit->firstVisible = 0;
     return;
   }
-  const LOGFONT logFont = FontOf(hWnd);
+  const LOGFONT logFont = AfxWindowLogFont(hWnd);
   const int width = ClientWidth(hWnd);
   edit->firstVisible = std::min(edit->firstVisible, edit->caret);
   while (edit->firstVisible < edit->caret && TextWidth(logFont, text, edit->firstVisible, edit->caret) > width) {
@@ -114,8 +102,8 @@ void ChangeText(HWND hWnd, const CString& text, int caret, BOOL modified) {
   if (modified) edit->modified = TRUE;
   ScrollCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
-  Notify(hWnd, EN_UPDATE);
-  Notify(hWnd, EN_CHANGE);
+  AfxNotifyParent(hWnd, EN_UPDATE);
+  AfxNotifyParent(hWnd, EN_CHANGE);
 }
 
 // Replaces the selection with as much of the insertion as the limit (and,
@@ -134,7 +122,7 @@ bool ReplaceSelection(HWND hWnd, CString insertion) {
     refused = true;
   }
   if ((GetWindowLong(hWnd, GWL_STYLE) & ES_AUTOHSCROLL) == 0) {
-    const LOGFONT logFont = FontOf(hWnd);
+    const LOGFONT logFont = AfxWindowLogFont(hWnd);
     const int width = ClientWidth(hWnd);
     while (!insertion.IsEmpty()) {
       const CString candidate = text.Left(start) + insertion + text.Mid(end);
@@ -145,7 +133,7 @@ bool ReplaceSelection(HWND hWnd, CString insertion) {
   }
   const bool changes = !insertion.IsEmpty() || (!refused && start != end);
   if (changes) ChangeText(hWnd, text.Left(start) + insertion + text.Mid(end), start + insertion.GetLength(), TRUE);
-  if (refused) Notify(hWnd, EN_MAXTEXT);
+  if (refused) AfxNotifyParent(hWnd, EN_MAXTEXT);
   return changes;
 }
 
@@ -257,7 +245,7 @@ int CharacterAt(HWND hWnd, int x) {
   const CEditState* edit = EditOf(hWnd);
   if (edit == nullptr) return 0;
   const CString text = TextOf(hWnd);
-  const LOGFONT logFont = FontOf(hWnd);
+  const LOGFONT logFont = AfxWindowLogFont(hWnd);
   int best = edit->firstVisible, bestDistance = std::abs(x);
   for (int i = edit->firstVisible + 1; i <= text.GetLength(); ++i) {
     const int distance = std::abs(TextWidth(logFont, text, edit->firstVisible, i) - x);
@@ -290,7 +278,7 @@ void Paint(HWND hWnd) {
   const HFONT font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
   const HGDIOBJ oldFont = font != nullptr ? SelectObject(hDC, font) : nullptr;
   const CString text = TextOf(hWnd);
-  const LOGFONT logFont = FontOf(hWnd);
+  const LOGFONT logFont = AfxWindowLogFont(hWnd);
   const int first = edit->firstVisible;
   const bool showSelection = GetFocus() == hWnd && edit->Start() != edit->End();
   const int start = showSelection ? std::max(edit->Start(), first) : text.GetLength();
@@ -362,11 +350,11 @@ LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
     }
     case WM_SETFOCUS:
       InvalidateRect(hWnd, nullptr, TRUE);
-      Notify(hWnd, EN_SETFOCUS);
+      AfxNotifyParent(hWnd, EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       InvalidateRect(hWnd, nullptr, TRUE);
-      Notify(hWnd, EN_KILLFOCUS);
+      AfxNotifyParent(hWnd, EN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN: {
       if (GetFocus() != hWnd) SetFocus(hWnd);

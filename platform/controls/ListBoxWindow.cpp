@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/ControlSupport.h"
 #include "platform/controls/ListBox.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Gdi.h"
@@ -77,9 +78,7 @@ DWORD StyleOf(HWND hWnd) { return static_cast<DWORD>(GetWindowLong(hWnd, GWL_STY
 bool OwnerDrawn(HWND hWnd) { return (StyleOf(hWnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 
 void Notify(HWND hWnd, int code) {
-  const HWND parent = GetParent(hWnd);
-  if (parent == nullptr || (StyleOf(hWnd) & LBS_NOTIFY) == 0) return;
-  SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), code), reinterpret_cast<LPARAM>(hWnd));
+  if ((StyleOf(hWnd) & LBS_NOTIFY) != 0) AfxNotifyParent(hWnd, static_cast<UINT>(code));
 }
 
 CRect ClientOf(HWND hWnd) {
@@ -89,15 +88,6 @@ CRect ClientOf(HWND hWnd) {
 }
 
 int FullRows(HWND hWnd, const CListBoxState& list) { return std::max(1, ClientOf(hWnd).Height() / list.itemHeight); }
-
-int FontCellHeight(HWND hWnd) {
-  LOGFONT logFont{};
-  const HFONT font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
-  if (font != nullptr) GetObject(font, sizeof(logFont), &logFont);
-  TEXTMETRIC metrics{};
-  AfxFontMetrics(logFont, metrics);
-  return metrics.tmHeight;
-}
 
 // Keeps the top index and the horizontal position within their ranges and
 // the scroll bars in step with them.
@@ -315,7 +305,7 @@ void OnCreate(HWND hWnd, const CREATESTRUCT* create) {
   if (list == nullptr || create == nullptr) return;
   list->hasVScroll = (create->style & WS_VSCROLL) != 0;
   list->hasHScroll = (create->style & WS_HSCROLL) != 0;
-  list->itemHeight = FontCellHeight(hWnd);
+  list->itemHeight = AfxFontCellHeight(hWnd);
   if (OwnerDrawn(hWnd)) {
     MEASUREITEMSTRUCT measure{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hWnd)), 0,
                               0,           static_cast<UINT>(list->itemHeight),   0};
@@ -457,7 +447,7 @@ LRESULT CALLBACK AfxListBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LP
     case WM_SETFONT:
       DefWindowProc(hWnd, message, wParam, lParam);
       if (CListBoxState* list = ListOf(hWnd); list != nullptr && !OwnerDrawn(hWnd)) {
-        list->itemHeight = FontCellHeight(hWnd);
+        list->itemHeight = AfxFontCellHeight(hWnd);
         Changed(hWnd);
       }
       return 0;
