@@ -1,7 +1,11 @@
-// The common controls library's initialization.
+// The common controls library's initialization, and the list-view records
+// and messages that a property list's in-place editors use.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Types.h"
+#include "platform/win/Messages.h"
 
 struct INITCOMMONCONTROLSEX {
   DWORD dwSize;
@@ -31,3 +35,48 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 // The ICC_ flags initialized so far.
 DWORD AFXAPI AfxGetInitializedCommonControls();
 void AFXAPI AfxResetCommonControls();
+
+// The list-view control's item record, display-information notification and
+// the messages that in-place editors of a property list use. The records
+// keep the platform's field order; in the 32-bit build every field is 32
+// bits wide, as hosts compiled for the target expect.
+#define LVIF_TEXT 0x0001
+#define LVIF_IMAGE 0x0002
+#define LVIF_PARAM 0x0004
+#define LVIF_STATE 0x0008
+#define LVIF_INDENT 0x0010
+
+#define LVN_FIRST (0U - 100U)
+#define LVN_BEGINLABELEDIT (LVN_FIRST - 5)
+#define LVN_ENDLABELEDIT (LVN_FIRST - 6)
+
+#define LVM_FIRST 0x1000
+#define LVM_REDRAWITEMS (LVM_FIRST + 21)
+
+struct LVITEM {
+  UINT mask;
+  int iItem;
+  int iSubItem;
+  UINT state;
+  UINT stateMask;
+  LPSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+  int iIndent;
+};
+typedef LVITEM LV_ITEM;
+typedef LVITEM* LPLVITEM;
+
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  LVITEM item;
+};
+typedef NMLVDISPINFO LV_DISPINFO;
+
+#if defined(__i386__) || defined(_M_IX86)
+static_assert(sizeof(NMHDR) == 12 && sizeof(LVITEM) == 40 && sizeof(LV_DISPINFO) == 52,
+              "the target's 32-bit list-view records");
+static_assert(offsetof(LV_DISPINFO, item) == 12 && offsetof(LVITEM, pszText) == 20 && offsetof(LVITEM, iIndent) == 36,
+              "the target's field offsets");
+#endif
