@@ -2,43 +2,56 @@
 // copying, parameter access by name and the readiness checks.
 #include "command/Cmd.h"
 
+#include <utility>
+
 #include "model/ListPara.h"
 
 SCmd& SCmd::operator=(const SCmd& src) {
   if (this == &src) return *this;
-  m_bNotReady = src.m_bNotReady;
-  m_nCmdData1 = src.m_nCmdData1;
-  m_szCmdName = src.m_szCmdName;
-  m_szCmdDisplayName = src.m_szCmdDisplayName;
-  m_szCmdText1 = src.m_szCmdText1;
-  m_nCmdData2 = src.m_nCmdData2;
-  m_szCmdText2 = src.m_szCmdText2;
-  m_nCmdData3 = src.m_nCmdData3;
-  m_aParas = src.m_aParas;
-  m_bNoDefault = src.m_bNoDefault;
+  SCmd copy(src);
+  Swap(copy);
   return *this;
+}
+
+void SCmd::Swap(SCmd& other) noexcept {
+  std::swap(m_bNotReady, other.m_bNotReady);
+  std::swap(m_nCmdData1, other.m_nCmdData1);
+  std::swap(m_szCmdName, other.m_szCmdName);
+  std::swap(m_szCmdDisplayName, other.m_szCmdDisplayName);
+  std::swap(m_szCmdText1, other.m_szCmdText1);
+  std::swap(m_nCmdData2, other.m_nCmdData2);
+  std::swap(m_szCmdText2, other.m_szCmdText2);
+  std::swap(m_nCmdData3, other.m_nCmdData3);
+  m_aParas.Swap(other.m_aParas);
+  std::swap(m_bNoDefault, other.m_bNoDefault);
 }
 
 CCmd::CCmd(const SCmd& rec) { Build(rec); }
 
 CCmd& CCmd::operator=(const SCmd& rec) {
-  Build(rec);
+  CCmd built(rec);
+  Swap(built);
   return *this;
 }
 
 CCmd& CCmd::operator=(const CCmd& other) {
   if (this == &other) return *this;
-  m_bNotReady = other.m_bNotReady;
-  m_nCmdData1 = other.m_nCmdData1;
-  m_szCmdName = other.m_szCmdName;
-  m_szCmdDisplayName = other.m_szCmdDisplayName;
-  m_szCmdText2 = other.m_szCmdText2;
-  m_szCmdText1 = other.m_szCmdText1;
-  m_nCmdData2 = other.m_nCmdData2;
-  m_nCmdData3 = other.m_nCmdData3;
-  m_aParas = other.m_aParas;
-  m_bNoDefault = other.m_bNoDefault;
+  CCmd copy(other);
+  Swap(copy);
   return *this;
+}
+
+void CCmd::Swap(CCmd& other) noexcept {
+  std::swap(m_bNotReady, other.m_bNotReady);
+  std::swap(m_nCmdData1, other.m_nCmdData1);
+  std::swap(m_szCmdName, other.m_szCmdName);
+  std::swap(m_szCmdDisplayName, other.m_szCmdDisplayName);
+  std::swap(m_szCmdText2, other.m_szCmdText2);
+  std::swap(m_szCmdText1, other.m_szCmdText1);
+  std::swap(m_nCmdData2, other.m_nCmdData2);
+  std::swap(m_nCmdData3, other.m_nCmdData3);
+  m_aParas.Swap(other.m_aParas);
+  std::swap(m_bNoDefault, other.m_bNoDefault);
 }
 
 void CCmd::Build(const SCmd& rec) {

@@ -9,11 +9,14 @@
 
 // Filled by the host; both sides compile this declaration, so the field
 // order and initial values are binding. Copies are deep: the parameter
-// records are copied with the array.
+// records are copied with the array. A copy that runs out of memory leaves
+// the target as it was.
 struct SCmd {
   SCmd() = default;
   SCmd(const SCmd& src) = default;
   SCmd& operator=(const SCmd& src);
+  // Exchanges every field without allocating.
+  void Swap(SCmd& other) noexcept;
 
   int m_bNotReady = 0;
   int m_nCmdData1 = 0;
@@ -27,6 +30,8 @@ struct SCmd {
   int m_bNoDefault = 0;
 };
 
+// Copies and assignments, from a command or from a record, give the strong
+// guarantee: one that runs out of memory leaves the target as it was.
 class CCmd {
  public:
   CCmd() = default;
@@ -83,7 +88,8 @@ class CCmd {
 
  private:
   void Build(const SCmd& rec);
-  void CopyFrom(const CCmd& other);
+  // Exchanges every member without allocating.
+  void Swap(CCmd& other) noexcept;
   // The first parameter that matches name, or null.
   CParaItem* FindPara(const char* name) const;
   // Whether the command writes the parameter when it has a value.

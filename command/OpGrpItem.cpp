@@ -1,23 +1,31 @@
 // Building, copying and emptying of operation groups.
 #include "command/OpGrpItem.h"
 
+#include <utility>
+
 COpGrpItem::COpGrpItem(const SOpGrpItem& rec) { FillFrom(rec); }
 
+// Assignments copy into a new group and swap, so that one that runs out of
+// memory leaves the target as it was. A map's copy creates each entry and
+// assigns the source's value to it, so every command copy owns its
+// parameters.
 COpGrpItem& COpGrpItem::operator=(const COpGrpItem& other) {
   if (this == &other) return *this;
-  m_szGroupName = other.m_szGroupName;
-  // A map's assignment empties it, then creates each entry and assigns the
-  // source's value to it, so every command copy owns its parameters.
-  m_mapOperation = other.m_mapOperation;
-  m_mapCmd = other.m_mapCmd;
+  COpGrpItem copy(other);
+  Swap(copy);
   return *this;
 }
 
 COpGrpItem& COpGrpItem::operator=(const SOpGrpItem& rec) {
-  m_mapOperation.RemoveAll();
-  m_mapCmd.RemoveAll();
-  FillFrom(rec);
+  COpGrpItem built(rec);
+  Swap(built);
   return *this;
+}
+
+void COpGrpItem::Swap(COpGrpItem& other) noexcept {
+  std::swap(m_szGroupName, other.m_szGroupName);
+  m_mapOperation.Swap(other.m_mapOperation);
+  m_mapCmd.Swap(other.m_mapCmd);
 }
 
 void COpGrpItem::RemoveAllItems() {

@@ -40,4 +40,6 @@ class COpGrpItem {
 
  private:
   void FillFrom(const SOpGrpItem& rec);
+  // Exchanges every member without allocating.
+  void Swap(COpGrpItem& other) noexcept;
 };

@@ -9,20 +9,33 @@
 #include "model/ListPara.h"
 #include "model/TextPara.h"
 
-SParaItemArray::SParaItemArray(const SParaItemArray& src) : CArray() { *this = src; }
+SParaItemArray::SParaItemArray(const SParaItemArray& src) : CArray() {
+  // A constructor that throws runs no destructor of its own object.
+  try {
+    AppendCopies(src);
+  } catch (...) {
+    DeleteRecords();
+    throw;
+  }
+}
 
 SParaItemArray::~SParaItemArray() { DeleteRecords(); }
 
 SParaItemArray& SParaItemArray::operator=(const SParaItemArray& src) {
   if (this == &src) return *this;
-  DeleteRecords();
+  SParaItemArray copy(src);
+  Swap(copy);
+  return *this;
+}
+
+void SParaItemArray::AppendCopies(const SParaItemArray& src) {
   for (int i = 0; i < src.GetSize(); ++i) {
     const SParaItem* record = src.GetAt(i);
-    SParaItem* copy = new SParaItem();
-    if (record != nullptr) *copy = *record;
-    Add(copy);
+    auto copy = record != nullptr ? std::make_unique<SParaItem>(*record) : std::make_unique<SParaItem>();
+    SParaItem* element = copy.get();
+    Add(element);
+    copy.release();  // the array owns it once it holds it
   }
-  return *this;
 }
 
 void SParaItemArray::DeleteRecords() {
@@ -30,12 +43,22 @@ void SParaItemArray::DeleteRecords() {
   RemoveAll();
 }
 
-CParaItemArray::CParaItemArray(const CParaItemArray& src) : CArray() { CopyEx(src); }
+CParaItemArray::CParaItemArray(const CParaItemArray& src) : CArray() {
+  // A constructor that throws runs no destructor of its own object.
+  try {
+    AppendCopies(src);
+  } catch (...) {
+    DeleteAllItems();
+    throw;
+  }
+}
 
 CParaItemArray::~CParaItemArray() { DeleteAllItems(); }
 
 CParaItemArray& CParaItemArray::operator=(const CParaItemArray& src) {
-  if (this != &src) CopyEx(src);
+  if (this == &src) return *this;
+  CParaItemArray copy(src);
+  Swap(copy);
   return *this;
 }
 
@@ -64,7 +87,13 @@ CParaItem* CParaItemArray::CreateParaItem(int nType) {
 }
 
 CParaItemArray& CParaItemArray::operator=(const SParaItemArray& recs) {
-  DeleteAllItems();
+  CParaItemArray built;
+  built.AppendBuilt(recs);
+  Swap(built);
+  return *this;
+}
+
+void CParaItemArray::AppendBuilt(const SParaItemArray& recs) {
   for (int i = 0; i < recs.GetSize(); ++i) {
     const SParaItem* record = recs.GetAt(i);
     if (record == nullptr) continue;
@@ -74,7 +103,6 @@ CParaItemArray& CParaItemArray::operator=(const SParaItemArray& recs) {
     item->Init();
     AddOwned(std::move(item));
   }
-  return *this;
 }
 
 void CParaItemArray::AddOwned(std::unique_ptr<CParaItem> item) {
@@ -88,9 +116,7 @@ void CParaItemArray::DeleteAllItems() {
   RemoveAll();
 }
 
-void CParaItemArray::CopyEx(const CParaItemArray& src) {
-  if (this == &src) return;
-  DeleteAllItems();
+void CParaItemArray::AppendCopies(const CParaItemArray& src) {
   for (int i = 0; i < src.GetSize(); ++i) {
     const CParaItem* item = src.GetAt(i);
     // Items whose type code selects no class are skipped; the others are

@@ -7,7 +7,8 @@
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
-// Owns the records it points to; assignment copies them deeply.
+// Owns the records it points to; copies are deep. A copy or assignment that
+// runs out of memory leaves nothing behind and the target as it was.
 class SParaItemArray : public CArray<SParaItem*, SParaItem*&> {
  public:
   SParaItemArray() = default;
@@ -16,11 +17,15 @@ class SParaItemArray : public CArray<SParaItem*, SParaItem*&> {
   SParaItemArray& operator=(const SParaItemArray& src);
 
  private:
+  // Appends a copy of every record of src; a null record is copied as a
+  // fresh one.
+  void AppendCopies(const SParaItemArray& src);
   void DeleteRecords();
 };
 
 // Owns every non-null parameter it points to; order is the parameters' order
-// in the command and in its MML text.
+// in the command and in its MML text. Copying, assigning and building from
+// records give the strong guarantee: on failure the target is as it was.
 class CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
  public:
   CParaItemArray() = default;
@@ -43,6 +48,9 @@ class CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
   static CParaItem* CreateParaItem(int nType);
 
  private:
-  void CopyEx(const CParaItemArray& src);
+  // Append copies of src's parameters, or parameters built from records, to
+  // this array, which the caller discards on failure.
+  void AppendCopies(const CParaItemArray& src);
+  void AppendBuilt(const SParaItemArray& recs);
   void AddOwned(std::unique_ptr<CParaItem> item);
 };

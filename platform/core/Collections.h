@@ -24,6 +24,10 @@ class CArray : public CObject {
   }
   ~CArray() override = default;
 
+  // Not MFC's: exchanges the elements without allocating, so that a class
+  // built on CArray can copy into a temporary and swap (strong guarantee).
+  void Swap(CArray& other) noexcept { m_elements.swap(other.m_elements); }
+
   int GetSize() const { return static_cast<int>(m_elements.size()); }
   int GetCount() const { return GetSize(); }
   int GetUpperBound() const { return GetSize() - 1; }
@@ -143,6 +147,14 @@ class CMap : public CObject {
     return *this;
   }
   ~CMap() override { RemoveAll(); }
+
+  // Not MFC's: exchanges the entries without allocating (strong guarantee
+  // for the classes that copy into a temporary and swap).
+  void Swap(CMap& other) noexcept {
+    m_buckets.swap(other.m_buckets);
+    std::swap(m_nCount, other.m_nCount);
+    std::swap(m_nHashTableSize, other.m_nHashTableSize);
+  }
 
   int GetCount() const { return m_nCount; }
   int GetSize() const { return m_nCount; }
