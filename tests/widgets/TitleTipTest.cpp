@@ -323,7 +323,8 @@ TEST_F(TitleTipTest, MeasuresWrapsAndPaintsInTheFontItWasGiven) {
   // "abcd abcd " lines of ten characters: five lines.
   EXPECT_EQ(5 * 24, m_tip->m_rectDisplay.Height());
 
-  const CDrawCall* pText = FindText(Paint());
+  std::vector<CDrawCall> calls = Paint();
+  const CDrawCall* pText = FindText(calls);
   ASSERT_NE(nullptr, pText);
   LOGFONT painted{};
   ASSERT_NE(0, GetObject(pText->hFont, sizeof painted, &painted));
@@ -334,7 +335,8 @@ TEST_F(TitleTipTest, MeasuresWrapsAndPaintsInTheFontItWasGiven) {
   // for the last tip is gone.
   m_tip->Hide();
   m_tip->Show(CRect(10, 30, 11, 50), "abc");
-  pText = FindText(Paint());
+  calls = Paint();
+  pText = FindText(calls);
   ASSERT_NE(nullptr, pText);
   EXPECT_EQ(static_cast<HFONT>(m_parentFont.GetSafeHandle()), pText->hFont);
   EXPECT_EQ(0u, GetObjectType(hGiven));
