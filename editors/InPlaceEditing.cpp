@@ -5,6 +5,14 @@
 
 namespace InPlaceEditing {
 
+namespace {
+
+// The editor whose control is being created; the user-interface thread
+// creates one at a time, but a creation may start another.
+const CWnd* g_pCreating = nullptr;
+
+}  // namespace
+
 CWnd* ListWindow(const CWnd& editor) { return editor.GetParent(); }
 
 CWnd* OwnerWindow(const CWnd& editor) {
@@ -81,5 +89,11 @@ void Close(CWnd& editor, CFont& font) {
   font.DeleteObject();
   editor.PostMessage(WM_CLOSE, 0, 0);
 }
+
+CreationScope::CreationScope(const CWnd& editor) : m_pOuter(g_pCreating) { g_pCreating = &editor; }
+
+CreationScope::~CreationScope() { g_pCreating = m_pOuter; }
+
+bool IsBeingCreated(const CWnd& editor) { return g_pCreating == &editor; }
 
 }  // namespace InPlaceEditing

@@ -52,4 +52,21 @@ void NotifyOwner(CWnd& editor, CParaItem& item, int nRow);
 // is deleted and the editor posts itself its close request.
 void Close(CWnd& editor, CFont& font);
 
+// A control whose creation fails after its first messages (a child window
+// of its own that cannot be made) is destroyed inside Create, and its
+// PostNcDestroy runs there. The editor's creator still holds the object and
+// deletes it, so an editor creates its control inside a CreationScope and
+// deletes itself in PostNcDestroy only when IsBeingCreated says it may.
+class CreationScope {
+ public:
+  explicit CreationScope(const CWnd& editor);
+  ~CreationScope();
+  CreationScope(const CreationScope&) = delete;
+  CreationScope& operator=(const CreationScope&) = delete;
+
+ private:
+  const CWnd* m_pOuter;
+};
+bool IsBeingCreated(const CWnd& editor);
+
 }  // namespace InPlaceEditing

@@ -1,11 +1,20 @@
 // Which editor the property-list host opens for a row: by the parameter's
 // type code, or the check-list editor for a row the host marks multi-choice.
+#include "editors/InPlaceIPEdit.h"
+#include "editors/InplaceDTEdit.h"
 #include "tests/support/PropertyListHost.h"
 
 namespace testhost {
 
 CWnd* CreateEditor(EditorRequest& request) {
   switch (request.item->m_nParaType) {
+    case 7:
+    case 8:
+      return new CInplaceDTEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                                request.nFirstChar, request.item);
+    case 9:
+      return new CInPlaceIPEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                                request.nFirstChar, request.item, request.bCompareOrigin);
     default:
       return nullptr;
   }
