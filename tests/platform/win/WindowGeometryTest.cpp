@@ -228,6 +228,31 @@ TEST_F(GeometryTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow) {
   EXPECT_EQ(CWnd::WindowFromPoint(CPoint(500, 500)), nullptr);
 }
 
+TEST_F(GeometryTest, NewTopLevelWindowsGoOnTopAndNewChildrenBelowTheirSiblings) {
+  auto first = NewTopLevel(CRect(0, 0, 100, 100));
+  auto second = NewTopLevel(CRect(0, 0, 100, 100));
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(50, 50)), second.get());
+  EXPECT_EQ(GetTopWindow(nullptr), second->m_hWnd);
+
+  // Children are made in tab order, the first on top.
+  auto older = NewChild(second.get(), CRect(0, 0, 50, 50), 1);
+  auto newer = NewChild(second.get(), CRect(0, 0, 50, 50), 2);
+  EXPECT_EQ(::GetWindow(second->m_hWnd, GW_CHILD), older->m_hWnd);
+  EXPECT_EQ(::GetWindow(older->m_hWnd, GW_HWNDNEXT), newer->m_hWnd);
+  EXPECT_EQ(second->ChildWindowFromPoint(CPoint(10, 10)), older.get());
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), older.get());
+  const CString before = AfxSnapshotWindowTree(second->m_hWnd);
+  EXPECT_LT(before.Find(" id=1 "), before.Find(" id=2 "));
+
+  // Raised, the newer child is the one under the point and first in the
+  // snapshot.
+  newer->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(second->ChildWindowFromPoint(CPoint(10, 10)), newer.get());
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), newer.get());
+  const CString snapshot = AfxSnapshotWindowTree(second->m_hWnd);
+  EXPECT_LT(snapshot.Find(" id=2 "), snapshot.Find(" id=1 "));
+}
+
 TEST_F(GeometryTest, InvalidatingGivesOneWmPaintOnTheNextPumpForVisibleWindows) {
   auto top = NewTopLevel(CRect(0, 0, 100, 100));
   auto hidden = NewChild(top.get(), CRect(0, 0, 10, 10), 1, 0);
