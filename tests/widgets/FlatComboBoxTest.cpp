@@ -196,12 +196,40 @@ TEST_F(FlatComboBoxTest, TheMouseRaisesTheButtonOnceAndLeavingDrawsItFlatOnceAnd
 TEST_F(FlatComboBoxTest, HoldingTheLeftButtonSinksTheRaisedButtonAtTheNextTick) {
   Enter(m_combo);
   m_input.PressButton(Inside(m_combo));
-  TakeFrames(m_combo);
+  // The list dropped by the press had the control repainted.
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
   m_input.AdvanceClock(10);
   EXPECT_EQ(TakeFrames(m_combo), kSunkLook);
   EXPECT_FALSE(Tracking(m_combo));
   m_input.AdvanceClock(100);
   EXPECT_EQ(TakeFrames(m_combo), kNothing);
+}
+
+TEST_F(FlatComboBoxTest, TheReleaseRepaintsThePressedLookAndTheMouseRaisesTheButtonAgain) {
+  Enter(m_combo);
+  m_input.PressButton(Inside(m_combo));
+  // The list dropped by the press had the control repainted.
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
+  m_input.AdvanceClock(10);
+  EXPECT_EQ(TakeFrames(m_combo), kSunkLook);
+  ASSERT_FALSE(m_combo.GetUpdateRect(nullptr));
+
+  CMessageSpy spy;
+  spy.Watch(m_combo.m_hWnd);
+  spy.OnlyMessages({WM_LBUTTONUP, WM_ERASEBKGND, WM_PAINT});
+  m_input.ReleaseButton(Inside(m_combo));
+  std::vector<UINT> messages;
+  for (const CSpiedMessage& message : spy.Messages()) messages.push_back(message.message);
+  // The whole client area was invalidated with erasing.
+  EXPECT_EQ(messages, (std::vector<UINT>{WM_LBUTTONUP, WM_PAINT, WM_ERASEBKGND}));
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
+
+  // The release left the list open; once it is closed the mouse over the
+  // control raises the button again.
+  m_input.TapKey(VK_ESCAPE);
+  ASSERT_FALSE(m_combo.GetDroppedState());
+  TakeFrames(m_combo);
+  Enter(m_combo);
 }
 
 TEST_F(FlatComboBoxTest, AnyTimerMessageTracksTheMouse) {
