@@ -34,6 +34,8 @@ struct CComboItem {
   ULONG_PTR data = 0;
 };
 
+LPCTSTR ButtonLook(HWND hWnd);
+
 class CComboState : public CWindowExtra {
  public:
   std::vector<CComboItem> items;
@@ -49,17 +51,58 @@ class CComboState : public CWindowExtra {
   bool Valid(int index) const { return index >= 0 && index < static_cast<int>(items.size()); }
   int Count() const { return static_cast<int>(items.size()); }
 
+  HWND hWnd = nullptr;
+
+  // entries=[" ","Fast",*"Slow"], the chosen entry starred, then "dropped"
+  // while the list is open and the look of the button as last framed over
+  // the control.
   void DescribeState(CString& text) const override {
-    CString part;
-    if (selection != CB_ERR) {
-      part.Format(" sel=%d", selection);
-      text += part;
+    text += " entries=[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) text += ",";
+      if (static_cast<int>(i) == selection) text += "*";
+      text += "\"" + items[i].text + "\"";
     }
-    text += dropped ? " open" : " closed";
-    text += " items:";
-    for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? " \"" : ", \"") + items[i].text + "\"";
+    text += "]";
+    if (dropped) text += " dropped";
+    if (LPCTSTR look = ButtonLook(hWnd)) text += CString(" look=") + look;
   }
 };
+
+// The look of the drop-down button as a subclass last framed it over the
+// control with Draw3dRect: the last frame drawn within the button area (the
+// client area less two pixels of frame, the width of a scroll-bar thumb at
+// the right) tells it, unless a fill has reached the button area since. Highlight on
+// all four edges is flat, highlight top-left and shadow bottom-right raised,
+// the reverse sunk; null for any other frame or none.
+LPCTSTR ButtonLook(HWND hWnd) {
+  CRect client;
+  if (!GetClientRect(hWnd, &client)) return nullptr;
+  client.DeflateRect(2, 2);
+  CRect button(client.right - GetSystemMetrics(SM_CXHTHUMB), client.top, client.right, client.bottom);
+  CRect reach = button;
+  reach.InflateRect(1, 1);
+  // Calls on a window device context are in window coordinates.
+  CRect window;
+  GetWindowRect(hWnd, &window);
+  POINT origin{0, 0};
+  ClientToScreen(hWnd, &origin);
+  const CPoint windowToClient(window.left - origin.x, window.top - origin.y);
+  const std::vector<CDrawCall>& calls = AfxGetDrawCalls(hWnd);
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    CRect rect = call->rect;
+    if (call->bWindowDC) rect.OffsetRect(windowToClient);
+    const bool fill = call->kind == CDrawKind::FillRect || call->kind == CDrawKind::FillSolidRect;
+    if (fill && !(rect & button).IsRectEmpty()) return nullptr;
+    if (call->kind != CDrawKind::Draw3dRect || (rect & reach) != rect) continue;
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+    if (call->colour == highlight && call->colour2 == highlight) return "flat";
+    if (call->colour == highlight && call->colour2 == shadow) return "raised";
+    if (call->colour == shadow && call->colour2 == highlight) return "sunk";
+    return nullptr;
+  }
+  return nullptr;
+}
 
 // The list window keeps only its control.
 class CComboListState : public CWindowExtra {
@@ -472,7 +515,11 @@ HWND AFXAPI AfxGetComboListWindow(HWND hWndCombo) {
 LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      if (CWindowState* state = AfxLookUpWindow(hWnd)) state->extra = std::make_unique<CComboState>();
+      if (CWindowState* state = AfxLookUpWindow(hWnd)) {
+        auto combo = std::make_unique<CComboState>();
+        combo->hWnd = hWnd;
+        state->extra = std::move(combo);
+      }
       return DefWindowProc(hWnd, message, wParam, lParam);
     case WM_CREATE: {
       OnCreate(hWnd, reinterpret_cast<const CREATESTRUCT*>(lParam));

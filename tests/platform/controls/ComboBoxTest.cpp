@@ -307,10 +307,65 @@ TEST_F(ComboBoxTest, LosingTheFocusClosesTheList) {
 TEST_F(ComboBoxTest, SnapshotShowsTheEntriesTheSelectionAndWhetherTheListIsOpen) {
   combo.SetCurSel(1);
   EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd),
-            "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible sel=1 closed items: \"one\", \"two\", "
-            "\"three\"\n");
+            "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible entries=[\"one\",*\"two\",\"three\"]\n");
   combo.ShowDropDown();
-  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" sel=1 open items:"), -1);
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" entries=[\"one\",*\"two\",\"three\"] dropped\n"), -1);
+  combo.ShowDropDown(FALSE);
+  combo.SetCurSel(-1);
+  combo.ResetContent();
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" entries=[]\n"), -1);
+}
+
+// Frames the drop-down button from a device context of the window, as a
+// control drawn flat does over the platform's painting.
+void FrameButton(CWnd& wnd, COLORREF clrTopLeft, COLORREF clrBottomRight, bool windowDC) {
+  CRect rect;
+  wnd.GetClientRect(&rect);
+  rect.DeflateRect(2, 2);
+  rect.left = rect.right - GetSystemMetrics(SM_CXHTHUMB);
+  rect.InflateRect(0, 1);
+  HDC hDC = windowDC ? ::GetWindowDC(wnd.m_hWnd) : ::GetDC(wnd.m_hWnd);
+  CDC::FromHandle(hDC)->Draw3dRect(&rect, clrTopLeft, clrBottomRight);
+  ::ReleaseDC(wnd.m_hWnd, hDC);
+}
+
+struct LookCase {
+  const char* name;
+  int topLeft;  // system colours
+  int bottomRight;
+  const char* look;  // null: none shown
+};
+
+TEST_F(ComboBoxTest, SnapshotShowsTheLookOfTheButtonAsLastFramedOverTheControl) {
+  const LookCase cases[] = {
+      {"flat", COLOR_BTNHIGHLIGHT, COLOR_BTNHIGHLIGHT, " look=flat"},
+      {"raised", COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, " look=raised"},
+      {"sunk", COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, " look=sunk"},
+      {"plain", COLOR_BTNFACE, COLOR_BTNFACE, nullptr},
+  };
+  for (bool windowDC : {false, true}) {
+    for (const LookCase& test : cases) {
+      SCOPED_TRACE(test.name);
+      SCOPED_TRACE(windowDC ? "window device context" : "client device context");
+      FrameButton(combo, GetSysColor(test.topLeft), GetSysColor(test.bottomRight), windowDC);
+      const CString snapshot = AfxSnapshotWindowTree(combo.m_hWnd);
+      EXPECT_EQ(snapshot.Find(" look="), test.look != nullptr ? snapshot.Find(test.look) : -1);
+      EXPECT_NE(snapshot.Find(test.look != nullptr ? test.look : "]\n"), -1);
+    }
+  }
+  // A frame around the whole control says nothing of the button.
+  FrameButton(combo, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT), false);
+  {
+    CClientDC dc(&combo);
+    CRect client;
+    combo.GetClientRect(&client);
+    dc.Draw3dRect(&client, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNHIGHLIGHT));
+  }
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" look=sunk"), -1);
+  // The control's own painting covers the button again.
+  combo.Invalidate();
+  AfxPumpMessages();
+  EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd).Find(" look="), -1);
 }
 
 TEST_F(ComboBoxTest, CreationFailsWhereTheFaultIsInjectedOnTheControlOrItsList) {
