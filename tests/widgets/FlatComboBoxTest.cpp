@@ -4,7 +4,7 @@
 // the raised flag that every flat combo box shares.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "platform/afx.h"
@@ -230,6 +230,66 @@ TEST_F(FlatComboBoxTest, TheReleaseRepaintsThePressedLookAndTheMouseRaisesTheBut
   ASSERT_FALSE(m_combo.GetDroppedState());
   TakeFrames(m_combo);
   Enter(m_combo);
+}
+
+TEST_F(FlatComboBoxTest, TheSnapshotShowsTheLookAPersonSeesAtEachStep) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* look;  // null: no button look
+  };
+  const Step steps[] = {
+      {"a new control", [] {}, " look=sunk"},
+      {"the mouse enters",
+       [this] {
+         m_input.MoveMouse(Inside(m_combo));
+         m_input.AdvanceClock(10);
+       },
+       " look=raised"},
+      {"the mouse leaves",
+       [this] {
+         m_input.MoveMouse(Outside());
+         m_input.AdvanceClock(10);
+       },
+       " look=flat"},
+      {"the button is held",
+       [this] {
+         m_input.MoveMouse(Inside(m_combo));
+         m_input.AdvanceClock(10);
+         m_input.PressButton(Inside(m_combo));
+         m_input.AdvanceClock(10);
+       },
+       " look=sunk"},
+      {"the button is released", [this] { m_input.ReleaseButton(Inside(m_combo)); }, " look=sunk"},
+      {"the list is closed and the mouse moves",
+       [this] {
+         m_input.TapKey(VK_ESCAPE);
+         m_input.MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(30, 8)));
+         m_input.AdvanceClock(10);
+       },
+       " look=raised"},
+      {"the control is disabled",
+       [this] {
+         m_input.MoveMouse(Outside());
+         m_input.AdvanceClock(10);
+         m_combo.EnableWindow(FALSE);
+         m_combo.Invalidate();
+         m_input.Pump();
+       },
+       nullptr},
+  };
+  m_combo.Invalidate();
+  m_input.Pump();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    const CString snapshot = AfxSnapshotWindowTree(m_combo.m_hWnd);
+    if (step.look != nullptr) {
+      EXPECT_NE(snapshot.Find(step.look), -1) << snapshot;
+    } else {
+      EXPECT_EQ(snapshot.Find(" look="), -1) << snapshot;
+    }
+  }
 }
 
 TEST_F(FlatComboBoxTest, AnyTimerMessageTracksTheMouse) {
