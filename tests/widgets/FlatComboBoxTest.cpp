@@ -1,0 +1,324 @@
+// CFlatComboBox: the frames of each draw style, the disabled look, the
+// button width and colours read from the platform, the painted look, and
+// the raised, flat and sunk looks that the mouse and its timer bring, with
+// the raised flag that every flat combo box shares.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/afx.h"
+#include "platform/testing/Testing.h"
+#include "widgets/FlatComboBox.h"
+
+namespace {
+
+// Gives the tests the class-wide flag, to put it back between tests.
+class CFlatComboAccess : public CFlatComboBox {
+ public:
+  static bool& Raised() { return s_bRaised; }
+};
+
+// The button highlight differs from white here, so that the white frame of
+// a repaint cannot pass for it.
+constexpr COLORREF kHighlight = RGB(255, 255, 240);
+
+// The frames of a 150 x 21 control with its 16-pixel button, on the
+// default face (#D4D0C8) and shadow (#808080) and the highlight above.
+const std::vector<CString> kFlatLook = {
+    "Draw3dRect (0,0)-(150,21) #D4D0C8 #D4D0C8",   "Draw3dRect (1,1)-(149,20) #D4D0C8 #D4D0C8",
+    "Draw3dRect (132,2)-(148,19) #D4D0C8 #D4D0C8", "Draw3dRect (133,3)-(147,18) #D4D0C8 #D4D0C8",
+    "Draw3dRect (133,2)-(147,19) #FFFFF0 #FFFFF0", "Draw3dRect (132,2)-(147,19) #FFFFF0 #FFFFF0",
+};
+const std::vector<CString> kRaisedLook = {
+    "Draw3dRect (0,0)-(150,21) #808080 #FFFFF0",   "Draw3dRect (1,1)-(149,20) #D4D0C8 #D4D0C8",
+    "Draw3dRect (132,2)-(148,19) #D4D0C8 #D4D0C8", "Draw3dRect (133,3)-(147,18) #D4D0C8 #D4D0C8",
+    "Draw3dRect (133,2)-(147,19) #FFFFF0 #808080",
+};
+const std::vector<CString> kSunkLook = {
+    "Draw3dRect (0,0)-(150,21) #808080 #FFFFF0",   "Draw3dRect (1,1)-(149,20) #D4D0C8 #D4D0C8",
+    "Draw3dRect (132,2)-(148,19) #D4D0C8 #D4D0C8", "Draw3dRect (133,3)-(147,18) #D4D0C8 #D4D0C8",
+    "Draw3dRect (134,3)-(148,20) #808080 #FFFFF0",
+};
+const std::vector<CString> kPaintedLook = {
+    "Draw3dRect (0,0)-(150,21) #FFFFFF #FFFFFF",   "Draw3dRect (1,1)-(149,20) #D4D0C8 #D4D0C8",
+    "Draw3dRect (132,2)-(148,19) #D4D0C8 #D4D0C8", "Draw3dRect (133,3)-(147,18) #D4D0C8 #D4D0C8",
+    "Draw3dRect (134,3)-(148,20) #808080 #FFFFF0",
+};
+const std::vector<CString> kNothing;
+
+class FlatComboBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const int index = COLOR_BTNHIGHLIGHT;
+    const COLORREF colour = kHighlight;
+    SetSysColors(1, &index, &colour);
+    ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
+    ASSERT_TRUE(m_combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 160, 110), &m_parent, 4));
+    m_combo.AddString("one");
+    m_combo.AddString("two");
+    m_input.Pump();
+    AfxClearDrawCalls();
+  }
+  void TearDown() override {
+    AfxResetPlatform();
+    CFlatComboAccess::Raised() = false;
+  }
+
+  // The frames drawn on a window since the last call, each checked to be
+  // drawn on the client area.
+  static std::vector<CString> TakeFrames(const CWnd& wnd) {
+    std::vector<CString> frames;
+    for (const CDrawCall& call : AfxGetDrawCalls(wnd.m_hWnd)) {
+      if (call.kind != CDrawKind::Draw3dRect) continue;
+      EXPECT_FALSE(call.bWindowDC);
+      frames.push_back(AfxDescribeDrawCall(call));
+    }
+    AfxClearDrawCalls(wnd.m_hWnd);
+    return frames;
+  }
+  static CPoint Inside(const CWnd& wnd) { return CInputDriver::ScreenPoint(&wnd, CPoint(20, 8)); }
+  CPoint Outside() const { return CInputDriver::ScreenPoint(&m_parent, CPoint(300, 250)); }
+  static bool Tracking(const CWnd& wnd) { return AfxIsTimerRunning(wnd.m_hWnd, 1) != FALSE; }
+
+  // Moves the mouse onto the control and lets the first tick raise it.
+  void Enter(const CWnd& wnd) {
+    m_input.MoveMouse(Inside(wnd));
+    m_input.AdvanceClock(10);
+    EXPECT_EQ(TakeFrames(wnd), kRaisedLook);
+  }
+
+  CWnd m_parent;
+  CFlatComboBox m_combo;
+  CInputDriver m_input;
+};
+
+TEST_F(FlatComboBoxTest, EachStyleDrawsItsFramesAndOtherStylesLeaveTheButtonPlain) {
+  const std::vector<CString> common = {
+      "Draw3dRect (0,0)-(150,21) #010203 #040506",
+      "Draw3dRect (1,1)-(149,20) #D4D0C8 #D4D0C8",
+      "Draw3dRect (132,2)-(148,19) #D4D0C8 #D4D0C8",
+      "Draw3dRect (133,3)-(147,18) #D4D0C8 #D4D0C8",
+  };
+  struct Case {
+    DWORD dwStyle;
+    std::vector<CString> button;
+  };
+  const Case cases[] = {
+      {1, {"Draw3dRect (133,2)-(147,19) #FFFFF0 #FFFFF0", "Draw3dRect (132,2)-(147,19) #FFFFF0 #FFFFF0"}},
+      {2, {"Draw3dRect (133,2)-(147,19) #FFFFF0 #808080"}},
+      {4, {"Draw3dRect (134,3)-(148,20) #808080 #FFFFF0"}},
+      {0, {}},
+      {3, {}},
+      {8, {}},
+      {6, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dwStyle);
+    m_combo.DrawCombo(c.dwStyle, RGB(1, 2, 3), RGB(4, 5, 6));
+    std::vector<CString> expected = common;
+    expected.insert(expected.end(), c.button.begin(), c.button.end());
+    // Frames and nothing else.
+    EXPECT_EQ(AfxGetDrawCalls(m_combo.m_hWnd).size(), expected.size());
+    EXPECT_EQ(TakeFrames(m_combo), expected);
+  }
+}
+
+TEST_F(FlatComboBoxTest, ADisabledControlGetsTheFramesWithAHighlightedInnerFrameAndNoButtonLook) {
+  m_combo.EnableWindow(FALSE);
+  m_input.Pump();
+  AfxClearDrawCalls();
+  for (DWORD style : {1u, 2u, 4u}) {
+    SCOPED_TRACE(style);
+    m_combo.DrawCombo(style, RGB(1, 2, 3), RGB(4, 5, 6));
+    EXPECT_EQ(TakeFrames(m_combo), (std::vector<CString>{
+                                       "Draw3dRect (0,0)-(150,21) #010203 #040506",
+                                       "Draw3dRect (1,1)-(149,20) #FFFFF0 #FFFFF0",
+                                       "Draw3dRect (132,2)-(148,19) #D4D0C8 #D4D0C8",
+                                       "Draw3dRect (133,3)-(147,18) #D4D0C8 #D4D0C8",
+                                   }));
+  }
+}
+
+TEST_F(FlatComboBoxTest, TheButtonWidthAndTheColoursAreReadAtEachDrawing) {
+  EXPECT_EQ(m_combo.Offset(), 16);
+  AfxSetSystemMetric(SM_CXHTHUMB, 24);
+  EXPECT_EQ(m_combo.Offset(), 24);
+  const int indexes[] = {COLOR_BTNFACE, COLOR_BTNSHADOW};
+  const COLORREF colours[] = {RGB(1, 1, 1), RGB(2, 2, 2)};
+  SetSysColors(2, indexes, colours);
+  m_combo.DrawCombo(2, RGB(9, 9, 9), RGB(9, 9, 9));
+  EXPECT_EQ(TakeFrames(m_combo), (std::vector<CString>{
+                                     "Draw3dRect (0,0)-(150,21) #090909 #090909",
+                                     "Draw3dRect (1,1)-(149,20) #010101 #010101",
+                                     "Draw3dRect (124,2)-(148,19) #010101 #010101",
+                                     "Draw3dRect (125,3)-(147,18) #010101 #010101",
+                                     "Draw3dRect (125,2)-(147,19) #FFFFF0 #020202",
+                                 }));
+}
+
+TEST_F(FlatComboBoxTest, APaintIsTheDefaultPaintingThenThePressedButtonInAWhiteFrame) {
+  m_combo.Invalidate();
+  m_combo.UpdateWindow();
+  const std::vector<CDrawCall>& calls = AfxGetDrawCalls(m_combo.m_hWnd);
+  ASSERT_FALSE(calls.empty());
+  // The platform's own painting comes first: it fills, the flat frame follows.
+  EXPECT_NE(calls.front().kind, CDrawKind::Draw3dRect);
+  EXPECT_EQ(calls.back().kind, CDrawKind::Draw3dRect);
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
+  EXPECT_FALSE(Tracking(m_combo));
+}
+
+TEST_F(FlatComboBoxTest, TheMouseRaisesTheButtonOnceAndLeavingDrawsItFlatOnceAndStopsTheTimer) {
+  m_input.MoveMouse(Inside(m_combo));
+  UINT elapse = 0;
+  EXPECT_TRUE(AfxIsTimerRunning(m_combo.m_hWnd, 1, &elapse));
+  EXPECT_EQ(elapse, 10u);
+  EXPECT_EQ(TakeFrames(m_combo), kNothing);
+
+  m_input.AdvanceClock(10);
+  EXPECT_EQ(TakeFrames(m_combo), kRaisedLook);
+  // Later ticks and moves inside draw nothing.
+  m_input.AdvanceClock(50);
+  m_input.MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(140, 10)));
+  m_input.AdvanceClock(15);
+  EXPECT_EQ(TakeFrames(m_combo), kNothing);
+  EXPECT_TRUE(Tracking(m_combo));
+
+  m_input.MoveMouse(Outside());
+  m_input.AdvanceClock(10);
+  EXPECT_EQ(TakeFrames(m_combo), kFlatLook);
+  EXPECT_FALSE(Tracking(m_combo));
+  m_input.AdvanceClock(100);
+  EXPECT_EQ(TakeFrames(m_combo), kNothing);
+}
+
+TEST_F(FlatComboBoxTest, HoldingTheLeftButtonSinksTheRaisedButtonAtTheNextTick) {
+  Enter(m_combo);
+  m_input.PressButton(Inside(m_combo));
+  // The list dropped by the press had the control repainted.
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
+  m_input.AdvanceClock(10);
+  EXPECT_EQ(TakeFrames(m_combo), kSunkLook);
+  EXPECT_FALSE(Tracking(m_combo));
+  m_input.AdvanceClock(100);
+  EXPECT_EQ(TakeFrames(m_combo), kNothing);
+}
+
+TEST_F(FlatComboBoxTest, TheReleaseRepaintsThePressedLookAndTheMouseRaisesTheButtonAgain) {
+  Enter(m_combo);
+  m_input.PressButton(Inside(m_combo));
+  // The list dropped by the press had the control repainted.
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
+  m_input.AdvanceClock(10);
+  EXPECT_EQ(TakeFrames(m_combo), kSunkLook);
+  ASSERT_FALSE(m_combo.GetUpdateRect(nullptr));
+
+  CMessageSpy spy;
+  spy.Watch(m_combo.m_hWnd);
+  spy.OnlyMessages({WM_LBUTTONUP, WM_ERASEBKGND, WM_PAINT});
+  m_input.ReleaseButton(Inside(m_combo));
+  std::vector<UINT> messages;
+  for (const CSpiedMessage& message : spy.Messages()) messages.push_back(message.message);
+  // The whole client area was invalidated with erasing.
+  EXPECT_EQ(messages, (std::vector<UINT>{WM_LBUTTONUP, WM_PAINT, WM_ERASEBKGND}));
+  EXPECT_EQ(TakeFrames(m_combo), kPaintedLook);
+
+  // The release left the list open; once it is closed the mouse over the
+  // control raises the button again.
+  m_input.TapKey(VK_ESCAPE);
+  ASSERT_FALSE(m_combo.GetDroppedState());
+  TakeFrames(m_combo);
+  Enter(m_combo);
+}
+
+TEST_F(FlatComboBoxTest, TheSnapshotShowsTheLookAPersonSeesAtEachStep) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* look;  // null: no button look
+  };
+  const Step steps[] = {
+      {"a new control", [] {}, " look=sunk"},
+      {"the mouse enters",
+       [this] {
+         m_input.MoveMouse(Inside(m_combo));
+         m_input.AdvanceClock(10);
+       },
+       " look=raised"},
+      {"the mouse leaves",
+       [this] {
+         m_input.MoveMouse(Outside());
+         m_input.AdvanceClock(10);
+       },
+       " look=flat"},
+      {"the button is held",
+       [this] {
+         m_input.MoveMouse(Inside(m_combo));
+         m_input.AdvanceClock(10);
+         m_input.PressButton(Inside(m_combo));
+         m_input.AdvanceClock(10);
+       },
+       " look=sunk"},
+      {"the button is released", [this] { m_input.ReleaseButton(Inside(m_combo)); }, " look=sunk"},
+      {"the list is closed and the mouse moves",
+       [this] {
+         m_input.TapKey(VK_ESCAPE);
+         m_input.MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(30, 8)));
+         m_input.AdvanceClock(10);
+       },
+       " look=raised"},
+      {"the control is disabled",
+       [this] {
+         m_input.MoveMouse(Outside());
+         m_input.AdvanceClock(10);
+         m_combo.EnableWindow(FALSE);
+         m_combo.Invalidate();
+         m_input.Pump();
+       },
+       nullptr},
+  };
+  m_combo.Invalidate();
+  m_input.Pump();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    const CString snapshot = AfxSnapshotWindowTree(m_combo.m_hWnd);
+    if (step.look != nullptr) {
+      EXPECT_NE(snapshot.Find(step.look), -1) << snapshot;
+    } else {
+      EXPECT_EQ(snapshot.Find(" look="), -1) << snapshot;
+    }
+  }
+}
+
+TEST_F(FlatComboBoxTest, AnyTimerMessageTracksTheMouse) {
+  m_input.MoveMouse(Inside(m_combo));
+  m_combo.SendMessage(WM_TIMER, 5, 0);
+  EXPECT_EQ(TakeFrames(m_combo), kRaisedLook);
+  m_input.MoveMouse(Outside());
+  m_combo.SendMessage(WM_TIMER, 5, 0);
+  EXPECT_EQ(TakeFrames(m_combo), kFlatLook);
+  EXPECT_FALSE(Tracking(m_combo));
+}
+
+TEST_F(FlatComboBoxTest, OneRaisedFlagServesEveryControl) {
+  CFlatComboBox second;
+  ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 60, 160, 160), &m_parent, 5));
+  m_input.Pump();
+  AfxClearDrawCalls();
+  Enter(m_combo);
+
+  // The second control's first tick comes while the first is still raised.
+  m_input.MoveMouse(Inside(second));
+  second.SendMessage(WM_TIMER, 1, 0);
+  EXPECT_EQ(TakeFrames(second), kNothing);
+  EXPECT_TRUE(Tracking(second));
+
+  // The first draws itself back at its tick; only then is the second raised.
+  m_input.AdvanceClock(10);
+  EXPECT_EQ(TakeFrames(m_combo), kFlatLook);
+  EXPECT_EQ(TakeFrames(second), kRaisedLook);
+}
+
+}  // namespace
