@@ -3,6 +3,9 @@
 
 #include "command/Cmd.h"
 #include "command/OpGrpItem.h"
+#include "editors/InPlaceDT.h"
+#include "editors/InPlaceIPEdit.h"
+#include "editors/InplaceDTEdit.h"
 #include "host/HostContract.h"
 #include "model/AttributeItem.h"
 #include "model/BitPara.h"
@@ -14,3 +17,5 @@
 #include "model/TextPara.h"
 #include "module.h"
 #include "platform/afx.h"
+#include "widgets/FlatComboBox.h"
+#include "widgets/TitleTip.h"
