@@ -4,9 +4,12 @@
 // with is the height of the control with its list dropped. The list is a
 // hidden pop-up window made with the control and shown under it (above it
 // when the screen has no room below), at most as tall as its entries. It
-// never takes the focus: the keys go to the control, and while the list is
-// dropped it has the mouse capture, so that a click on an entry chooses it
-// and a click anywhere else only closes the list.
+// never takes the focus: the keys go to the control. A press on the control
+// drops the list and the control keeps the mouse capture until the button
+// is released, so that it hears the release: over an entry it chooses that
+// entry, anywhere else it leaves the list open. While the list is open
+// otherwise, the list has the capture, so that a click on an entry chooses
+// it and a click anywhere else only closes the list.
 //
 // Colours: the control asks itself for the colours of the list with
 // WM_CTLCOLORLISTBOX and for its own face with WM_CTLCOLOREDIT; its default
@@ -36,8 +39,8 @@ class CComboState : public CWindowExtra {
   std::vector<CComboItem> items;
   int selection = CB_ERR;
   bool dropped = false;
-  // The list's button went down on the control: its release over the
-  // control leaves the list open.
+  // The list was dropped by a press on the control, which holds the mouse
+  // capture until the button is released.
   bool trackingFromControl = false;
   HWND hWndList = nullptr;
   int droppedHeight = 0;
@@ -125,7 +128,7 @@ void Drop(HWND hWnd, bool fromClick) {
   const CRect rect = DroppedRect(hWnd, *combo);
   const HWND list = combo->hWndList;
   SetWindowPos(list, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  SetCapture(list);
+  SetCapture(fromClick ? hWnd : list);
   InvalidateRect(hWnd, nullptr, TRUE);
 }
 
@@ -135,7 +138,7 @@ void CloseUp(HWND hWnd, bool accepted) {
   combo->dropped = false;
   combo->trackingFromControl = false;
   const HWND list = combo->hWndList;
-  if (GetCapture() == list) ReleaseCapture();
+  if (GetCapture() == list || GetCapture() == hWnd) ReleaseCapture();
   ShowWindow(list, SW_HIDE);
   InvalidateRect(hWnd, nullptr, TRUE);
   AfxNotifyParent(hWnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
@@ -300,6 +303,25 @@ void OnListButton(HWND hWndList, bool down, LPARAM lParam) {
   if (entry == CB_ERR) return;
   Select(hWnd, entry, true);
   CloseUp(hWnd, true);
+}
+
+// The release of the press that dropped the list, heard by the control
+// through its capture: over an entry it chooses the entry; anywhere else the
+// list stays open and takes the capture.
+void OnControlButtonUp(HWND hWnd, LPARAM lParam) {
+  CComboState* combo = ComboOf(hWnd);
+  if (combo == nullptr || !combo->dropped || !combo->trackingFromControl) return;
+  combo->trackingFromControl = false;
+  const HWND list = combo->hWndList;
+  POINT point{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+  MapWindowPoints(hWnd, list, &point, 1);
+  const int entry = EntryAt(list, *combo, MAKELPARAM(point.x, point.y));
+  if (entry != CB_ERR) {
+    Select(hWnd, entry, true);
+    CloseUp(hWnd, true);
+    return;
+  }
+  if (IsWindow(list)) SetCapture(list);
 }
 
 void OnCreate(HWND hWnd, const CREATESTRUCT* create) {
@@ -491,6 +513,17 @@ LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, L
         } else {
           Drop(hWnd, true);
         }
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      OnControlButtonUp(hWnd, lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Losing the capture while the button is held, other than to the
+      // list, closes the list.
+      if (CComboState* combo = ComboOf(hWnd); combo != nullptr && combo->dropped && combo->trackingFromControl &&
+                                              reinterpret_cast<HWND>(lParam) != combo->hWndList) {
+        CloseUp(hWnd, false);
       }
       return 0;
     case WM_KEYDOWN:

@@ -205,6 +205,78 @@ TEST_F(ComboBoxTest, AClickOpensTheListAndAClickOnAnEntryChoosesItAndCloses) {
   EXPECT_EQ(CWnd::GetFocus(), &combo);
 }
 
+// A combo box that records the releases that reach its own map.
+class CReleaseCombo : public CComboBox {
+ public:
+  std::vector<CPoint> releases;
+
+ protected:
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point) {
+    releases.push_back(point);
+    CComboBox::OnLButtonUp(nFlags, point);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReleaseCombo, CComboBox)
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+TEST_F(ComboBoxTest, TheControlKeepsTheCaptureFromThePressThatDropsTheListToTheRelease) {
+  CReleaseCombo released;
+  ASSERT_TRUE(released.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(200, 10, 350, 110),
+                              parent.get(), 5));
+  released.AddString("one");
+  released.AddString("two");
+  const HWND list = AfxGetComboListWindow(released.m_hWnd);
+
+  // A release over the control reaches it and leaves the list open, which
+  // then has the capture.
+  input.PressButton(OnScreen(released, 20, 5));
+  EXPECT_TRUE(released.GetDroppedState());
+  EXPECT_EQ(CWnd::GetCapture(), &released);
+  input.ReleaseButton(OnScreen(released, 22, 6));
+  EXPECT_EQ(released.releases, std::vector<CPoint>{CPoint(22, 6)});
+  EXPECT_TRUE(released.GetDroppedState());
+  EXPECT_EQ(::GetCapture(), list);
+  // The next click on the control only closes the list.
+  input.AdvanceClock(1000);
+  input.Click(OnScreen(released, 20, 5));
+  EXPECT_FALSE(released.GetDroppedState());
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+  // Pressed on the control and released over an entry: the entry is chosen.
+  released.releases.clear();
+  input.AdvanceClock(1000);
+  input.PressButton(OnScreen(released, 20, 5));
+  CRect rect;
+  ::GetWindowRect(list, &rect);
+  const CPoint entry(rect.left + 20, rect.top + 1 + 13 + 6);
+  input.MoveMouse(entry);
+  input.ReleaseButton(entry);
+  ASSERT_EQ(released.releases.size(), 1u);
+  EXPECT_FALSE(released.GetDroppedState());
+  EXPECT_EQ(released.GetCurSel(), 1);
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  std::vector<UINT> codes;
+  for (const controls_test::CReceived& received : parent->received) {
+    if (received.message == WM_COMMAND && received.id == 5 && received.code != CBN_SETFOCUS &&
+        received.code != CBN_KILLFOCUS) {
+      codes.push_back(received.code);
+    }
+  }
+  EXPECT_EQ(codes, (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_DROPDOWN, CBN_SELCHANGE,
+                                      CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, LosingTheCaptureWhileTheButtonIsHeldClosesTheList) {
+  input.PressButton(OnScreen(combo, 20, 5));
+  ASSERT_EQ(CWnd::GetCapture(), &combo);
+  parent->SetCapture();
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
 TEST_F(ComboBoxTest, AClickElsewhereOnlyClosesTheList) {
   CEdit other;
   ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(10, 200, 100, 220), parent.get(), 9));
