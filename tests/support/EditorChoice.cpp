@@ -1,13 +1,19 @@
 // Which editor the property-list host opens for a row: by the parameter's
 // type code, or the check-list editor for a row the host marks multi-choice.
+#include "editors/InPlaceEdit.h"
 #include "tests/support/PropertyListHost.h"
 
 namespace testhost {
 
 CWnd* CreateEditor(EditorRequest& request) {
   switch (request.item->m_nParaType) {
+    case 0:
+    case 1:
+    case 5:
+    case 6:
     default:
-      return nullptr;
+      return new CInPlaceEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                              request.nFirstChar, request.item, request.bCompareOrigin);
   }
 }
 
