@@ -1,5 +1,6 @@
 // Which editor the property-list host opens for a row: by the parameter's
 // type code, or the check-list editor for a row the host marks multi-choice.
+#include "editors/InPlaceEdit.h"
 #include "editors/InPlaceIPEdit.h"
 #include "editors/InplaceDTEdit.h"
 #include "tests/support/PropertyListHost.h"
@@ -15,8 +16,13 @@ CWnd* CreateEditor(EditorRequest& request) {
     case 9:
       return new CInPlaceIPEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                                 request.nFirstChar, request.item, request.bCompareOrigin);
+    case 0:
+    case 1:
+    case 5:
+    case 6:
     default:
-      return nullptr;
+      return new CInPlaceEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                              request.nFirstChar, request.item, request.bCompareOrigin);
   }
 }
 
