@@ -4,9 +4,12 @@
 // with is the height of the control with its list dropped. The list is a
 // hidden pop-up window made with the control and shown under it (above it
 // when the screen has no room below), at most as tall as its entries. It
-// never takes the focus: the keys go to the control, and while the list is
-// dropped it has the mouse capture, so that a click on an entry chooses it
-// and a click anywhere else only closes the list.
+// never takes the focus: the keys go to the control. A press on the control
+// drops the list and the control keeps the mouse capture until the button
+// is released, so that it hears the release: over an entry it chooses that
+// entry, anywhere else it leaves the list open. While the list is open
+// otherwise, the list has the capture, so that a click on an entry chooses
+// it and a click anywhere else only closes the list.
 //
 // Colours: the control asks itself for the colours of the list with
 // WM_CTLCOLORLISTBOX and for its own face with WM_CTLCOLOREDIT; its default
@@ -31,13 +34,15 @@ struct CComboItem {
   ULONG_PTR data = 0;
 };
 
+LPCTSTR ButtonLook(HWND hWnd);
+
 class CComboState : public CWindowExtra {
  public:
   std::vector<CComboItem> items;
   int selection = CB_ERR;
   bool dropped = false;
-  // The list's button went down on the control: its release over the
-  // control leaves the list open.
+  // The list was dropped by a press on the control, which holds the mouse
+  // capture until the button is released.
   bool trackingFromControl = false;
   HWND hWndList = nullptr;
   int droppedHeight = 0;
@@ -46,17 +51,58 @@ class CComboState : public CWindowExtra {
   bool Valid(int index) const { return index >= 0 && index < static_cast<int>(items.size()); }
   int Count() const { return static_cast<int>(items.size()); }
 
+  HWND hWnd = nullptr;
+
+  // entries=[" ","Fast",*"Slow"], the chosen entry starred, then "dropped"
+  // while the list is open and the look of the button as last framed over
+  // the control.
   void DescribeState(CString& text) const override {
-    CString part;
-    if (selection != CB_ERR) {
-      part.Format(" sel=%d", selection);
-      text += part;
+    text += " entries=[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) text += ",";
+      if (static_cast<int>(i) == selection) text += "*";
+      text += "\"" + items[i].text + "\"";
     }
-    text += dropped ? " open" : " closed";
-    text += " items:";
-    for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? " \"" : ", \"") + items[i].text + "\"";
+    text += "]";
+    if (dropped) text += " dropped";
+    if (LPCTSTR look = ButtonLook(hWnd)) text += CString(" look=") + look;
   }
 };
+
+// The look of the drop-down button as a subclass last framed it over the
+// control with Draw3dRect: the last frame drawn within the button area (the
+// client area less two pixels of frame, the width of a scroll-bar thumb at
+// the right) tells it, unless a fill has reached the button area since. Highlight on
+// all four edges is flat, highlight top-left and shadow bottom-right raised,
+// the reverse sunk; null for any other frame or none.
+LPCTSTR ButtonLook(HWND hWnd) {
+  CRect client;
+  if (!GetClientRect(hWnd, &client)) return nullptr;
+  client.DeflateRect(2, 2);
+  CRect button(client.right - GetSystemMetrics(SM_CXHTHUMB), client.top, client.right, client.bottom);
+  CRect reach = button;
+  reach.InflateRect(1, 1);
+  // Calls on a window device context are in window coordinates.
+  CRect window;
+  GetWindowRect(hWnd, &window);
+  POINT origin{0, 0};
+  ClientToScreen(hWnd, &origin);
+  const CPoint windowToClient(window.left - origin.x, window.top - origin.y);
+  const std::vector<CDrawCall>& calls = AfxGetDrawCalls(hWnd);
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    CRect rect = call->rect;
+    if (call->bWindowDC) rect.OffsetRect(windowToClient);
+    const bool fill = call->kind == CDrawKind::FillRect || call->kind == CDrawKind::FillSolidRect;
+    if (fill && !(rect & button).IsRectEmpty()) return nullptr;
+    if (call->kind != CDrawKind::Draw3dRect || (rect & reach) != rect) continue;
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+    if (call->colour == highlight && call->colour2 == highlight) return "flat";
+    if (call->colour == highlight && call->colour2 == shadow) return "raised";
+    if (call->colour == shadow && call->colour2 == highlight) return "sunk";
+    return nullptr;
+  }
+  return nullptr;
+}
 
 // The list window keeps only its control.
 class CComboListState : public CWindowExtra {
@@ -125,7 +171,7 @@ void Drop(HWND hWnd, bool fromClick) {
   const CRect rect = DroppedRect(hWnd, *combo);
   const HWND list = combo->hWndList;
   SetWindowPos(list, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  SetCapture(list);
+  SetCapture(fromClick ? hWnd : list);
   InvalidateRect(hWnd, nullptr, TRUE);
 }
 
@@ -135,7 +181,7 @@ void CloseUp(HWND hWnd, bool accepted) {
   combo->dropped = false;
   combo->trackingFromControl = false;
   const HWND list = combo->hWndList;
-  if (GetCapture() == list) ReleaseCapture();
+  if (GetCapture() == list || GetCapture() == hWnd) ReleaseCapture();
   ShowWindow(list, SW_HIDE);
   InvalidateRect(hWnd, nullptr, TRUE);
   AfxNotifyParent(hWnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
@@ -302,6 +348,25 @@ void OnListButton(HWND hWndList, bool down, LPARAM lParam) {
   CloseUp(hWnd, true);
 }
 
+// The release of the press that dropped the list, heard by the control
+// through its capture: over an entry it chooses the entry; anywhere else the
+// list stays open and takes the capture.
+void OnControlButtonUp(HWND hWnd, LPARAM lParam) {
+  CComboState* combo = ComboOf(hWnd);
+  if (combo == nullptr || !combo->dropped || !combo->trackingFromControl) return;
+  combo->trackingFromControl = false;
+  const HWND list = combo->hWndList;
+  POINT point{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+  MapWindowPoints(hWnd, list, &point, 1);
+  const int entry = EntryAt(list, *combo, MAKELPARAM(point.x, point.y));
+  if (entry != CB_ERR) {
+    Select(hWnd, entry, true);
+    CloseUp(hWnd, true);
+    return;
+  }
+  if (IsWindow(list)) SetCapture(list);
+}
+
 void OnCreate(HWND hWnd, const CREATESTRUCT* create) {
   CComboState* combo = ComboOf(hWnd);
   if (combo == nullptr || create == nullptr) return;
@@ -450,7 +515,11 @@ HWND AFXAPI AfxGetComboListWindow(HWND hWndCombo) {
 LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      if (CWindowState* state = AfxLookUpWindow(hWnd)) state->extra = std::make_unique<CComboState>();
+      if (CWindowState* state = AfxLookUpWindow(hWnd)) {
+        auto combo = std::make_unique<CComboState>();
+        combo->hWnd = hWnd;
+        state->extra = std::move(combo);
+      }
       return DefWindowProc(hWnd, message, wParam, lParam);
     case WM_CREATE: {
       OnCreate(hWnd, reinterpret_cast<const CREATESTRUCT*>(lParam));
@@ -491,6 +560,17 @@ LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, L
         } else {
           Drop(hWnd, true);
         }
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      OnControlButtonUp(hWnd, lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Losing the capture while the button is held, other than to the
+      // list, closes the list.
+      if (CComboState* combo = ComboOf(hWnd); combo != nullptr && combo->dropped && combo->trackingFromControl &&
+                                              reinterpret_cast<HWND>(lParam) != combo->hWndList) {
+        CloseUp(hWnd, false);
       }
       return 0;
     case WM_KEYDOWN:

@@ -2,10 +2,19 @@
 #include "platform/testing/WindowSnapshot.h"
 
 #include "platform/win/Focus.h"
+#include "platform/win/Gdi.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
 namespace {
+
+// A text in double quotes on one line: line breaks are written as \n.
+CString Quoted(const CString& text) {
+  CString quoted = text;
+  quoted.Replace("\r\n", "\\n");
+  quoted.Replace("\n", "\\n");
+  return "\"" + quoted + "\"";
+}
 
 void Describe(HWND hWnd, int depth, CString& out) {
   const CWindowState* state = AfxLookUpWindow(hWnd);
@@ -30,7 +39,13 @@ void Describe(HWND hWnd, int depth, CString& out) {
   if ((state->style & WS_DISABLED) != 0) line += " disabled";
   if (GetFocus() == hWnd) line += " focus";
   if (GetActiveWindow() == hWnd) line += " active";
-  if (state->extra != nullptr) state->extra->DescribeState(line);
+  if (state->extra != nullptr) {
+    state->extra->DescribeState(line);
+  } else {
+    // A window without state of its own shows what its last paint wrote.
+    const std::vector<CString> painted = AfxGetPaintedTexts(hWnd);
+    for (std::size_t i = 0; i < painted.size(); ++i) line += (i == 0 ? " painted=" : ",") + Quoted(painted[i]);
+  }
   out += line + "\n";
   const std::vector<HWND> children = state->children;
   for (HWND child : children) Describe(child, depth + 1, out);

@@ -7,7 +7,10 @@
 // the rectangle (in the parent's client coordinates, or on the screen for a
 // top-level window), the style, the extended style when it is not 0,
 // visibility, disabled, focus and active marks, and what the window class's
-// own state adds (CWindowExtra::DescribeState).
+// own state adds (CWindowExtra::DescribeState). A window whose class keeps
+// no state shows the texts that its latest WM_PAINT drew, in order:
+//
+//   XTitleTip "" (10,20)-(110,36) style=0x80800000 ex=0x00000088 visible painted="Range: 0 to 50"
 #pragma once
 
 #include "platform/core/String.h"

@@ -15,6 +15,8 @@ struct Table {
   std::map<UINT_PTR, std::unique_ptr<CDeviceContextState>> contexts;
   UINT_PTR nextHandle = 0x30000;
   std::map<UINT_PTR, std::vector<CDrawCall>> records;
+  // The texts drawn through each window's latest paint context.
+  std::map<UINT_PTR, std::vector<CString>> painted;
 };
 
 Table& TheTable() {
@@ -89,6 +91,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   *lpPaint = PAINTSTRUCT{};
   const HDC hDC = NewContext(hWnd, FALSE, TRUE);
   lpPaint->hdc = hDC;
+  TheTable().painted[reinterpret_cast<UINT_PTR>(hWnd)].clear();
   GetUpdateRect(hWnd, &lpPaint->rcPaint, FALSE);
   const BOOL erase = AfxTakeEraseRequest(hWnd);
   ValidateRect(hWnd, nullptr);
@@ -236,7 +239,11 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
 void AFXAPI AfxRecordDrawCall(HDC hDC, CDrawCall call) {
   const CDeviceContextState* state = AfxLookUpDeviceContext(hDC);
   if (state == nullptr || state->suspended > 0) return;
-  TheTable().records[reinterpret_cast<UINT_PTR>(state->hWnd)].push_back(std::move(call));
+  const UINT_PTR key = reinterpret_cast<UINT_PTR>(state->hWnd);
+  if (state->bPaint && (call.kind == CDrawKind::TextOut || call.kind == CDrawKind::DrawText)) {
+    TheTable().painted[key].push_back(call.text);
+  }
+  TheTable().records[key].push_back(std::move(call));
 }
 
 void AFXAPI AfxSuspendDrawRecording(HDC hDC, BOOL bSuspend) {
@@ -253,9 +260,17 @@ const std::vector<CDrawCall>& AFXAPI AfxGetDrawCalls(HWND hWnd) {
 void AFXAPI AfxClearDrawCalls(HWND hWnd) {
   if (hWnd == nullptr) {
     TheTable().records.clear();
+    TheTable().painted.clear();
   } else {
     TheTable().records.erase(reinterpret_cast<UINT_PTR>(hWnd));
+    TheTable().painted.erase(reinterpret_cast<UINT_PTR>(hWnd));
   }
+}
+
+std::vector<CString> AFXAPI AfxGetPaintedTexts(HWND hWnd) {
+  const Table& table = TheTable();
+  auto found = table.painted.find(reinterpret_cast<UINT_PTR>(hWnd));
+  return found != table.painted.end() ? found->second : std::vector<CString>();
 }
 
 CString AFXAPI AfxDescribeDrawCall(const CDrawCall& call) {
@@ -370,5 +385,6 @@ void AFXAPI AfxResetGdi() {
   Table& table = TheTable();
   while (!table.contexts.empty()) FreeContext(reinterpret_cast<HDC>(table.contexts.begin()->first));
   table.records.clear();
+  table.painted.clear();
   AfxResetGdiObjects();
 }

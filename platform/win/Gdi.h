@@ -237,6 +237,9 @@ struct CDrawCall {
 const std::vector<CDrawCall>& AFXAPI AfxGetDrawCalls(HWND hWnd);
 // Clears one window's record, or all records for null.
 void AFXAPI AfxClearDrawCalls(HWND hWnd = nullptr);
+// The texts (TextOut, DrawText) drawn through the paint context of the
+// window's latest BeginPaint, in order, as long as its record is kept.
+std::vector<CString> AFXAPI AfxGetPaintedTexts(HWND hWnd);
 // One line describing a call, such as "FillSolidRect (0,0)-(10,4) #D4D0C8".
 CString AFXAPI AfxDescribeDrawCall(const CDrawCall& call);
 // Adds a call to the record of the device context's window.

@@ -92,10 +92,14 @@ bool ResolveMouse(Queue& queue, const CInputEvent& event, MSG& message) {
   }
   UINT number = event.message;
   if (IsButtonDown(number)) {
+    // Every press on a window other than the active one asks it whether
+    // the click activates its top-level window and whether the click itself
+    // is wanted; the default handling asks the parent first.
     const HWND top = GetAncestor(target, GA_ROOT);
-    if (top != nullptr && top != GetActiveWindow()) {
+    if (top != nullptr && target != GetActiveWindow()) {
       const LRESULT answer = SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                                          MAKELPARAM(static_cast<WORD>(hit), number));
+      if (!IsWindow(target)) return false;
       if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) AfxActivateWindow(top, WA_CLICKACTIVE);
       if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT || !IsWindow(target)) return false;
     }

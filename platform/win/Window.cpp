@@ -254,8 +254,13 @@ LRESULT CALLBACK DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam
     case WM_WINDOWPOSCHANGED: {
       const WINDOWPOS* position = reinterpret_cast<const WINDOWPOS*>(lParam);
       if (position == nullptr) return 0;
+      // WM_MOVE gives the client area's origin, in the parent's client
+      // coordinates for a child.
       if ((position->flags & SWP_NOMOVE) == 0) {
-        SendMessage(hWnd, WM_MOVE, 0, MAKELPARAM(position->x, position->y));
+        POINT origin{0, 0};
+        ClientToScreen(hWnd, &origin);
+        if ((state->style & WS_CHILD) != 0) ScreenToClient(state->hWndParent, &origin);
+        SendMessage(hWnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
       }
       if ((position->flags & SWP_NOSIZE) == 0 && IsWindow(hWnd)) {
         CRect client;

@@ -145,24 +145,39 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
   CWindowState* state = AfxLookUpWindow(hWnd);
   if (state == nullptr) return FALSE;
   WINDOWPOS position{hWnd, hWndInsertAfter, X, Y, std::max(cx, 0), std::max(cy, 0), uFlags};
-  if ((uFlags & SWP_NOSENDCHANGING) == 0) {
+  // What would not change is taken out of the request, so that placing a
+  // window where it is sends no move or size and paints nothing.
+  const CRect before = state->rectWindow;
+  if (position.x == before.left && position.y == before.top) position.flags |= SWP_NOMOVE;
+  if (position.cx == before.Width() && position.cy == before.Height()) position.flags |= SWP_NOSIZE;
+  const bool wasVisible = (state->style & WS_VISIBLE) != 0;
+  if (wasVisible) position.flags &= ~SWP_SHOWWINDOW;
+  if (!wasVisible) position.flags &= ~SWP_HIDEWINDOW;
+  if ((position.flags & SWP_NOSENDCHANGING) == 0) {
     SendMessage(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
     state = AfxLookUpWindow(hWnd);
     if (state == nullptr) return FALSE;
   }
-  const UINT flags = position.flags;
+  UINT flags = position.flags;
   CRect rect = state->rectWindow;
   if ((flags & SWP_NOMOVE) == 0) rect.OffsetRect(position.x - rect.left, position.y - rect.top);
   if ((flags & SWP_NOSIZE) == 0) {
     rect.right = rect.left + std::max(position.cx, 0);
     rect.bottom = rect.top + std::max(position.cy, 0);
   }
+  if (rect.TopLeft() == state->rectWindow.TopLeft()) flags |= SWP_NOMOVE;
+  if (rect.Size() == state->rectWindow.Size()) flags |= SWP_NOSIZE;
   const bool changed = rect != state->rectWindow;
   state->rectWindow = rect;
-  if ((flags & SWP_NOZORDER) == 0) LinkAfter(hWnd, position.hwndInsertAfter);
-  const bool wasVisible = (state->style & WS_VISIBLE) != 0;
-  if ((flags & SWP_SHOWWINDOW) != 0 && !wasVisible) SetVisible(*state, true);
-  if ((flags & SWP_HIDEWINDOW) != 0 && wasVisible) {
+  if ((flags & SWP_NOZORDER) == 0) {
+    const std::vector<HWND>* siblings = AfxSiblingsOf(hWnd);
+    const std::vector<HWND> order = siblings != nullptr ? *siblings : std::vector<HWND>();
+    const DWORD exStyle = state->exStyle;
+    LinkAfter(hWnd, position.hwndInsertAfter);
+    if (siblings != nullptr && *siblings == order && state->exStyle == exStyle) flags |= SWP_NOZORDER;
+  }
+  if ((flags & SWP_SHOWWINDOW) != 0) SetVisible(*state, true);
+  if ((flags & SWP_HIDEWINDOW) != 0) {
     SetVisible(*state, false);
     AfxFocusLeavingWindow(hWnd);
   }
@@ -175,6 +190,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     AfxActivateWindow(hWnd, WA_ACTIVE);
   }
   if (!IsWindow(hWnd)) return TRUE;
+  const UINT kNothingChanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+  if ((flags & kNothingChanged) == kNothingChanged &&
+      (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED)) == 0) {
+    return TRUE;
+  }
   // WM_WINDOWPOSCHANGED reports where the window is, relative to its parent.
   CRect now = AfxLookUpWindow(hWnd)->rectWindow;
   WINDOWPOS changedPosition{hWnd, position.hwndInsertAfter, now.left, now.top, now.Width(), now.Height(), flags};

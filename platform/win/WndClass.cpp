@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Resources.h"
 #include "platform/win/Faults.h"
 #include "platform/win/Styles.h"
+#include "platform/win/WinApp.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
@@ -108,6 +111,41 @@ void AFXAPI AfxResetWindowClasses() {
                                           return !entry->system && !AfxWindowsOfClassExist(entry->className);
                                         }),
                          registry.classes.end());
+}
+
+HCURSOR WINAPI LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName) {
+  static const WORD kSystemCursors[] = {32512, 32513, 32514, 32515, 32644, 32645, 32649};
+  if (hInstance != nullptr || !IS_INTRESOURCE(lpCursorName)) return nullptr;
+  const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpCursorName));
+  if (std::find(std::begin(kSystemCursors), std::end(kSystemCursors), id) == std::end(kSystemCursors)) return nullptr;
+  // System cursors have handles of their own, apart from windows and GDI
+  // objects.
+  return reinterpret_cast<HCURSOR>(static_cast<UINT_PTR>(0x00050000u + id));
+}
+
+LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
+  // Every name handed out is kept, so that a caller may hold it.
+  static std::deque<CString> names;
+  const HINSTANCE hInstance = AfxGetInstanceHandle();
+  auto hex = [](const void* handle) { return static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(handle)); };
+  CString name;
+  if (hCursor == nullptr && hbrBackground == nullptr && hIcon == nullptr) {
+    name.Format("Afx:%lx:%x", hex(hInstance), nClassStyle);
+  } else {
+    name.Format("Afx:%lx:%x:%lx:%lx:%lx", hex(hInstance), nClassStyle, hex(hCursor), hex(hbrBackground), hex(hIcon));
+  }
+  auto kept = std::find(names.begin(), names.end(), name);
+  if (kept == names.end()) kept = names.insert(names.end(), name);
+  WNDCLASS wndClass{};
+  wndClass.style = nClassStyle;
+  wndClass.lpfnWndProc = &DefWindowProc;
+  wndClass.hInstance = hInstance;
+  wndClass.hIcon = hIcon;
+  wndClass.hCursor = hCursor;
+  wndClass.hbrBackground = hbrBackground;
+  wndClass.lpszClassName = *kept;
+  if (!AfxRegisterClass(&wndClass)) AfxThrowResourceException();
+  return *kept;
 }
 
 const CWindowClassInfo* AFXAPI AfxLookUpWindowClass(LPCTSTR lpszClassName) {

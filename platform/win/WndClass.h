@@ -23,6 +23,24 @@ struct WNDCLASS {
 };
 typedef WNDCLASS* LPWNDCLASS;
 
+// A resource number in place of a resource name.
+#define MAKEINTRESOURCE(i) (reinterpret_cast<LPTSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
+
+// The system's cursors.
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+#define IDC_HAND MAKEINTRESOURCE(32649)
+
+// A system cursor for a null instance; null for any other cursor, since no
+// module of ours has cursor resources. The same cursor gives the same
+// handle each time.
+HCURSOR WINAPI LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
+
 // Names of the system classes.
 #define WC_MDICLIENT "MDICLIENT"
 #define AFX_WND "AfxWnd42"
@@ -37,6 +55,15 @@ int WINAPI GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
 // MFC's registration: TRUE when the class exists already or has now been
 // registered.
 BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);
+
+// MFC's generated class: the name of a class with the default window
+// procedure and these fields, registered for the application's instance on
+// first use ("Afx:400000:8:10003:19:0" style: instance, class style, cursor,
+// brush and icon in hexadecimal; "Afx:400000:8" when the last three are
+// null). The name stays valid for the life of the process. Throws the
+// resource exception when the class cannot be registered.
+LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
+                                   HICON hIcon = nullptr);
 
 // Registers a class that belongs to the platform; an existing class of that
 // name is left as it is.

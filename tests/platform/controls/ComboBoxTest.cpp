@@ -205,6 +205,78 @@ TEST_F(ComboBoxTest, AClickOpensTheListAndAClickOnAnEntryChoosesItAndCloses) {
   EXPECT_EQ(CWnd::GetFocus(), &combo);
 }
 
+// A combo box that records the releases that reach its own map.
+class CReleaseCombo : public CComboBox {
+ public:
+  std::vector<CPoint> releases;
+
+ protected:
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point) {
+    releases.push_back(point);
+    CComboBox::OnLButtonUp(nFlags, point);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReleaseCombo, CComboBox)
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+TEST_F(ComboBoxTest, TheControlKeepsTheCaptureFromThePressThatDropsTheListToTheRelease) {
+  CReleaseCombo released;
+  ASSERT_TRUE(released.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(200, 10, 350, 110),
+                              parent.get(), 5));
+  released.AddString("one");
+  released.AddString("two");
+  const HWND list = AfxGetComboListWindow(released.m_hWnd);
+
+  // A release over the control reaches it and leaves the list open, which
+  // then has the capture.
+  input.PressButton(OnScreen(released, 20, 5));
+  EXPECT_TRUE(released.GetDroppedState());
+  EXPECT_EQ(CWnd::GetCapture(), &released);
+  input.ReleaseButton(OnScreen(released, 22, 6));
+  EXPECT_EQ(released.releases, std::vector<CPoint>{CPoint(22, 6)});
+  EXPECT_TRUE(released.GetDroppedState());
+  EXPECT_EQ(::GetCapture(), list);
+  // The next click on the control only closes the list.
+  input.AdvanceClock(1000);
+  input.Click(OnScreen(released, 20, 5));
+  EXPECT_FALSE(released.GetDroppedState());
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+  // Pressed on the control and released over an entry: the entry is chosen.
+  released.releases.clear();
+  input.AdvanceClock(1000);
+  input.PressButton(OnScreen(released, 20, 5));
+  CRect rect;
+  ::GetWindowRect(list, &rect);
+  const CPoint entry(rect.left + 20, rect.top + 1 + 13 + 6);
+  input.MoveMouse(entry);
+  input.ReleaseButton(entry);
+  ASSERT_EQ(released.releases.size(), 1u);
+  EXPECT_FALSE(released.GetDroppedState());
+  EXPECT_EQ(released.GetCurSel(), 1);
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  std::vector<UINT> codes;
+  for (const controls_test::CReceived& received : parent->received) {
+    if (received.message == WM_COMMAND && received.id == 5 && received.code != CBN_SETFOCUS &&
+        received.code != CBN_KILLFOCUS) {
+      codes.push_back(received.code);
+    }
+  }
+  EXPECT_EQ(codes, (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_DROPDOWN, CBN_SELCHANGE,
+                                      CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, LosingTheCaptureWhileTheButtonIsHeldClosesTheList) {
+  input.PressButton(OnScreen(combo, 20, 5));
+  ASSERT_EQ(CWnd::GetCapture(), &combo);
+  parent->SetCapture();
+  EXPECT_FALSE(combo.GetDroppedState());
+  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
 TEST_F(ComboBoxTest, AClickElsewhereOnlyClosesTheList) {
   CEdit other;
   ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(10, 200, 100, 220), parent.get(), 9));
@@ -235,10 +307,65 @@ TEST_F(ComboBoxTest, LosingTheFocusClosesTheList) {
 TEST_F(ComboBoxTest, SnapshotShowsTheEntriesTheSelectionAndWhetherTheListIsOpen) {
   combo.SetCurSel(1);
   EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd),
-            "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible sel=1 closed items: \"one\", \"two\", "
-            "\"three\"\n");
+            "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible entries=[\"one\",*\"two\",\"three\"]\n");
   combo.ShowDropDown();
-  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" sel=1 open items:"), -1);
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" entries=[\"one\",*\"two\",\"three\"] dropped\n"), -1);
+  combo.ShowDropDown(FALSE);
+  combo.SetCurSel(-1);
+  combo.ResetContent();
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" entries=[]\n"), -1);
+}
+
+// Frames the drop-down button from a device context of the window, as a
+// control drawn flat does over the platform's painting.
+void FrameButton(CWnd& wnd, COLORREF clrTopLeft, COLORREF clrBottomRight, bool windowDC) {
+  CRect rect;
+  wnd.GetClientRect(&rect);
+  rect.DeflateRect(2, 2);
+  rect.left = rect.right - GetSystemMetrics(SM_CXHTHUMB);
+  rect.InflateRect(0, 1);
+  HDC hDC = windowDC ? ::GetWindowDC(wnd.m_hWnd) : ::GetDC(wnd.m_hWnd);
+  CDC::FromHandle(hDC)->Draw3dRect(&rect, clrTopLeft, clrBottomRight);
+  ::ReleaseDC(wnd.m_hWnd, hDC);
+}
+
+struct LookCase {
+  const char* name;
+  int topLeft;  // system colours
+  int bottomRight;
+  const char* look;  // null: none shown
+};
+
+TEST_F(ComboBoxTest, SnapshotShowsTheLookOfTheButtonAsLastFramedOverTheControl) {
+  const LookCase cases[] = {
+      {"flat", COLOR_BTNHIGHLIGHT, COLOR_BTNHIGHLIGHT, " look=flat"},
+      {"raised", COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, " look=raised"},
+      {"sunk", COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, " look=sunk"},
+      {"plain", COLOR_BTNFACE, COLOR_BTNFACE, nullptr},
+  };
+  for (bool windowDC : {false, true}) {
+    for (const LookCase& test : cases) {
+      SCOPED_TRACE(test.name);
+      SCOPED_TRACE(windowDC ? "window device context" : "client device context");
+      FrameButton(combo, GetSysColor(test.topLeft), GetSysColor(test.bottomRight), windowDC);
+      const CString snapshot = AfxSnapshotWindowTree(combo.m_hWnd);
+      EXPECT_EQ(snapshot.Find(" look="), test.look != nullptr ? snapshot.Find(test.look) : -1);
+      EXPECT_NE(snapshot.Find(test.look != nullptr ? test.look : "]\n"), -1);
+    }
+  }
+  // A frame around the whole control says nothing of the button.
+  FrameButton(combo, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT), false);
+  {
+    CClientDC dc(&combo);
+    CRect client;
+    combo.GetClientRect(&client);
+    dc.Draw3dRect(&client, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNHIGHLIGHT));
+  }
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" look=sunk"), -1);
+  // The control's own painting covers the button again.
+  combo.Invalidate();
+  AfxPumpMessages();
+  EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd).Find(" look="), -1);
 }
 
 TEST_F(ComboBoxTest, CreationFailsWhereTheFaultIsInjectedOnTheControlOrItsList) {

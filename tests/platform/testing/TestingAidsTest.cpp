@@ -114,6 +114,61 @@ TEST_F(TestingAidsTest, TheSnapshotShowsTheTreeWithStateAndFocus) {
   EXPECT_EQ(AfxSnapshotWindowTree(hidden.m_hWnd), "AfxWnd42 \"\" id=4 (0,0)-(5,5) style=0x48000000 hidden disabled\n");
 }
 
+// A window of a class without state of its own that paints the texts it
+// is given.
+class CTextPainter : public CWnd {
+ public:
+  std::vector<CString> texts;
+
+ protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    for (const CString& text : texts) dc.DrawText(text, &rect, DT_WORDBREAK | DT_NOPREFIX);
+    // Measuring draws nothing.
+    dc.DrawText("measured", &rect, DT_CALCRECT);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTextPainter, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(TestingAidsTest, TheSnapshotOfAWindowWithoutStateShowsWhatItsLastPaintWrote) {
+  CTextPainter tip;
+  tip.texts = {"Range: 0 to 50"};
+  ASSERT_TRUE(tip.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(CS_SAVEBITS), "",
+                           WS_POPUP | WS_BORDER | WS_VISIBLE, CRect(10, 20, 110, 36), nullptr, 0));
+  EXPECT_EQ(AfxSnapshotWindowTree(tip.m_hWnd).Find(" painted="), -1);
+  AfxPumpMessages();
+  EXPECT_EQ(AfxSnapshotWindowTree(tip.m_hWnd),
+            CString("Afx:400000:800 \"\" (10,20)-(110,36) style=0x90800000 ex=0x00000088 visible focus active "
+                    "painted=\"Range: 0 to 50\"\n"));
+
+  // Only the latest paint counts; texts drawn outside a paint do not.
+  tip.texts = {"Default: 7", "two\nlines"};
+  tip.Invalidate();
+  AfxPumpMessages();
+  {
+    CClientDC dc(&tip);
+    dc.TextOut(0, 0, "hover");
+  }
+  EXPECT_EQ(AfxGetPaintedTexts(tip.m_hWnd), (std::vector<CString>{"Default: 7", "two\nlines"}));
+  EXPECT_NE(AfxSnapshotWindowTree(tip.m_hWnd).Find(" active painted=\"Default: 7\",\"two\\nlines\"\n"), -1);
+  tip.texts.clear();
+  tip.Invalidate();
+  AfxPumpMessages();
+  EXPECT_EQ(AfxSnapshotWindowTree(tip.m_hWnd).Find(" painted="), -1);
+
+  // Clearing the window's drawing record forgets its paint too.
+  tip.texts = {"x"};
+  tip.Invalidate();
+  AfxPumpMessages();
+  AfxClearDrawCalls(tip.m_hWnd);
+  EXPECT_TRUE(AfxGetPaintedTexts(tip.m_hWnd).empty());
+}
+
 TEST_F(TestingAidsTest, TheResetDestroysEveryWindowAndRestoresTheDefaults) {
   auto* frame = new CMDIFrameWnd;
   ASSERT_TRUE(frame->Create(nullptr, "Main"));

@@ -246,4 +246,105 @@ TEST_F(MouseFixture, ATargetThatDestroysItselfEndsOnlyItsOwnDelivery) {
   EXPECT_EQ(top.events.size(), 3u);
 }
 
+// Answers WM_MOUSEACTIVATE as told (0: the default handling).
+class CActivatingWnd : public CMouseWnd {
+ public:
+  int answer = 0;
+
+ protected:
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
+    return answer != 0 ? answer : CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CActivatingWnd, CMouseWnd)
+ON_WM_MOUSEACTIVATE()
+END_MESSAGE_MAP()
+
+class MouseActivationTest : public WinTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(100, 100, 300, 300), nullptr, 0));
+    ASSERT_TRUE(child.Create(nullptr, "", WS_VISIBLE | WS_BORDER, CRect(10, 10, 60, 40), &top, 1));
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(400, 400, 450, 450), nullptr, 0));
+    other.SetFocus();
+  }
+  // The button messages the child received.
+  std::vector<CString> ChildButtons() const {
+    std::vector<CString> buttons;
+    for (const CString& event : child.events) {
+      if (event.Find("BUTTON") != -1) buttons.push_back(event);
+    }
+    return buttons;
+  }
+  CActivatingWnd top, child;
+  CWnd other;
+  CInputDriver driver;
+};
+
+TEST_F(MouseActivationTest, APressAsksTheWindowAndThroughItsDefaultHandlingItsParentFirst) {
+  top.SetFocus();
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_MOUSEACTIVATE, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN});
+  driver.Click(CPoint(120, 115));
+  // The top-level window is active already; its child is still asked.
+  ASSERT_EQ(spy.Messages().size(), 3u);
+  const CSpiedMessage& asked = spy.Messages()[0];
+  EXPECT_EQ(asked.hWnd, child.m_hWnd);
+  EXPECT_EQ(asked.message, static_cast<UINT>(WM_MOUSEACTIVATE));
+  EXPECT_EQ(asked.wParam, reinterpret_cast<WPARAM>(top.m_hWnd));
+  EXPECT_EQ(asked.lParam, static_cast<LPARAM>(MAKELONG(HTCLIENT, WM_LBUTTONDOWN)));
+  EXPECT_EQ(spy.Messages()[1].hWnd, top.m_hWnd);
+  EXPECT_EQ(spy.Messages()[1].nDepth, asked.nDepth + 1);
+  EXPECT_EQ(spy.Messages()[1].lParam, asked.lParam);
+  EXPECT_EQ(spy.Messages()[2].message, static_cast<UINT>(WM_LBUTTONDOWN));
+
+  // The parent's answer is the child's; the hit test and the button are
+  // those of the press. A press on the active window itself asks nothing.
+  top.answer = MA_NOACTIVATEANDEAT;
+  spy.Clear();
+  driver.AdvanceClock(1000);
+  driver.PressButton(CPoint(110, 110), CMouseButton::Right);
+  driver.ReleaseButton(CPoint(110, 110), CMouseButton::Right);
+  ASSERT_EQ(spy.Messages().size(), 2u);
+  EXPECT_EQ(spy.Messages()[0].lParam, static_cast<LPARAM>(MAKELONG(HTBORDER, WM_RBUTTONDOWN)));
+  EXPECT_EQ(spy.Messages()[0].lResult, MA_NOACTIVATEANDEAT);
+  spy.Clear();
+  driver.Click(CPoint(250, 250));
+  ASSERT_EQ(spy.Messages().size(), 1u);
+  EXPECT_EQ(spy.Messages()[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+struct ActivationCase {
+  const char* name;
+  int answer;
+  bool activates;
+  bool buttonArrives;
+};
+
+TEST_F(MouseActivationTest, TheAnswerDecidesActivationFocusAndWhetherTheClickArrives) {
+  const ActivationCase cases[] = {
+      {"default", 0, true, true},
+      {"MA_ACTIVATE", MA_ACTIVATE, true, true},
+      {"MA_ACTIVATEANDEAT", MA_ACTIVATEANDEAT, true, false},
+      {"MA_NOACTIVATE", MA_NOACTIVATE, false, true},
+      {"MA_NOACTIVATEANDEAT", MA_NOACTIVATEANDEAT, false, false},
+  };
+  for (const ActivationCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    other.SetFocus();
+    child.events.clear();
+    child.answer = test.answer;
+    driver.AdvanceClock(1000);
+    driver.Click(CPoint(120, 115));
+    EXPECT_EQ(CWnd::GetActiveWindow(), test.activates ? &top : &other);
+    EXPECT_EQ(CWnd::GetFocus(), test.activates ? &top : &other);
+    // The release always arrives; only the press may be eaten.
+    const std::vector<CString> expected = test.buttonArrives
+                                              ? std::vector<CString>{"WM_LBUTTONDOWN 1 (9,4)", "WM_LBUTTONUP 0 (9,4)"}
+                                              : std::vector<CString>{"WM_LBUTTONUP 0 (9,4)"};
+    EXPECT_EQ(ChildButtons(), expected);
+  }
+}
+
 }  // namespace

@@ -77,6 +77,95 @@ TEST_F(GeometryTest, MoveWindowReportsThePositionAndSizeAndInvalidates) {
   EXPECT_EQ(update, CRect(0, 0, 40, 50));
 }
 
+struct PlacementCase {
+  const char* name;
+  CRect rect;  // in the parent's client coordinates
+  UINT flags;
+  std::vector<UINT> messages;  // after WM_WINDOWPOSCHANGING
+  bool repainted;
+};
+
+TEST_F(GeometryTest, PlacingAChildWhereItIsChangesAndPaintsNothing) {
+  auto top = NewTopLevel(CRect(100, 100, 400, 400), WS_POPUP | WS_VISIBLE | WS_BORDER);
+  auto child = NewChild(top.get(), CRect(20, 30, 60, 80), 1, WS_VISIBLE | WS_BORDER);
+  const PlacementCase cases[] = {
+      {"the same rectangle", CRect(20, 30, 60, 80), SWP_NOZORDER, {}, false},
+      {"the same rectangle, already on top", CRect(20, 30, 60, 80), 0, {}, false},
+      {"shown when visible", CRect(20, 30, 60, 80), SWP_NOZORDER | SWP_SHOWWINDOW, {}, false},
+      {"only the size", CRect(20, 30, 70, 80), SWP_NOZORDER, {WM_WINDOWPOSCHANGED, WM_SIZE}, true},
+      {"only the place", CRect(25, 30, 75, 80), SWP_NOZORDER, {WM_WINDOWPOSCHANGED, WM_MOVE}, true},
+      {"the frame", CRect(25, 30, 75, 80), SWP_NOZORDER | SWP_FRAMECHANGED, {WM_WINDOWPOSCHANGED}, true},
+  };
+  for (const PlacementCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    AfxPumpMessages();
+    CMessageSpy spy;
+    spy.Watch(child->m_hWnd);
+    spy.OnlyMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE});
+    child->SetWindowPos(nullptr, test.rect.left, test.rect.top, test.rect.Width(), test.rect.Height(), test.flags);
+    ASSERT_FALSE(spy.Messages().empty());
+    EXPECT_EQ(spy.Messages()[0].message, static_cast<UINT>(WM_WINDOWPOSCHANGING));
+    std::vector<UINT> after;
+    for (std::size_t i = 1; i < spy.Messages().size(); ++i) after.push_back(spy.Messages()[i].message);
+    EXPECT_EQ(after, test.messages);
+    CRect update;
+    EXPECT_EQ(child->GetUpdateRect(&update), test.repainted ? TRUE : FALSE);
+    CRect window;
+    child->GetWindowRect(&window);
+    // The child's rectangle is in the client coordinates of its bordered
+    // parent.
+    EXPECT_EQ(window, test.rect + CPoint(101, 101));
+  }
+  // What does not change is taken out of the request that the window hears.
+  CMessageSpy spy;
+  spy.Watch(child->m_hWnd);
+  child->MoveWindow(25, 30, 50, 50);
+  ASSERT_EQ(spy.Messages().size(), 1u);
+  EXPECT_EQ(spy.Messages()[0].payload, "x=25 y=30 cx=50 cy=50 flags=0x17");
+}
+
+// Puts itself where it is each time it paints.
+class CReplacingWnd : public CWnd {
+ public:
+  int paints = 0;
+
+ protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    ++paints;
+    CRect rect;
+    GetWindowRect(&rect);
+    GetParent()->ScreenToClient(&rect);
+    MoveWindow(rect);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CReplacingWnd, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(GeometryTest, AWindowThatPutsItselfWhereItIsWhilePaintingPaintsOnce) {
+  auto top = NewTopLevel(CRect(0, 0, 300, 300), WS_POPUP | WS_VISIBLE | WS_BORDER);
+  CReplacingWnd wnd;
+  ASSERT_TRUE(wnd.Create(nullptr, "", WS_VISIBLE | WS_BORDER, CRect(10, 10, 50, 30), top.get(), 1));
+  AfxPumpMessages();
+  EXPECT_EQ(wnd.paints, 1);
+  EXPECT_EQ(AfxPumpMessages(), 0);
+  EXPECT_EQ(wnd.paints, 1);
+}
+
+TEST_F(GeometryTest, WmMoveGivesTheClientOriginInTheParentsClientCoordinates) {
+  auto top = NewTopLevel(CRect(100, 100, 400, 400), WS_POPUP | WS_VISIBLE | WS_BORDER);
+  auto child = NewChild(top.get(), CRect(0, 0, 40, 40), 1, WS_VISIBLE | WS_BORDER);
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_MOVE});
+  child->MoveWindow(20, 30, 40, 40);
+  top->MoveWindow(50, 60, 300, 300);
+  ASSERT_EQ(spy.Messages().size(), 2u);
+  EXPECT_EQ(spy.Messages()[0].lParam, MAKELPARAM(21, 31));
+  EXPECT_EQ(spy.Messages()[1].lParam, MAKELPARAM(51, 61));
+}
+
 TEST_F(GeometryTest, ShowingWithoutActivationKeepsTheActiveWindowAndTheFocus) {
   auto main = NewTopLevel(CRect(0, 0, 300, 300), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   auto edit = NewChild(main.get(), CRect(0, 0, 50, 20));
@@ -137,6 +226,31 @@ TEST_F(GeometryTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow) {
   ::SetWindowPos(glass.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), upper.get());
   EXPECT_EQ(CWnd::WindowFromPoint(CPoint(500, 500)), nullptr);
+}
+
+TEST_F(GeometryTest, NewTopLevelWindowsGoOnTopAndNewChildrenBelowTheirSiblings) {
+  auto first = NewTopLevel(CRect(0, 0, 100, 100));
+  auto second = NewTopLevel(CRect(0, 0, 100, 100));
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(50, 50)), second.get());
+  EXPECT_EQ(GetTopWindow(nullptr), second->m_hWnd);
+
+  // Children are made in tab order, the first on top.
+  auto older = NewChild(second.get(), CRect(0, 0, 50, 50), 1);
+  auto newer = NewChild(second.get(), CRect(0, 0, 50, 50), 2);
+  EXPECT_EQ(::GetWindow(second->m_hWnd, GW_CHILD), older->m_hWnd);
+  EXPECT_EQ(::GetWindow(older->m_hWnd, GW_HWNDNEXT), newer->m_hWnd);
+  EXPECT_EQ(second->ChildWindowFromPoint(CPoint(10, 10)), older.get());
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), older.get());
+  const CString before = AfxSnapshotWindowTree(second->m_hWnd);
+  EXPECT_LT(before.Find(" id=1 "), before.Find(" id=2 "));
+
+  // Raised, the newer child is the one under the point and first in the
+  // snapshot.
+  newer->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(second->ChildWindowFromPoint(CPoint(10, 10)), newer.get());
+  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), newer.get());
+  const CString snapshot = AfxSnapshotWindowTree(second->m_hWnd);
+  EXPECT_LT(snapshot.Find(" id=2 "), snapshot.Find(" id=1 "));
 }
 
 TEST_F(GeometryTest, InvalidatingGivesOneWmPaintOnTheNextPumpForVisibleWindows) {

@@ -81,4 +81,71 @@ TEST_F(WndClassTest, SystemClassesSurviveTheResetAndApplicationClassesDoNot) {
   EXPECT_EQ(RegisterClass(&empty), 0);
 }
 
+TEST_F(WndClassTest, GeneratedClassesAreNamedByTheirFieldsAndRegisteredOnce) {
+  const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  const HBRUSH info = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_INFOBK + 1));
+  const CString tip = AfxRegisterWndClass(CS_SAVEBITS, arrow, info);
+  EXPECT_EQ(tip.Left(4), "Afx:");
+  EXPECT_EQ(CString(AfxRegisterWndClass(CS_SAVEBITS, arrow, info)), tip);
+  WNDCLASS found{};
+  ASSERT_TRUE(GetClassInfo(nullptr, tip, &found));
+  EXPECT_EQ(found.style, static_cast<UINT>(CS_SAVEBITS));
+  EXPECT_EQ(found.lpfnWndProc, &DefWindowProc);
+  EXPECT_EQ(found.hInstance, AfxGetInstanceHandle());
+  EXPECT_EQ(found.hCursor, arrow);
+  EXPECT_EQ(found.hbrBackground, info);
+  EXPECT_EQ(found.hIcon, nullptr);
+
+  // Any other field gives another class; the first one is untouched.
+  const CString others[] = {AfxRegisterWndClass(CS_SAVEBITS), AfxRegisterWndClass(CS_DBLCLKS, arrow, info),
+                            AfxRegisterWndClass(CS_SAVEBITS, arrow), AfxRegisterWndClass(CS_SAVEBITS, nullptr, info)};
+  for (const CString& other : others) {
+    SCOPED_TRACE(static_cast<LPCTSTR>(other));
+    EXPECT_NE(other, tip);
+    EXPECT_TRUE(GetClassInfo(nullptr, other, nullptr));
+  }
+  ASSERT_TRUE(GetClassInfo(nullptr, tip, &found));
+  EXPECT_EQ(found.style, static_cast<UINT>(CS_SAVEBITS));
+
+  // A window of the class erases in the tooltip colour.
+  const HWND hWnd = CreateWindowEx(0, tip, "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hWnd, nullptr);
+  AfxClearDrawCalls();
+  AfxPumpMessages();
+  ASSERT_EQ(AfxGetDrawCalls(hWnd).size(), 1u);
+  EXPECT_EQ(AfxGetDrawCalls(hWnd)[0].colour, GetSysColor(COLOR_INFOBK));
+  DestroyWindow(hWnd);
+}
+
+TEST_F(WndClassTest, AGeneratedClassThatCannotBeRegisteredThrowsAndIsRegisteredOnTheNextCall) {
+  AfxFailClassRegistration();
+  bool thrown = false;
+  try {
+    AfxRegisterWndClass(CS_SAVEBITS);
+  } catch (CException* exception) {
+    thrown = exception->IsKindOf(RUNTIME_CLASS(CResourceException));
+    exception->Delete();
+  }
+  EXPECT_TRUE(thrown);
+  EXPECT_TRUE(GetClassInfo(nullptr, AfxRegisterWndClass(CS_SAVEBITS), nullptr));
+  // After the application's classes are removed, the next call registers
+  // the class again under the same name.
+  const CString name = AfxRegisterWndClass(CS_SAVEBITS);
+  AfxResetWindowClasses();
+  EXPECT_FALSE(GetClassInfo(nullptr, name, nullptr));
+  EXPECT_EQ(CString(AfxRegisterWndClass(CS_SAVEBITS)), name);
+  EXPECT_TRUE(GetClassInfo(nullptr, name, nullptr));
+}
+
+TEST_F(WndClassTest, SystemCursorsHaveOneHandleEachAndNoOtherCursorLoads) {
+  const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  EXPECT_NE(arrow, nullptr);
+  EXPECT_EQ(LoadCursor(nullptr, MAKEINTRESOURCE(32512)), arrow);
+  EXPECT_NE(LoadCursor(nullptr, IDC_IBEAM), nullptr);
+  EXPECT_NE(LoadCursor(nullptr, IDC_IBEAM), arrow);
+  EXPECT_EQ(LoadCursor(nullptr, MAKEINTRESOURCE(100)), nullptr);
+  EXPECT_EQ(LoadCursor(nullptr, "ARROW"), nullptr);
+  EXPECT_EQ(LoadCursor(AfxGetInstanceHandle(), IDC_ARROW), nullptr);
+}
+
 }  // namespace
