@@ -70,8 +70,15 @@ TEST_F(InPlaceListTest, OpensWithTheLastSelectedItemOrNone) {
   struct Case {
     std::vector<DWORD> real;
     int entry;
+    const char* entries;
   };
-  const Case cases[] = {{{1, 0, 1}, 3}, {{0, 1, 0}, 2}, {{0, 0, 0}, CB_ERR}, {{}, CB_ERR}, {{2, 2, 2}, CB_ERR}};
+  const Case cases[] = {
+      {{1, 0, 1}, 3, R"(entries=[" ","Fast","Slow",*"Auto"] dropped)"},
+      {{0, 1, 0}, 2, R"(entries=[" ","Fast",*"Slow","Auto"] dropped)"},
+      {{0, 0, 0}, CB_ERR, R"(entries=[" ","Fast","Slow","Auto"] dropped)"},
+      {{}, CB_ERR, R"(entries=[" ","Fast","Slow","Auto"] dropped)"},
+      {{2, 2, 2}, CB_ERR, R"(entries=[" ","Fast","Slow","Auto"] dropped)"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.real));
     CListPara para(Enumeration(3, {"Fast", "Slow", "Auto"}, {0, 0, 0}));
@@ -81,9 +88,7 @@ TEST_F(InPlaceListTest, OpensWithTheLastSelectedItemOrNone) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->GetCurSel(), c.entry);
     const CString picture = AfxSnapshotWindowTree(combo->m_hWnd);
-    CString shown = " open";
-    if (c.entry != CB_ERR) shown.Format(" sel=%d open", c.entry);
-    EXPECT_NE(picture.Find(shown), -1) << picture;
+    EXPECT_NE(picture.Find(c.entries), -1) << picture;
   }
 }
 
