@@ -202,6 +202,22 @@ TEST_F(InPlaceListTest, EscapeStoresNothingAndStillNotifies) {
   EXPECT_EQ(host.Log().front(), "list WM_KEYDOWN key=27");
 }
 
+TEST_F(InPlaceListTest, FocusMovingToAnotherApplicationStoresTheChoice) {
+  CListPara para(Enumeration(3, {"Fast", "Slow"}, {1, 0}, "Fast"));
+  para.Init();
+  CPropertyListHost host;
+  const int row = host.AddRow(&para);
+  CInputDriver driver;
+  driver.Click(host.ValueCellPoint(row));
+  const HWND editor = host.EditorWindow();
+  ChooseEntry(driver, editor, 2);
+  driver.MoveFocusToOtherApplication();
+  EXPECT_FALSE(::IsWindow(editor));
+  EXPECT_EQ(States(para.m_arrRealValue), (std::vector<DWORD>{0, 1}));
+  EXPECT_EQ(para.m_bModified, 1);
+  EXPECT_EQ(host.Rows()[row].value, "Slow");
+}
+
 TEST_F(InPlaceListTest, NoEntrySelectedStoresNothing) {
   CListPara para(Enumeration(3, {"Fast", "Slow"}, {0, 0}));
   para.Init();

@@ -255,6 +255,23 @@ TEST_F(InplaceCheckTest, EscapeEnterAndTabEndTheEditAndStoreTheBoxes) {
   }
 }
 
+TEST_F(InplaceCheckTest, FocusMovingToAnotherApplicationStoresTheBoxes) {
+  CBitPara bits(Enumeration(4, {"A", "B"}, {2, 2}));
+  bits.Init();
+  CPropertyListHost host;
+  const int row = host.AddRow(&bits);
+  ASSERT_NE(host.Open(row), nullptr);
+  const HWND editor = host.EditorWindow();
+  CInputDriver driver;
+  driver.Click(ItemPoint(editor, 0, true));
+  driver.Click(ItemPoint(editor, 0, true));
+  driver.MoveFocusToOtherApplication();
+  EXPECT_FALSE(::IsWindow(editor));
+  EXPECT_EQ(States(bits.m_arrRealValue), (std::vector<DWORD>{0, 2}));
+  EXPECT_EQ(bits.m_bModified, 1);
+  EXPECT_EQ(host.Notifications().size(), 1u);
+}
+
 TEST_F(InplaceCheckTest, DrawingSetsTheExtentToTheWidestNamePlusTwenty) {
   CBitPara bits(Enumeration(4, {"A", "A rather longer name", "B"}, {2, 2, 2}));
   bits.Init();
