@@ -531,6 +531,11 @@ LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, L
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_SETFONT:
+      // The entries are one line of the new font high, as at creation.
+      DefWindowProc(hWnd, message, wParam, lParam);
+      if (CComboState* combo = ComboOf(hWnd)) combo->itemHeight = AfxFontCellHeight(hWnd);
+      return 0;
     case WM_DESTROY:
       if (CComboState* combo = ComboOf(hWnd)) {
         const HWND list = combo->hWndList;

@@ -107,6 +107,21 @@ TEST_F(ComboBoxTest, TheControlIsOneEntryHighAndItsListDropsBelowIt) {
   EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
+TEST_F(ComboBoxTest, ItsEntriesAreOneLineOfTheFontItIsGivenHigh) {
+  LOGFONT logFont{};
+  logFont.lfHeight = 20;
+  CFont font;
+  ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+  combo.SetFont(&font, FALSE);
+  combo.ShowDropDown();
+  CRect list;
+  ::GetWindowRect(List(), &list);
+  // Three entries of the font's 20 pixels and the list's border.
+  EXPECT_EQ(list.Height(), 3 * 20 + 2);
+  combo.ShowDropDown(FALSE);
+  combo.SetFont(nullptr, FALSE);
+}
+
 // A parent that fills the list when it is about to drop.
 class CFillingParent : public controls_test::CRecordingParent {
  public:
