@@ -1,11 +1,17 @@
 // mmlkit: the command-line host. Reads the arguments, answers --help, and
-// hands the work to the list, format and check actions.
+// hands the work to the list, format, check and edit actions.
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/Actions.h"
+#include "tools/EditAction.h"
 #include "tools/NearMatch.h"
+#ifdef MMLKIT_TOOL_TERMINAL
+#include "tools/TerminalFrontEnd.h"
+#endif
 
 namespace {
 
@@ -22,6 +28,7 @@ constexpr char kProgramHelp[] =
     "  list FILE [COMMAND]                  the commands, or one command's parameters\n"
     "  format FILE COMMAND [NAME=VALUE...]  the MML text of a command with these values\n"
     "  check FILE                           every problem of a definition file\n"
+    "  edit FILE COMMAND                    edit a command in the terminal with the library's editors\n"
     "\n"
     "\"mmlkit COMMAND --help\" tells more about each.\n"
     "\n"
@@ -73,6 +80,31 @@ constexpr char kCheckHelp[] =
     "Exit codes: 0 no problems; 2 a file that cannot be read or has problems,\n"
     "or a usage error.\n";
 
+constexpr char kEditHelp[] =
+    "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE.svg] FILE COMMAND\n"
+    "\n"
+    "Shows COMMAND (its MML name) as a property list in the terminal, one row\n"
+    "per parameter (\"*\" mandatory, \"+\" given), and edits the values with the\n"
+    "library's own editors: Enter, a typed character or a click opens the\n"
+    "editor of the selected row; Up and Down move; the editor's own keys work\n"
+    "as in the editor. Under the list: the message of a refused value, the\n"
+    "restriction text and the command's MML text as it stands.\n"
+    "\n"
+    "F10 quits, also while an editor is open (the edit is kept, as after a\n"
+    "click elsewhere). Then the MML text is printed if the command is ready;\n"
+    "else the restriction text goes to standard error.\n"
+    "\n"
+    "  --keys KEYS      take the keys from a file instead of the terminal; text\n"
+    "                   is typed as it stands, <Enter> <Tab> <Esc> <Up> <C-Right>\n"
+    "                   <F10> ... are keys, <click 30 2> clicks a cell; the end\n"
+    "                   of the file quits (tools/README.md has the notation)\n"
+    "  --size CxL       the screen of --keys, 80x24 if not given\n"
+    "  --screenshot F   write the screen as SVG when quitting, with the editor\n"
+    "                   still open\n"
+    "\n"
+    "Exit codes: 0 printed; 1 the command is not ready; 2 a usage error, a file\n"
+    "that cannot be read or has problems, no such command, or no terminal.\n";
+
 struct Verb {
   const char* name;
   const char* help;
@@ -84,6 +116,7 @@ const Verb kVerbs[] = {
     {"list", kListHelp, 1, 2},
     {"format", kFormatHelp, 2, std::string::npos},
     {"check", kCheckHelp, 1, 1},
+    {"edit", kEditHelp, 2, 2},
 };
 
 int UsageError(const std::string& verb, const std::string& message) {
@@ -91,6 +124,45 @@ int UsageError(const std::string& verb, const std::string& message) {
   std::cerr << program << ": " << message << "\n"
             << "Run \"" << program << " --help\" for its usage.\n";
   return kExitUsage;
+}
+
+// "80x24" into its two numbers, each from 1 to 1000.
+bool ParseSize(const std::string& text, int& columns, int& lines) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos || cross == 0 || cross + 1 >= text.size() || text.size() > 9) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != cross && (text[i] < '0' || text[i] > '9')) return false;
+  }
+  columns = std::atoi(text.substr(0, cross).c_str());
+  lines = std::atoi(text.substr(cross + 1).c_str());
+  return columns >= 1 && lines >= 1 && columns <= 1000 && lines <= 1000;
+}
+
+int RunEdit(const std::vector<std::string>& positional, const std::string& keys, const std::string& size,
+            const std::string& screenshot) {
+  mmlkit_tool::EditRequest request;
+  request.file = positional[0];
+  request.command = positional[1];
+  request.screenshot = screenshot;
+  int columns = 80;
+  int lines = 24;
+  if (!size.empty() && !ParseSize(size, columns, lines)) {
+    return UsageError("edit", "--size takes COLUMNSxLINES, as 80x24, not \"" + size + "\"");
+  }
+  std::unique_ptr<mmlkit_tool::EditFrontEnd> frontEnd;
+  if (!keys.empty()) {
+    std::vector<mmlkit_tool::InputEvent> events;
+    if (!mmlkit_tool::ReadKeyScript(keys, events, std::cerr)) return kExitUsage;
+    frontEnd = std::make_unique<mmlkit_tool::ScriptFrontEnd>(std::move(events), columns, lines);
+  } else {
+#ifdef MMLKIT_TOOL_TERMINAL
+    frontEnd = std::make_unique<mmlkit_tool::TerminalFrontEnd>();
+#else
+    std::cerr << "mmlkit edit: this build has no terminal; use --keys FILE\n";
+    return kExitUsage;
+#endif
+  }
+  return mmlkit_tool::EditAction(request, *frontEnd, std::cout, std::cerr);
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -114,6 +186,9 @@ int Run(const std::vector<std::string>& arguments) {
   // Options come before the positional arguments; "--" ends them, so that a
   // value may start with "-".
   bool semantic = false;
+  std::string keys;
+  std::string size;
+  std::string screenshot;
   std::vector<std::string> positional;
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -129,9 +204,15 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitDone;
     } else if (argument == "--semantic" && verb->name == std::string("format")) {
       semantic = true;
+    } else if ((argument == "--keys" || argument == "--size" || argument == "--screenshot") &&
+               verb->name == std::string("edit")) {
+      if (i + 1 >= arguments.size()) return UsageError(verb->name, argument + " needs a value");
+      std::string& value = argument == "--keys" ? keys : argument == "--size" ? size : screenshot;
+      value = arguments[++i];
     } else {
       std::vector<std::string> options = {"--help"};
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
+      if (verb->name == std::string("edit")) options.insert(options.end(), {"--keys", "--size", "--screenshot"});
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
       return UsageError(verb->name,
                         "unknown option \"" + argument + "\"" + (suggestion.empty() ? "" : "; " + suggestion));
@@ -147,6 +228,7 @@ int Run(const std::vector<std::string>& arguments) {
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
   if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr);
+  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot);
   if (verbText == "list") {
     return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr);
   }

@@ -1,13 +1,14 @@
 // The property-list host: its three windows, the rows, and the opening of
 // an editor over a row's value cell.
-#include "tests/support/PropertyListHost.h"
+#include "tools/PropertyListHost.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/HostContract.h"
 #include "platform/testing/Testing.h"
 
-namespace testhost {
+namespace mmlkit_tool {
 
 namespace {
 
@@ -33,6 +34,7 @@ struct CPropertyListHost::Windows {
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
       if (message == WM_INPLACE_SHOWMSG) {
         const auto* text = reinterpret_cast<const CString*>(wParam);
+        m_host.shownMessages.push_back(text != nullptr ? *text : CString());
         m_host.log.push_back(Line("message WM_INPLACE_SHOWMSG text=%s kind=%u",
                                   text != nullptr ? static_cast<LPCTSTR>(*text) : "(null)", static_cast<UINT>(lParam)));
         return 0;
@@ -86,9 +88,17 @@ struct CPropertyListHost::Windows {
         }
         case WM_KEYDOWN:
           m_host.log.push_back(Line("list WM_KEYDOWN key=%u", static_cast<UINT>(wParam)));
-          if (wParam == VK_UP && m_host.selected > 0) --m_host.selected;
-          if (wParam == VK_DOWN && m_host.selected + 1 < static_cast<int>(m_host.rows.size())) ++m_host.selected;
-          if (wParam == VK_RETURN && m_host.selected >= 0) m_host.Open(m_host.selected, 1);
+          m_host.MoveSelection(static_cast<UINT>(wParam));
+          if (wParam == VK_RETURN) m_enterPressed = true;
+          return 0;
+        case WM_KEYUP:
+          // Enter opens the selected row when it is released on the list:
+          // opened on the press, the editor would get the release, which
+          // ends the list, check and date-time editors at once.
+          if (wParam == VK_RETURN && m_enterPressed && m_host.selected >= 0) {
+            m_enterPressed = false;
+            m_host.Open(m_host.selected, 1);
+          }
           return 0;
         case WM_CHAR:
           // Enter, Escape and Tab are the list's own keys; any other
@@ -126,29 +136,84 @@ struct CPropertyListHost::Windows {
     void Paint() {
       CPaintDC dc(this);
       CFont* previous = dc.SelectObject(GetFont());
+      const HostLayout& layout = m_host.layout;
       for (int row = 0; row < static_cast<int>(m_host.rows.size()); ++row) {
-        const int top = row * kRowHeight;
-        dc.TextOut(2, top + 2, m_host.rows[row].name);
-        dc.TextOut(kNameWidth + 2, top + 2, m_host.rows[row].value);
+        const PropertyRow& shown = m_host.rows[row];
+        const int top = row * layout.rowHeight;
+        const bool selected = row == m_host.selected;
+        if (selected) dc.FillSolidRect(0, top, layout.nameWidth, layout.rowHeight, ::GetSysColor(COLOR_HIGHLIGHT));
+        const COLORREF oldText = dc.SetTextColor(::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        const COLORREF oldBack = dc.SetBkColor(::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        CString marks;
+        marks += shown.item->IsMustGive() ? '*' : ' ';
+        marks += shown.item->m_bModified == 1 ? '+' : ' ';
+        dc.TextOut(2, top + 2, marks + " " + shown.name);
+        dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+        dc.SetBkColor(::GetSysColor(COLOR_WINDOW));
+        dc.TextOut(layout.nameWidth + 2, top + 2, shown.value);
+        dc.SetTextColor(oldText);
+        dc.SetBkColor(oldBack);
       }
       dc.SelectObject(previous);
     }
 
     Windows& m_host;
+    bool m_enterPressed = false;
   };
 
   Windows() : message(*this), owner(*this), list(*this) {}
 
   int RowAt(CPoint point) const {
     if (point.y < 0 || point.x < 0) return -1;
-    const int row = point.y / kRowHeight;
+    const int row = point.y / layout.rowHeight;
     return row < static_cast<int>(rows.size()) ? row : -1;
+  }
+
+  // Up and Down move by a row, Page Up and Page Down by the rows the list
+  // shows, Home and End to the first and last row.
+  void MoveSelection(UINT nChar) {
+    const int last = static_cast<int>(rows.size()) - 1;
+    if (last < 0) return;
+    const int page = std::max(1, layout.listRect.Height() / layout.rowHeight - 1);
+    int target = selected;
+    switch (nChar) {
+      case VK_UP:
+        target = selected - 1;
+        break;
+      case VK_DOWN:
+        target = selected + 1;
+        break;
+      case VK_PRIOR:
+        target = selected - page;
+        break;
+      case VK_NEXT:
+        target = selected + page;
+        break;
+      case VK_HOME:
+        target = 0;
+        break;
+      case VK_END:
+        target = last;
+        break;
+      default:
+        return;
+    }
+    target = std::max(0, std::min(target, last));
+    if (target != selected) {
+      selected = target;
+      list.Invalidate();
+    }
+  }
+
+  CRect ValueCell(int row) const {
+    return CRect(layout.nameWidth, row * layout.rowHeight, layout.listRect.Width(), (row + 1) * layout.rowHeight);
   }
 
   CWnd* Open(int row, UINT nFirstChar) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return nullptr;
+    if (selected != row) list.Invalidate();
     selected = row;
-    lastRect = CRect(kNameWidth, row * kRowHeight, kListWidth, (row + 1) * kRowHeight);
+    lastRect = ValueCell(row);
     EditorRequest request{&list,          lastRect,      kEditorID,       row, 1, nFirstChar,
                           rows[row].item, compareOrigin, rows[row].editor};
     CWnd* editor = factory ? factory(request) : CreateEditor(request);
@@ -163,9 +228,7 @@ struct CPropertyListHost::Windows {
     return editor;
   }
 
-  static constexpr int kListWidth = 500;
-  static constexpr int kListHeight = 400;
-
+  HostLayout layout;
   CMessageWindow message;
   COwnerWindow owner;
   CListWindow list;
@@ -179,16 +242,29 @@ struct CPropertyListHost::Windows {
   std::vector<EndEditNotification> notifications;
   std::vector<CString> log;
   std::vector<ControlCommand> commands;
+  std::vector<CString> shownMessages;
 };
 
-CPropertyListHost::CPropertyListHost(HostFonts fonts) : m_windows(std::make_unique<Windows>()) {
+CPropertyListHost::CPropertyListHost(HostFonts fonts, const HostLayout& layout)
+    : m_windows(std::make_unique<Windows>()) {
   Windows& w = *m_windows;
-  w.message.CreateEx(0, nullptr, "Messages", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0);
-  w.owner.Create(nullptr, "Owner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &w.message, 1);
-  w.list.Create(nullptr, "List", WS_CHILD | WS_VISIBLE,
-                CRect(10, 10, 10 + Windows::kListWidth, 10 + Windows::kListHeight), &w.owner, kListID);
+  w.layout = layout;
+  const CRect window(CPoint(0, 0), layout.windowSize);
+  w.message.CreateEx(0, nullptr, "Messages", WS_POPUP | WS_VISIBLE, window, nullptr, 0);
+  w.owner.Create(nullptr, "Owner", WS_CHILD | WS_VISIBLE, window, &w.message, 1);
+  w.list.Create(nullptr, "List", WS_CHILD | WS_VISIBLE, layout.listRect, &w.owner, kListID);
   if (fonts != HostFonts::None) {
-    w.font.CreatePointFont(80, "MS Sans Serif");
+    if (layout.fontHeight == 0 && layout.fontWidth == 0) {
+      w.font.CreatePointFont(80, "MS Sans Serif");
+    } else {
+      LOGFONT logFont{};
+      logFont.lfHeight = layout.fontHeight;
+      logFont.lfWidth = layout.fontWidth;
+      logFont.lfWeight = FW_NORMAL;
+      const CString face = "MS Sans Serif";
+      std::copy(static_cast<LPCTSTR>(face), static_cast<LPCTSTR>(face) + face.GetLength() + 1, logFont.lfFaceName);
+      w.font.CreateFontIndirect(&logFont);
+    }
     if (fonts == HostFonts::OwnerAndList) w.owner.SetFont(&w.font, FALSE);
     w.list.SetFont(&w.font, FALSE);
   }
@@ -213,6 +289,21 @@ const std::vector<PropertyRow>& CPropertyListHost::Rows() const { return m_windo
 
 int CPropertyListHost::SelectedRow() const { return m_windows->selected; }
 
+void CPropertyListHost::SetLayout(const HostLayout& layout) {
+  Windows& w = *m_windows;
+  w.layout.windowSize = layout.windowSize;
+  w.layout.listRect = layout.listRect;
+  w.layout.rowHeight = layout.rowHeight;
+  w.layout.nameWidth = layout.nameWidth;
+  const CRect window(CPoint(0, 0), layout.windowSize);
+  w.message.MoveWindow(&window);
+  w.owner.MoveWindow(&window);
+  w.list.MoveWindow(&layout.listRect);
+  w.list.Invalidate();
+}
+
+const HostLayout& CPropertyListHost::Layout() const { return m_windows->layout; }
+
 void CPropertyListHost::SetCompareOrigin(int bCompareOrigin) { m_windows->compareOrigin = bCompareOrigin; }
 
 void CPropertyListHost::SetEditorFactory(std::function<CWnd*(EditorRequest&)> factory) {
@@ -231,9 +322,7 @@ CWnd* CPropertyListHost::MessageWindow() const { return &m_windows->message; }
 CWnd* CPropertyListHost::OwnerWindow() const { return &m_windows->owner; }
 CWnd* CPropertyListHost::ListWindow() const { return &m_windows->list; }
 
-CRect CPropertyListHost::ValueCellRect(int row) const {
-  return CRect(kNameWidth, row * kRowHeight, Windows::kListWidth, (row + 1) * kRowHeight);
-}
+CRect CPropertyListHost::ValueCellRect(int row) const { return m_windows->ValueCell(row); }
 
 CPoint CPropertyListHost::ValueCellPoint(int row) const {
   const CRect cell = ValueCellRect(row);
@@ -241,12 +330,14 @@ CPoint CPropertyListHost::ValueCellPoint(int row) const {
 }
 
 CPoint CPropertyListHost::OutsidePoint() const {
-  return CInputDriver::ScreenPoint(&m_windows->list, CPoint(20, Windows::kListHeight - 5));
+  return CInputDriver::ScreenPoint(&m_windows->list, CPoint(20, m_windows->layout.listRect.Height() - 5));
 }
 
 const std::vector<EndEditNotification>& CPropertyListHost::Notifications() const { return m_windows->notifications; }
 
 const std::vector<CString>& CPropertyListHost::Log() const { return m_windows->log; }
+
+const std::vector<CString>& CPropertyListHost::ShownMessages() const { return m_windows->shownMessages; }
 
 void CPropertyListHost::ClearLog() {
   m_windows->log.clear();
@@ -255,4 +346,4 @@ void CPropertyListHost::ClearLog() {
 
 const std::vector<ControlCommand>& CPropertyListHost::Commands() const { return m_windows->commands; }
 
-}  // namespace testhost
+}  // namespace mmlkit_tool

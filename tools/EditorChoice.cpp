@@ -5,9 +5,9 @@
 #include "editors/InPlaceList.h"
 #include "editors/InplaceCheck.h"
 #include "editors/InplaceDTEdit.h"
-#include "tests/support/PropertyListHost.h"
+#include "tools/PropertyListHost.h"
 
-namespace testhost {
+namespace mmlkit_tool {
 
 namespace {
 
@@ -43,4 +43,4 @@ CWnd* CreateEditor(EditorRequest& request) {
   }
 }
 
-}  // namespace testhost
+}  // namespace mmlkit_tool

@@ -1,0 +1,63 @@
+// The edit action: a command of a definition file in an interactive
+// property list. Events come from a front end (the terminal, or a --keys
+// file); when it asks to quit, an edit in progress is ended as a click
+// elsewhere would end it, and the command's MML text is printed when the
+// command is ready (exit 0), else its restriction text goes to the error
+// stream (exit 1).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "tools/CellGrid.h"
+#include "tools/KeyScript.h"
+
+namespace mmlkit_tool {
+
+class EditFrontEnd {
+ public:
+  virtual ~EditFrontEnd() = default;
+  // Starts the front end and answers the size of its screen; false with a
+  // message when it cannot start.
+  virtual bool Start(int& columns, int& lines, std::string& error) = 0;
+  // The next event; false at the end of the input.
+  virtual bool Next(InputEvent& event) = 0;
+  // Shows the screen after every event.
+  virtual void Show(const CellGrid& grid) = 0;
+  // Gives the screen back before the result is printed.
+  virtual void Stop() = 0;
+};
+
+// The events of a --keys file, on a screen of a given size; shows nothing.
+class ScriptFrontEnd : public EditFrontEnd {
+ public:
+  ScriptFrontEnd(std::vector<InputEvent> events, int columns, int lines);
+  bool Start(int& columns, int& lines, std::string& error) override;
+  bool Next(InputEvent& event) override;
+  void Show(const CellGrid& grid) override;
+  void Stop() override {}
+  // The screen as it was last shown.
+  const CellGrid& LastScreen() const { return m_last; }
+
+ private:
+  std::vector<InputEvent> m_events;
+  std::size_t m_next = 0;
+  int m_columns;
+  int m_lines;
+  CellGrid m_last;
+};
+
+struct EditRequest {
+  std::string file;
+  std::string command;
+  // A picture written when quitting, before the edit in progress ends: SVG
+  // for a name ending in .svg, else the screen's text, line by line.
+  std::string screenshot;
+};
+
+int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream& out, std::ostream& err);
+
+// Reads and parses a --keys file; false after writing the problem to err.
+bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err);
+
+}  // namespace mmlkit_tool

@@ -1,0 +1,253 @@
+// Terminal input and output through ncurses.
+#include "tools/TerminalFrontEnd.h"
+
+#include <curses.h>
+#include <term.h>
+// term.h names terminfo numbers such as lines and columns as macros.
+#undef lines
+#undef columns
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace mmlkit_tool {
+namespace {
+
+struct Colour {
+  short curses;
+  std::array<COLORREF, 3> shades;
+};
+
+// The terminal's eight colours, each standing for the system colours
+// nearest to it.
+const Colour kColours[] = {
+    {COLOR_BLACK, {RGB(0, 0, 0), RGB(64, 64, 64), RGB(0, 0, 0)}},
+    {COLOR_RED, {RGB(128, 0, 0), RGB(255, 0, 0), RGB(128, 0, 0)}},
+    {COLOR_GREEN, {RGB(0, 128, 0), RGB(0, 255, 0), RGB(0, 128, 0)}},
+    {COLOR_YELLOW, {RGB(255, 255, 225), RGB(255, 255, 0), RGB(255, 255, 225)}},
+    {COLOR_BLUE, {RGB(10, 36, 106), RGB(0, 0, 128), RGB(0, 0, 255)}},
+    {COLOR_MAGENTA, {RGB(128, 0, 128), RGB(255, 0, 255), RGB(128, 0, 128)}},
+    {COLOR_CYAN, {RGB(0, 128, 128), RGB(58, 110, 165), RGB(0, 255, 255)}},
+    {COLOR_WHITE, {RGB(255, 255, 255), RGB(212, 208, 200), RGB(192, 192, 192)}},
+};
+
+int Distance(COLORREF a, COLORREF b) {
+  const int red = GetRValue(a) - GetRValue(b);
+  const int green = GetGValue(a) - GetGValue(b);
+  const int blue = GetBValue(a) - GetBValue(b);
+  return red * red + green * green + blue * blue;
+}
+
+short Nearest(COLORREF colour) {
+  short best = COLOR_WHITE;
+  int bestDistance = -1;
+  for (const Colour& candidate : kColours) {
+    for (COLORREF shade : candidate.shades) {
+      const int distance = Distance(colour, shade);
+      if (bestDistance < 0 || distance < bestDistance) best = candidate.curses, bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// The colour pair of a foreground and background; a text that would not
+// show (grey on white) is drawn black or white.
+short PairOf(COLORREF foreground, COLORREF background) {
+  const short back = Nearest(background);
+  short fore = Nearest(foreground);
+  if (fore == back) fore = back == COLOR_BLACK || back == COLOR_BLUE ? COLOR_WHITE : COLOR_BLACK;
+  return static_cast<short>(1 + fore * 8 + back);
+}
+
+// A key that ncurses names by its capability string, such as "kUP5" for
+// Control and Up; 0 when the terminal has none.
+int KeyOfCapability(const char* name) {
+  char* sequence = tigetstr(name);
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return 0;
+  const int code = key_defined(sequence);
+  return code > 0 ? code : 0;
+}
+
+struct ModifiedKey {
+  const char* capability;
+  UINT virtualKey;
+  UINT modifiers;
+};
+
+const ModifiedKey kModifiedKeys[] = {
+    {"kUP5", VK_UP, kControl},     {"kDN5", VK_DOWN, kControl},  {"kLFT5", VK_LEFT, kControl},
+    {"kRIT5", VK_RIGHT, kControl}, {"kHOM5", VK_HOME, kControl}, {"kEND5", VK_END, kControl},
+    {"kPRV5", VK_PRIOR, kControl}, {"kNXT5", VK_NEXT, kControl}, {"kDC5", VK_DELETE, kControl},
+    {"kUP2", VK_UP, kShift},       {"kDN2", VK_DOWN, kShift},    {"kUP3", VK_UP, kAlt},
+    {"kDN3", VK_DOWN, kAlt},       {"kLFT3", VK_LEFT, kAlt},     {"kRIT3", VK_RIGHT, kAlt},
+};
+
+bool PlainKey(int code, InputEvent& event) {
+  switch (code) {
+    case KEY_UP:
+      event = InputEvent::Key(VK_UP);
+      return true;
+    case KEY_DOWN:
+      event = InputEvent::Key(VK_DOWN);
+      return true;
+    case KEY_LEFT:
+      event = InputEvent::Key(VK_LEFT);
+      return true;
+    case KEY_RIGHT:
+      event = InputEvent::Key(VK_RIGHT);
+      return true;
+    case KEY_HOME:
+      event = InputEvent::Key(VK_HOME);
+      return true;
+    case KEY_END:
+      event = InputEvent::Key(VK_END);
+      return true;
+    case KEY_PPAGE:
+      event = InputEvent::Key(VK_PRIOR);
+      return true;
+    case KEY_NPAGE:
+      event = InputEvent::Key(VK_NEXT);
+      return true;
+    case KEY_DC:
+      event = InputEvent::Key(VK_DELETE);
+      return true;
+    case KEY_IC:
+      event = InputEvent::Key(VK_INSERT);
+      return true;
+    case KEY_BACKSPACE:
+    case 127:
+    case 8:
+      event = InputEvent::Key(VK_BACK);
+      return true;
+    case KEY_ENTER:
+    case '\n':
+    case '\r':
+      event = InputEvent::Key(VK_RETURN);
+      return true;
+    case '\t':
+      event = InputEvent::Key(VK_TAB);
+      return true;
+    case KEY_BTAB:
+      event = InputEvent::Key(VK_TAB, kShift);
+      return true;
+    case KEY_SLEFT:
+      event = InputEvent::Key(VK_LEFT, kShift);
+      return true;
+    case KEY_SRIGHT:
+      event = InputEvent::Key(VK_RIGHT, kShift);
+      return true;
+    case 27:
+      event = InputEvent::Key(VK_ESCAPE);
+      return true;
+    default:
+      break;
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(12)) {
+    event = InputEvent::Key(VK_F1 + static_cast<UINT>(code - KEY_F(1)));
+    return true;
+  }
+  if (code >= 1 && code <= 26) {
+    // Control with a letter.
+    event = InputEvent::Key(static_cast<UINT>('A' + code - 1), kControl);
+    return true;
+  }
+  if (code >= 32 && code <= 126) {
+    event = InputEvent::Text(std::string(1, static_cast<char>(code)));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TerminalFrontEnd::~TerminalFrontEnd() { Stop(); }
+
+bool TerminalFrontEnd::Start(int& width, int& height, std::string& error) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    error = "edit needs a terminal, or --keys FILE";
+    return false;
+  }
+  // Escape on its own should arrive at once, not after a second.
+  setenv("ESCDELAY", "25", 0);
+  if (initscr() == nullptr) {
+    error = "the terminal cannot be used";
+    return false;
+  }
+  m_started = true;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  curs_set(0);
+  mousemask(BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED, nullptr);
+  mouseinterval(0);
+  if (has_colors()) {
+    start_color();
+    for (short fore = 0; fore < 8; ++fore) {
+      for (short back = 0; back < 8; ++back) init_pair(static_cast<short>(1 + fore * 8 + back), fore, back);
+    }
+  }
+  getmaxyx(stdscr, height, width);
+  return true;
+}
+
+bool TerminalFrontEnd::Next(InputEvent& event) {
+  for (;;) {
+    const int code = getch();
+    if (code == ERR) return false;
+    if (code == KEY_RESIZE) {
+      int height = 0;
+      int width = 0;
+      getmaxyx(stdscr, height, width);
+      event = InputEvent::Resize(width, height);
+      return true;
+    }
+    if (code == KEY_MOUSE) {
+      MEVENT mouse{};
+      if (getmouse(&mouse) != OK) continue;
+      if ((mouse.bstate & BUTTON1_DOUBLE_CLICKED) != 0) {
+        event = InputEvent::Click(mouse.x, mouse.y, InputKind::DoubleClick);
+        return true;
+      }
+      if ((mouse.bstate & BUTTON1_PRESSED) != 0) {
+        event = InputEvent::Click(mouse.x, mouse.y);
+        return true;
+      }
+      continue;
+    }
+    for (const ModifiedKey& key : kModifiedKeys) {
+      if (code == KeyOfCapability(key.capability)) {
+        event = InputEvent::Key(key.virtualKey, key.modifiers);
+        return true;
+      }
+    }
+    if (PlainKey(code, event)) return true;
+  }
+}
+
+void TerminalFrontEnd::Show(const CellGrid& grid) {
+  erase();
+  int height = 0;
+  int width = 0;
+  getmaxyx(stdscr, height, width);
+  const bool colours = has_colors();
+  for (int line = 0; line < std::min(height, grid.Lines()); ++line) {
+    for (int column = 0; column < std::min(width, grid.Columns()); ++column) {
+      const Cell& cell = grid.At(column, line);
+      chtype glyph = static_cast<unsigned char>(cell.character);
+      if (colours) glyph |= COLOR_PAIR(PairOf(cell.foreground, cell.background));
+      mvaddch(line, column, glyph);
+    }
+  }
+  refresh();
+}
+
+void TerminalFrontEnd::Stop() {
+  if (!m_started) return;
+  m_started = false;
+  endwin();
+}
+
+}  // namespace mmlkit_tool
