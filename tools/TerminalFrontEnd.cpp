@@ -6,7 +6,6 @@
 // term.h names terminfo numbers such as lines and columns as macros.
 #undef lines
 #undef columns
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -165,16 +164,23 @@ bool PlainKey(int code, InputEvent& event) {
 TerminalFrontEnd::~TerminalFrontEnd() { Stop(); }
 
 bool TerminalFrontEnd::Start(int& width, int& height, std::string& error) {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+  // The screen is the controlling terminal itself, so that standard output
+  // can take the MML text into a pipe or a file.
+  m_terminal = std::fopen("/dev/tty", "r+");
+  if (m_terminal == nullptr) {
     error = "edit needs a terminal, or --keys FILE";
     return false;
   }
   // Escape on its own should arrive at once, not after a second.
   setenv("ESCDELAY", "25", 0);
-  if (initscr() == nullptr) {
+  m_screen = newterm(nullptr, m_terminal, m_terminal);
+  if (m_screen == nullptr) {
+    std::fclose(m_terminal);
+    m_terminal = nullptr;
     error = "the terminal cannot be used";
     return false;
   }
+  set_term(m_screen);
   m_started = true;
   raw();
   noecho();
@@ -248,6 +254,10 @@ void TerminalFrontEnd::Stop() {
   if (!m_started) return;
   m_started = false;
   endwin();
+  delscreen(m_screen);
+  m_screen = nullptr;
+  std::fclose(m_terminal);
+  m_terminal = nullptr;
 }
 
 }  // namespace mmlkit_tool

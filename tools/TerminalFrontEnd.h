@@ -3,7 +3,11 @@
 // only where the curses library is found.
 #pragma once
 
+#include <cstdio>
+
 #include "tools/EditAction.h"
+
+struct screen;
 
 namespace mmlkit_tool {
 
@@ -21,6 +25,8 @@ class TerminalFrontEnd : public EditFrontEnd {
 
  private:
   bool m_started = false;
+  std::FILE* m_terminal = nullptr;
+  struct screen* m_screen = nullptr;
 };
 
 }  // namespace mmlkit_tool

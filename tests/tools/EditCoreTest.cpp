@@ -1,0 +1,224 @@
+// The edit action's core without a terminal: the --keys notation, the
+// drawing of records into terminal cells, and the session that turns
+// events into the layer's input and shows the command.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/Testing.h"
+#include "tools/Actions.h"
+#include "tools/CellGrid.h"
+#include "tools/EditSession.h"
+#include "tools/KeyScript.h"
+
+namespace {
+
+using mmlkit_tool::CellGrid;
+using mmlkit_tool::CellMetrics;
+using mmlkit_tool::DrawnWindow;
+using mmlkit_tool::EditSession;
+using mmlkit_tool::InputEvent;
+using mmlkit_tool::InputKind;
+
+TEST(KeyScriptTest, TextKeysModifiersClicksAndSizes) {
+  struct Case {
+    const char* script;
+    std::vector<InputEvent> events;
+  };
+  const Case cases[] = {
+      {"42<Enter>", {InputEvent::Text("42"), InputEvent::Key(VK_RETURN)}},
+      {"a b\nc", {InputEvent::Text("a b"), InputEvent::Text("c")}},
+      {"# a comment <Nothing>\n<Tab>", {InputEvent::Key(VK_TAB)}},
+      {"<lt>x<Esc>", {InputEvent::Text("<"), InputEvent::Text("x"), InputEvent::Key(VK_ESCAPE)}},
+      {"<C-Right><S-Tab><C-a><A-F4>",
+       {InputEvent::Key(VK_RIGHT, kControl), InputEvent::Key(VK_TAB, kShift), InputEvent::Key('A', kControl),
+        InputEvent::Key(VK_F4, kAlt)}},
+      {"<C-S-Home><PageDown><F10>",
+       {InputEvent::Key(VK_HOME, kControl | kShift), InputEvent::Key(VK_NEXT), InputEvent::Key(VK_F10)}},
+      {"<click 30 2><dblclick 0 0><resize 100 40>",
+       {InputEvent::Click(30, 2), InputEvent::Click(0, 0, InputKind::DoubleClick), InputEvent::Resize(100, 40)}},
+      {"line\r\n<Backspace><Delete>", {InputEvent::Text("line"), InputEvent::Key(VK_BACK), InputEvent::Key(VK_DELETE)}},
+      {"", {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.script);
+    std::vector<InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(mmlkit_tool::ParseKeyScript(test.script, events, error)) << error;
+    EXPECT_EQ(events, test.events);
+  }
+}
+
+TEST(KeyScriptTest, AScriptOutsideTheNotationIsRefusedWithItsLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"ok\n<Enterr>", "line 2: unknown key <Enterr>"},
+      {"a < b", "line 1: a '<' without its '>' (write <lt> for the character itself)"},
+      {"<click 3>", "line 1: <click> takes two whole numbers, as <click 10 2>"},
+      {"<click -1 2>", "line 1: <click> takes two whole numbers, as <click 10 2>"},
+      {"<resize 0 10>", "line 1: <resize> takes a size of at least 1 by 1"},
+      {"<>", "line 1: an empty <>"},
+      {"<C-Enterr>", "line 1: unknown key <C-Enterr>"},
+      {"\n\ttab", "line 2: a character that is no printable ASCII (write keys as <Tab>, <Enter>, ...)"},
+      {"<F13>", "line 1: unknown key <F13>"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.script);
+    std::vector<InputEvent> events = {InputEvent::Text("kept")};
+    std::string error;
+    EXPECT_FALSE(mmlkit_tool::ParseKeyScript(test.script, events, error));
+    EXPECT_EQ(error, test.error);
+    EXPECT_EQ(events.size(), 1u);
+  }
+}
+
+TEST(KeyScriptTest, EveryKeyIsDescribedInTheNotationThatReadsItBack) {
+  const char* script = "<Enter><C-Right><S-Tab><C-q><F12><PageUp><click 3 4><resize 90 30>";
+  std::vector<InputEvent> events;
+  std::string error;
+  ASSERT_TRUE(mmlkit_tool::ParseKeyScript(script, events, error));
+  std::string described;
+  for (const InputEvent& event : events) described += mmlkit_tool::DescribeEvent(event);
+  EXPECT_EQ(described, script);
+}
+
+// Drawing records placed by hand, in screen pixels: one column is 6
+// pixels, one line 20.
+class CellGridTest : public ::testing::Test {
+ protected:
+  static CDrawCall Call(CDrawKind kind, const CRect& rect, COLORREF colour = RGB(0, 0, 0)) {
+    CDrawCall call{};
+    call.kind = kind;
+    call.rect = rect;
+    call.colour = colour;
+    call.colour2 = RGB(255, 255, 255);
+    call.textColour = RGB(0, 0, 0);
+    call.bkColour = RGB(255, 255, 255);
+    call.bkMode = TRANSPARENT;
+    return call;
+  }
+  static CDrawCall Text(int x, int y, const char* text) {
+    CDrawCall call = Call(CDrawKind::TextOut, CRect(x, y, x + 6 * static_cast<int>(std::string(text).size()), y + 20));
+    call.text = text;
+    return call;
+  }
+  DrawnWindow Window(std::vector<CDrawCall> calls, const CRect& clip = CRect(0, 0, 600, 200)) const {
+    return DrawnWindow{nullptr, clip, clip, false, std::move(calls)};
+  }
+
+  CellMetrics metrics;
+  CellGrid grid{20, 5};
+};
+
+TEST_F(CellGridTest, TextsStartAtTheCellOfTheirStartAndFillsColourTheCellsTheyCover) {
+  const COLORREF blue = RGB(10, 36, 106);
+  mmlkit_tool::RenderWindows({Window({Call(CDrawKind::FillSolidRect, CRect(0, 20, 60, 40), blue), Text(2, 22, "Name"),
+                                      Text(62, 44, "under a row edge")})},
+                             metrics, grid);
+  EXPECT_EQ(grid.LineText(1), "Name                ");
+  EXPECT_EQ(grid.At(0, 1).background, blue);
+  EXPECT_EQ(grid.At(9, 1).background, blue);
+  EXPECT_EQ(grid.At(10, 1).background, RGB(255, 255, 255));
+  // A text a few pixels below a line's top stays on that line; the grid
+  // cuts what runs past its right edge.
+  EXPECT_EQ(grid.LineText(2), "          under a ro");
+}
+
+TEST_F(CellGridTest, ACheckBoxShowsItsThreeStates) {
+  // Boxes as the check-list box draws them: 13 pixels, a tick of two lines
+  // in the text colour, or grey when indeterminate.
+  auto box = [](int top) { return CRect(3, top + 3, 16, top + 16); };
+  std::vector<CDrawCall> calls = {Call(CDrawKind::Draw3dRect, box(0)),
+                                  Call(CDrawKind::Draw3dRect, box(20)),
+                                  Call(CDrawKind::Line, CRect(5, 29, 9, 33)),
+                                  Call(CDrawKind::Line, CRect(9, 33, 14, 25)),
+                                  Call(CDrawKind::Draw3dRect, box(40)),
+                                  Call(CDrawKind::Line, CRect(5, 49, 9, 53), RGB(128, 128, 128)),
+                                  Text(18, 0, "off"),
+                                  Text(18, 20, "on"),
+                                  Text(18, 40, "not given")};
+  mmlkit_tool::RenderWindows({Window(calls)}, metrics, grid);
+  EXPECT_EQ(grid.Text(), "[ ]off\n[x]on\n[-]not given\n\n\n");
+}
+
+TEST_F(CellGridTest, AWindowDrawsOnlyWithinItsClipAndABorderedOneTallerThanALineHasAnEdge) {
+  DrawnWindow list = Window({Call(CDrawKind::FillRect, CRect(0, 0, 600, 200), RGB(255, 255, 225)),
+                             Text(0, 20, "clipped at the window's edge")},
+                            CRect(12, 20, 60, 60));
+  list.windowRect = CRect(12, 20, 60, 60);
+  list.bordered = true;
+  mmlkit_tool::RenderWindows({list}, metrics, grid);
+  EXPECT_EQ(grid.Text(), "\n  ipped at|\n          |\n  --------+\n\n");
+  EXPECT_EQ(grid.At(2, 2).background, RGB(255, 255, 225));
+  EXPECT_EQ(grid.At(1, 2).background, RGB(255, 255, 255));
+  EXPECT_EQ(grid.At(10, 2).background, RGB(255, 255, 255));
+}
+
+// A session on the example file, 80 columns by 24 lines.
+class EditSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mmlkit_tool::LoadForUse(MMLKIT_SOURCE_DIR "/examples/network.json", definition, std::cerr));
+  }
+  std::unique_ptr<EditSession> Open(const char* command) {
+    const SCmd* record = definition.FindCommand(command);
+    EXPECT_NE(record, nullptr);
+    return std::make_unique<EditSession>(definition, *record, 80, 24);
+  }
+  static void Run(EditSession& session, const char* script) {
+    std::vector<InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(mmlkit_tool::ParseKeyScript(script, events, error)) << error;
+    for (const InputEvent& event : events) EXPECT_FALSE(session.Apply(event)) << mmlkit_tool::DescribeEvent(event);
+  }
+
+  mmlkit_tool::DefinitionFile definition;
+};
+
+TEST_F(EditSessionTest, KeysTextAndClicksEditTheRowsAndTheTextFollows) {
+  auto session = Open("ADD CELL");
+  // Enter opens Cell ID; the typed text replaces its value; Down ends the
+  // edit and moves to Cell name, where a typed character starts the edit.
+  Run(*session, "<Enter>12<Down>North gate<Tab>");
+  EXPECT_FALSE(session->EditorOpen());
+  EXPECT_NE(session->MmlText().find("CELLID=12,CELLNAME=\"North gate\""), std::string::npos) << session->MmlText();
+  const std::string screen = session->Render().Text();
+  EXPECT_NE(screen.find("*+ Cell ID                 12\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("*+ Cell name               North gate\n"), std::string::npos) << screen;
+  // A click on the value cell of Transmit power (line 6) opens its editor.
+  Run(*session, "<click 40 6>");
+  EXPECT_TRUE(session->EditorOpen());
+  session->EndOpenEdit();
+  EXPECT_FALSE(session->EditorOpen());
+}
+
+TEST_F(EditSessionTest, TheQuitKeyIsTheOnlyKeyThatEndsTheSessionAndTheEditorsKeepTheirKeys) {
+  auto session = Open("SET ALMFLT");
+  EXPECT_TRUE(session->Apply(InputEvent::Key(mmlkit_tool::kQuitKey)));
+  EXPECT_FALSE(session->Apply(InputEvent::Key(mmlkit_tool::kQuitKey, kShift)));
+  // With the date editor open, Control and Right goes to the editor, which
+  // ends the edit and stores the date it shows.
+  Run(*session, "<Down><Enter>");
+  ASSERT_TRUE(session->EditorOpen());
+  Run(*session, "<C-Right>");
+  EXPECT_FALSE(session->EditorOpen());
+  EXPECT_NE(session->Render().Text().find("*+ Start date"), std::string::npos);
+}
+
+TEST_F(EditSessionTest, AResizeMovesTheStatusLinesAndTheListKeepsItsRows) {
+  auto session = Open("ADD EMCNUM");
+  Run(*session, "<resize 100 12>");
+  EXPECT_EQ(session->Columns(), 100);
+  EXPECT_EQ(session->Lines(), 12);
+  const CellGrid grid = session->Render();
+  EXPECT_EQ(grid.Lines(), 12);
+  EXPECT_EQ(grid.LineText(10).substr(0, 10), "ADD EMCNUM");
+  EXPECT_EQ(grid.LineText(11).substr(0, 8), "F10 quit");
+  EXPECT_EQ(grid.LineText(2).substr(0, 13), "*  Services  ");
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// mmlkit edit run as a person or a script runs it: with a --keys file, and
+// in a real terminal made by tmux (typing with send-keys, reading the screen
+// with capture-pane), on the commands of the example file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+  std::string out;
+  std::string err;
+  int exitCode = -1;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs a program with arguments in the source tree; standard input is
+// /dev/null, so the edit action has no terminal.
+ProgramRun RunCommand(const std::vector<std::string>& words, const std::string& scratch) {
+  const std::string outPath = scratch + "/stdout";
+  const std::string errPath = scratch + "/stderr";
+  std::vector<std::string> copy = words;
+  std::vector<char*> argv;
+  for (std::string& word : copy) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || chdir(MMLKIT_SOURCE_DIR) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+        dup2(err, 2) < 0) {
+      _exit(127);
+    }
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  ProgramRun run;
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadAll(outPath);
+  run.err = ReadAll(errPath);
+  return run;
+}
+
+class EditProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "mmlkit-edit-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    scratch = pattern;
+  }
+
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string path = scratch + "/" + name;
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return path;
+  }
+
+  ProgramRun Edit(const std::string& command, const std::string& keys, std::vector<std::string> options = {}) const {
+    std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM, "edit", "--keys", Write("keys", keys)};
+    words.insert(words.end(), options.begin(), options.end());
+    words.insert(words.end(), {"examples/network.json", command});
+    return RunCommand(words, scratch);
+  }
+
+  std::string scratch;
+};
+
+TEST_F(EditProgramTest, EveryCommandOfTheExampleIsEditedWithItsEditorsAndPrinted) {
+  struct Case {
+    const char* command;
+    const char* keys;
+    const char* mml;
+  };
+  const Case cases[] = {
+      // Decimal and text editors; the transmit power is corrected while
+      // typed (64 is above 63, so the 4 is taken back).
+      {"ADD CELL", "<Enter>12<Down>North gate<Down><Down><Down><Enter>12<Down><Enter>64<Tab>",
+       "ADD CELL:CELLID=12,CELLNAME=\"North gate\",BAND=DCS1800,CI=12,TXPOWER=6;\n"},
+      // The drop-down list of a dynamic enumeration: a letter chooses, a
+      // click on an entry chooses too.
+      {"ADD NCELL", "<Enter>7<Down><Enter>h<Tab>", "ADD NCELL:CELLID=7,NBRCELL=HARBOUR;\n"},
+      {"ADD NCELL", "<Enter>7<Down><Enter><click 30 5>", "ADD NCELL:CELLID=7,NBRCELL=SOUTH;\n"},
+      // The check list of a bit field: a click cycles a box from not given
+      // to on; the date picker stores the date it shows.
+      {"SET ALMFLT", "<Enter><click 28 3><Esc><Down><Enter><Tab>", "SET ALMFLT:ALMLVL=MINOR-1,STARTDATE=2000&1&1;\n"},
+      // The IP editor, the hexadecimal and the text editor.
+      {"ADD SIGLNK", "<Enter>3<Down><Enter>10.0.0.1<Tab><Down><Enter>1a2B<Down>SCTP<Tab>",
+       "ADD SIGLNK:LNKID=3,PEERIP=\"10.0.0.1\",DPC=H'1a2B,LNKTYPE=SCTP;\n"},
+      // A Pn number and the check list of a multi-choice enumeration.
+      {"ADD EMCNUM", "<Enter>*112#<Down><Enter><click 28 2><click 28 4><Tab>",
+       "ADD EMCNUM:NUM=K'*112#,SRV=POLICE&AMBULANCE;\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.command) + ": " + test.keys);
+    const ProgramRun run = Edit(test.command, test.keys);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, test.mml);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(EditProgramTest, EscapeCancelsAndACommandThatIsNotReadyGivesItsRestrictionText) {
+  const ProgramRun run = Edit("ADD CELL", "<Enter>12<Esc>");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "mmlkit: ADD CELL is not ready: Cell ID: \"\" is not a usable value\n");
+}
+
+TEST_F(EditProgramTest, TheScreenshotShowsTheEditorOpenWithItsTip) {
+  const std::string text = scratch + "/screen.txt";
+  const ProgramRun run = Edit("ADD CELL", "<Enter>4", {"--screenshot", text});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string screen = ReadAll(text);
+  EXPECT_NE(screen.find("*  Cell ID                 4\n"), std::string::npos) << screen;
+  // The tip with the limits shows under the cell, and the quit key is named.
+  EXPECT_NE(screen.find("*  Cell name                 Range 0 to 65535\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("F10 quit"), std::string::npos) << screen;
+}
+
+TEST_F(EditProgramTest, UsageErrorsAndBrokenKeyFiles) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const std::string keys = Write("bad-keys", "<Enter>\n<Entr>\n");
+  const Case cases[] = {
+      {{"edit", "--keys", keys, "examples/network.json", "ADD CELL"},
+       "mmlkit: " + keys + ": line 2: unknown key <Entr>\n"},
+      {{"edit", "examples/network.json", "ADD CELL"}, "mmlkit: edit needs a terminal, or --keys FILE\n"},
+      {{"edit", "--keys", keys, "--size", "80by24", "examples/network.json", "ADD CELL"},
+       "mmlkit edit: --size takes COLUMNSxLINES, as 80x24, not \"80by24\"\nRun \"mmlkit edit --help\" for its "
+       "usage.\n"},
+      {{"edit", "--keys"}, "mmlkit edit: --keys needs a value\nRun \"mmlkit edit --help\" for its usage.\n"},
+      {{"edit", "--keys", Write("keys", "<F10>"), "examples/network.json", "ADD CEL"},
+       "mmlkit: no command \"ADD CEL\" in the file; did you mean \"ADD CELL\" or \"ADD NCELL\"?\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.arguments.back());
+    std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM};
+    words.insert(words.end(), test.arguments.begin(), test.arguments.end());
+    const ProgramRun run = RunCommand(words, scratch);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, test.err);
+  }
+}
+
+// A tmux server of its own, killed at the end.
+class TmuxTest : public EditProgramTest {
+ protected:
+  void SetUp() override {
+    EditProgramTest::SetUp();
+    if (RunCommand({"tmux", "-V"}, scratch).exitCode != 0) GTEST_SKIP() << "tmux is not installed";
+    if (RunCommand({MMLKIT_TOOL_PROGRAM, "edit", "examples/network.json", "ADD CELL"}, scratch)
+            .err.find("no terminal") != std::string::npos) {
+      GTEST_SKIP() << "this build of mmlkit has no terminal (no curses library)";
+    }
+    socket = "mmlkit-edit-test-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+  void TearDown() override {
+    if (!socket.empty()) RunCommand({"tmux", "-L", socket, "kill-server"}, scratch);
+  }
+
+  // Starts the program in a new terminal of 80 by 24; its output and exit
+  // code go to files of the scratch directory.
+  void Start(const std::string& command) {
+    const std::string line = "cd '" MMLKIT_SOURCE_DIR "' && '" MMLKIT_TOOL_PROGRAM "' edit examples/network.json '" +
+                             command + "' > '" + scratch + "/out' 2> '" + scratch + "/err'; echo \\$? > '" + scratch +
+                             "/rc'";
+    const ProgramRun run = RunCommand({"tmux", "-L", socket, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
+                                       "24", "env TERM=screen sh -c \"" + line + "\""},
+                                      scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  void Keys(const std::vector<std::string>& keys) {
+    std::vector<std::string> words = {"tmux", "-L", socket, "send-keys", "-t", "0"};
+    words.insert(words.end(), keys.begin(), keys.end());
+    ASSERT_EQ(RunCommand(words, scratch).exitCode, 0);
+  }
+  std::string Screen() { return RunCommand({"tmux", "-L", socket, "capture-pane", "-p", "-t", "0"}, scratch).out; }
+  // Polls until the condition holds, for at most 20 seconds.
+  bool Eventually(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+  }
+  bool Shows(const std::string& text) {
+    return Eventually([&] { return Screen().find(text) != std::string::npos; });
+  }
+  // Waits for the program to end; answers its exit code and output.
+  ProgramRun Result() {
+    ProgramRun run;
+    if (!Eventually([&] { return !ReadAll(scratch + "/rc").empty(); })) return run;
+    run.exitCode = std::atoi(ReadAll(scratch + "/rc").c_str());
+    run.out = ReadAll(scratch + "/out");
+    run.err = ReadAll(scratch + "/err");
+    return run;
+  }
+
+  std::string socket;
+};
+
+TEST_F(TmuxTest, ADecimalWithALiveCorrectionAListAndATipThenQuit) {
+  Start("ADD CELL");
+  ASSERT_TRUE(Shows("ADD CELL: Add cell  (not ready)")) << Screen();
+  ASSERT_TRUE(Shows("F10 quit")) << Screen();
+  Keys({"Enter", "1", "2"});
+  ASSERT_TRUE(Shows("*  Cell name                 Range 0 to 65535")) << Screen();
+  Keys({"Down", "N", "o", "r", "t", "h", "Down", "Down", "Down", "Enter", "1", "2", "Down", "Enter", "6", "4"});
+  // 64 is above the transmit power's limit: the 4 is taken back at once.
+  ASSERT_TRUE(Shows("   Transmit power          6\n")) << Screen();
+  // The tip under the cell tells the limits and the default.
+  ASSERT_TRUE(Shows("Range 0 to 63 Default 40")) << Screen();
+  Keys({"Tab"});
+  ASSERT_TRUE(Shows("(ready)")) << Screen();
+  ASSERT_TRUE(Shows("ADD CELL:CELLID=12,CELLNAME=\"North\",BAND=DCS1800,CI=12,TXPOWER=6;")) << Screen();
+  Keys({"F10"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "ADD CELL:CELLID=12,CELLNAME=\"North\",BAND=DCS1800,CI=12,TXPOWER=6;\n");
+}
+
+TEST_F(TmuxTest, ChooseFromTheDroppedListWithTheMouseCancelWithEscapeAndQuitNotReady) {
+  Start("ADD NCELL");
+  ASSERT_TRUE(Shows("ADD NCELL: Add neighbour cell")) << Screen();
+  Keys({"Down", "Enter"});
+  ASSERT_TRUE(Shows("HARBOUR")) << Screen();
+  Keys({"s", "Tab"});
+  ASSERT_TRUE(Shows("*+ Neighbour cell          SOUTH")) << Screen();
+  Keys({"Up", "Enter", "9"});
+  ASSERT_TRUE(Shows("*  Cell ID                 9")) << Screen();
+  ASSERT_TRUE(Shows("F10 quit (keeps the edit)")) << Screen();
+  Keys({"Escape"});
+  ASSERT_TRUE(Shows("F10 quit  Enter")) << Screen();
+  EXPECT_EQ(Screen().find("Cell ID                 9"), std::string::npos) << Screen();
+  Keys({"F10"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "mmlkit: ADD NCELL is not ready: Cell ID: \"\" is not a usable value\n");
+}
+
+TEST_F(TmuxTest, CheckBitsWithTheirThreeStates) {
+  Start("SET ALMFLT");
+  ASSERT_TRUE(Shows("SET ALMFLT: Set alarm filter")) << Screen();
+  Keys({"Enter"});
+  ASSERT_TRUE(Shows("[-]Critical")) << Screen();
+  // The mouse reporting of the terminal: a click on the box of Minor.
+  Keys({"-l", "\x1b[M =$"});
+  ASSERT_TRUE(Shows("[x]Minor")) << Screen();
+  // A lone Escape needs a moment before the next key's own escape sequence.
+  Keys({"Escape"});
+  ASSERT_TRUE(Shows("F10 quit  Enter")) << Screen();
+  Keys({"Down", "Enter"});
+  ASSERT_TRUE(Shows("F10 quit (keeps the edit)")) << Screen();
+  Keys({"Tab", "F10"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "SET ALMFLT:ALMLVL=MINOR-1,STARTDATE=2000&1&1;\n");
+}
+
+}  // namespace
