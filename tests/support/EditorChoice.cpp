@@ -1,10 +1,21 @@
 // Which editor the property-list host opens for a row: by the parameter's
 // type code, or the check-list editor for a row the host marks multi-choice.
 #include "editors/InPlaceIPEdit.h"
+#include "editors/InPlaceList.h"
+#include "editors/InplaceCheck.h"
 #include "editors/InplaceDTEdit.h"
 #include "tests/support/PropertyListHost.h"
 
 namespace testhost {
+
+namespace {
+
+CWnd* NewCheckEditor(EditorRequest& request) {
+  return new CInplaceCheck(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                           static_cast<int>(request.nFirstChar), request.item, request.bCompareOrigin);
+}
+
+}  // namespace
 
 CWnd* CreateEditor(EditorRequest& request) {
   switch (request.item->m_nParaType) {
@@ -15,6 +26,12 @@ CWnd* CreateEditor(EditorRequest& request) {
     case 9:
       return new CInPlaceIPEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                                 request.nFirstChar, request.item, request.bCompareOrigin);
+    case 3:
+      if (request.editor == RowEditor::CheckList) return NewCheckEditor(request);
+      return new CInPlaceList(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                              request.nFirstChar, request.item, request.bCompareOrigin);
+    case 4:
+      return NewCheckEditor(request);
     default:
       return nullptr;
   }
