@@ -94,6 +94,8 @@ CreationScope::CreationScope(const CWnd& editor) : m_pOuter(g_pCreating) { g_pCr
 
 CreationScope::~CreationScope() { g_pCreating = m_pOuter; }
 
-bool IsBeingCreated(const CWnd& editor) { return g_pCreating == &editor; }
+void DeleteEditor(CWnd* pEditor) {
+  if (g_pCreating != pEditor) delete pEditor;
+}
 
 }  // namespace InPlaceEditing

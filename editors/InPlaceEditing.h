@@ -52,11 +52,18 @@ void NotifyOwner(CWnd& editor, CParaItem& item, int nRow);
 // is deleted and the editor posts itself its close request.
 void Close(CWnd& editor, CFont& font);
 
-// A control whose creation fails after its first messages (a child window
-// of its own that cannot be made) is destroyed inside Create, and its
-// PostNcDestroy runs there. The editor's creator still holds the object and
-// deletes it, so an editor creates its control inside a CreationScope and
-// deletes itself in PostNcDestroy only when IsBeingCreated says it may.
+// Creates the editor's control by calling create, which answers whether
+// the control was made. A control whose creation fails after its first
+// messages (a window of its own that cannot be made) is destroyed inside
+// its Create, and its PostNcDestroy runs there; the editor's creator still
+// holds the object and deletes it, so DeleteEditor leaves it alone then.
+template <class Create>
+BOOL CreateControl(const CWnd& editor, Create create);
+// The end of an editor's PostNcDestroy: the editor deletes itself, except
+// while its creation is in progress.
+void DeleteEditor(CWnd* pEditor);
+
+// Marks the editor as being created for its lifetime.
 class CreationScope {
  public:
   explicit CreationScope(const CWnd& editor);
@@ -67,6 +74,11 @@ class CreationScope {
  private:
   const CWnd* m_pOuter;
 };
-bool IsBeingCreated(const CWnd& editor);
+
+template <class Create>
+BOOL CreateControl(const CWnd& editor, Create create) {
+  const CreationScope creating(editor);
+  return create();
+}
 
 }  // namespace InPlaceEditing
