@@ -154,11 +154,15 @@ int CParaItem::GetMatchIndex(CStringArray& names) {
 }
 
 void CParaItem::GetReplaceValue(CString key, CString& value) {
+  GetReplaceListValue(key, value);
+  if (IsOutOfRange(value.View())) value.Empty();
+}
+
+void CParaItem::GetReplaceListValue(CString key, CString& value) const {
   std::string_view replacement;
   if (FindReplacement(m_szRemark.View().find(kReplaceKeyword), key.View(), replacement)) {
     value = CString(replacement);
   }
-  if (IsOutOfRange(value.View())) value.Empty();
 }
 
 void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyword) {

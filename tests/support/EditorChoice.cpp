@@ -1,5 +1,6 @@
 // Which editor the property-list host opens for a row: by the parameter's
 // type code, or the check-list editor for a row the host marks multi-choice.
+#include "editors/InPlaceEdit.h"
 #include "editors/InPlaceIPEdit.h"
 #include "editors/InPlaceList.h"
 #include "editors/InplaceCheck.h"
@@ -33,7 +34,9 @@ CWnd* CreateEditor(EditorRequest& request) {
     case 4:
       return NewCheckEditor(request);
     default:
-      return nullptr;
+      // Decimal, text, Pn, hexadecimal and every other type: the text editor.
+      return new CInPlaceEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                              request.nFirstChar, request.item, request.bCompareOrigin);
   }
 }
 
