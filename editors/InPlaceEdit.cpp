@@ -66,15 +66,7 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int /
 CInPlaceEdit::~CInPlaceEdit() = default;
 
 BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
-  switch (InPlaceEditing::PreTranslateKey(pMsg)) {
-    case InPlaceEditing::KeyTranslation::NotHandled:
-      return 0;
-    case InPlaceEditing::KeyTranslation::Handled:
-      return 1;
-    case InPlaceEditing::KeyTranslation::ToBaseClass:
-      break;
-  }
-  return CEdit::PreTranslateMessage(pMsg);
+  return InPlaceEditing::PreTranslateKey(pMsg, [&] { return CEdit::PreTranslateMessage(pMsg); });
 }
 
 void CInPlaceEdit::PostNcDestroy() {

@@ -39,7 +39,7 @@ void SetParentFont(CWnd& editor, CFont& font) {
   editor.SetFont(&font, TRUE);
 }
 
-KeyTranslation PreTranslateKey(MSG* pMsg) {
+KeyTranslation TranslateKey(MSG* pMsg) {
   if (pMsg->message != WM_KEYDOWN) return KeyTranslation::ToBaseClass;
   const WPARAM key = pMsg->wParam;
   if (key == VK_TAB) return KeyTranslation::NotHandled;

@@ -35,7 +35,21 @@ enum class KeyTranslation {
 // Tab is left to the host's windows; Left, Delete, Right, Enter, Escape and
 // any key with Control held are translated and dispatched at once, so that
 // host accelerators and dialog keys never see them.
-KeyTranslation PreTranslateKey(MSG* pMsg);
+KeyTranslation TranslateKey(MSG* pMsg);
+// An editor's PreTranslateMessage: what TranslateKey decided, as the result
+// to return, with baseClass() giving the base class's pre-translation.
+template <class BaseClass>
+BOOL PreTranslateKey(MSG* pMsg, BaseClass baseClass) {
+  switch (TranslateKey(pMsg)) {
+    case KeyTranslation::NotHandled:
+      return FALSE;
+    case KeyTranslation::Handled:
+      return TRUE;
+    case KeyTranslation::ToBaseClass:
+      break;
+  }
+  return baseClass();
+}
 
 // Up, Down, Tab and Escape: the keys that the editors hand to the list.
 bool IsNavigationKey(UINT nChar);

@@ -93,15 +93,7 @@ long CInPlaceList::GetExtentForEntireControl() {
 }
 
 BOOL CInPlaceList::PreTranslateMessage(MSG* pMsg) {
-  switch (InPlaceEditing::PreTranslateKey(pMsg)) {
-    case InPlaceEditing::KeyTranslation::NotHandled:
-      return 0;
-    case InPlaceEditing::KeyTranslation::Handled:
-      return 1;
-    case InPlaceEditing::KeyTranslation::ToBaseClass:
-      break;
-  }
-  return CComboBox::PreTranslateMessage(pMsg);
+  return InPlaceEditing::PreTranslateKey(pMsg, [&] { return CComboBox::PreTranslateMessage(pMsg); });
 }
 
 void CInPlaceList::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_font); }

@@ -103,15 +103,7 @@ void CInplaceCheck::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 BOOL CInplaceCheck::PreTranslateMessage(MSG* pMsg) {
-  switch (InPlaceEditing::PreTranslateKey(pMsg)) {
-    case InPlaceEditing::KeyTranslation::NotHandled:
-      return 0;
-    case InPlaceEditing::KeyTranslation::Handled:
-      return 1;
-    case InPlaceEditing::KeyTranslation::ToBaseClass:
-      break;
-  }
-  return CCheckListBox::PreTranslateMessage(pMsg);
+  return InPlaceEditing::PreTranslateKey(pMsg, [&] { return CCheckListBox::PreTranslateMessage(pMsg); });
 }
 
 void CInplaceCheck::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_font); }
