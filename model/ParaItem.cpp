@@ -2,8 +2,6 @@
 // and the notations read from a parameter's remark and subscription texts.
 #include "model/ParaItem.h"
 
-#include <climits>
-
 #include "host/HostContract.h"
 #include "model/DecimalValue.h"
 
