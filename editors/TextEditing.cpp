@@ -1,0 +1,126 @@
+// The text editor's pure rules.
+#include "editors/TextEditing.h"
+
+#include <climits>
+
+namespace TextEditing {
+
+namespace {
+
+CString DecimalText(int nValue) {
+  CString text;
+  text.Format("%d", nValue);
+  return text;
+}
+
+}  // namespace
+
+int LeadingDecimal(const CString& text) {
+  const std::string_view digits = text.View();
+  std::size_t i = 0;
+  while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
+  bool negative = false;
+  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
+    negative = digits[i] == '-';
+    ++i;
+  }
+  const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long number = 0;
+  for (; i < digits.size() && IsDecimalDigit(static_cast<unsigned char>(digits[i])); ++i) {
+    number = number * 10 + (digits[i] - '0');
+    if (number >= bound) {
+      number = bound;
+      break;
+    }
+  }
+  return static_cast<int>(negative ? -number : number);
+}
+
+bool IsDecimalDigit(UINT nChar) { return nChar >= '0' && nChar <= '9'; }
+
+bool PassesCharacterFilter(int nParaType, UINT nChar) {
+  switch (nParaType) {
+    case kDecimalType:
+      return IsDecimalDigit(nChar) || nChar == '\b' || nChar == '&';
+    case kPnType:
+      return IsDecimalDigit(nChar) || nChar == '\b' || nChar == '*' || nChar == '#' || (nChar >= 'a' && nChar <= 'e') ||
+             (nChar >= 'A' && nChar <= 'E');
+    default:
+      return nChar != ';';
+  }
+}
+
+bool HasRange(int nMinValue, int nMaxValue) { return nMinValue != 0 || nMaxValue != 0; }
+
+bool IsCorrectedWhileTyping(int nParaType, int nMinValue, int nMaxValue) {
+  return nParaType == kDecimalType && HasRange(nMinValue, nMaxValue) && nMinValue <= 1 && nMinValue <= nMaxValue;
+}
+
+TypingCorrection CorrectWhileTyping(const CString& text, int nMinValue, int nMaxValue, int nLastValue) {
+  TypingCorrection correction;
+  if (text.IsEmpty()) return correction;
+  const auto within = [&](int nValue) { return nMinValue <= nValue && nValue <= nMaxValue; };
+  const int value = LeadingDecimal(text);
+  // Limits that hold no number would replace every replacement again, each
+  // setting of the text raising the next correction; such limits are left to
+  // the check at the end of editing.
+  if (within(value) || nMinValue > nMaxValue) {
+    correction.nValue = value;
+    return correction;
+  }
+  correction.action = TypingCorrection::Action::Replace;
+  if (within(nLastValue)) {
+    correction.nValue = nLastValue;
+  } else {
+    correction.nValue = value < nMinValue ? nMinValue : nMaxValue;
+  }
+  correction.szText = DecimalText(correction.nValue);
+  return correction;
+}
+
+EndOfEditText ConvertAtEndOfEdit(const CString& text, int nParaType, int nMinValue, int nMaxValue) {
+  EndOfEditText result;
+  const int end = text.Find(';');
+  result.szText = end < 0 ? text : text.Left(end);
+  if (nParaType != kDecimalType || result.szText.IsEmpty()) return result;
+  const int value = LeadingDecimal(result.szText);
+  result.szText = DecimalText(value);
+  if (HasRange(nMinValue, nMaxValue) && (value < nMinValue || value > nMaxValue)) {
+    result.range = EndOfEditText::Range::Outside;
+  }
+  return result;
+}
+
+LeadingZeroRemoval RemoveLeadingZeros(const CString& text) {
+  LeadingZeroRemoval removal;
+  if (text.GetLength() <= 1) return removal;
+  if (LeadingDecimal(text) == 0) {
+    removal.action = LeadingZeroRemoval::Action::Clear;
+    return removal;
+  }
+  const int first = text.FindOneOf("-123456789");
+  if (first > 0) {
+    removal.action = LeadingZeroRemoval::Action::Replace;
+    removal.szText = text.Mid(first);
+  }
+  return removal;
+}
+
+CString HintText(const CString& limitText, const CString& defaultText, const CString& formatText) {
+  CString hint;
+  for (const CString* part : {&limitText, &defaultText, &formatText}) {
+    if (part->IsEmpty()) continue;
+    if (!hint.IsEmpty()) hint += ' ';
+    hint += *part;
+  }
+  return hint;
+}
+
+int TextGivenFlag(const CString& text, const CString& originValue, const CString& defaultValue, int bCompareOrigin) {
+  if (bCompareOrigin != 0) return text != originValue ? 1 : 0;
+  if (text.IsEmpty() || text == defaultValue) return 0;
+  if (defaultValue.IsEmpty()) return text != originValue ? 1 : 0;
+  return 1;
+}
+
+}  // namespace TextEditing
