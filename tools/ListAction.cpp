@@ -27,6 +27,13 @@ std::string Attributes(CParaItem& parameter) {
   return text;
 }
 
+// Element i of a list that may be shorter than the list of item names: a
+// host may leave the default states out as a whole.
+std::string TextAt(const CStringArray& texts, int i) {
+  return i < texts.GetSize() ? texts.GetAt(i).Str() : std::string();
+}
+DWORD StateAt(const CDWordArray& states, int i) { return i < states.GetSize() ? states.GetAt(i) : 0; }
+
 // The items of an enumeration or a bit field: display names, with the MML
 // value and the default state where they add something.
 std::string Items(CParaItem& parameter) {
@@ -40,8 +47,8 @@ std::string Items(CParaItem& parameter) {
   std::string text = bitField ? "Bits: " : "Items: ";
   for (int i = 0; i < definition.m_aEnumName.GetSize(); ++i) {
     if (i > 0) text += ", ";
-    text += '"' + definition.m_aEnumName.GetAt(i).Str() + "\" (" + definition.m_aEnumValue.GetAt(i).Str();
-    if (definition.m_aEnumDefault.GetAt(i) == 1) text += bitField ? ", on by default" : ", default";
+    text += '"' + definition.m_aEnumName.GetAt(i).Str() + "\" (" + TextAt(definition.m_aEnumValue, i);
+    if (StateAt(definition.m_aEnumDefault, i) == 1) text += bitField ? ", on by default" : ", default";
     text += ")";
   }
   return text;
@@ -72,12 +79,14 @@ void ListParameters(CCmd& command, std::ostream& out) {
   std::size_t nameWidth = 0;
   std::size_t displayWidth = 0;
   for (int i = 0; i < count; ++i) {
-    CParaItem& parameter = *command.GetParaArray().GetAt(i);
-    nameWidth = std::max(nameWidth, parameter.GetMMLName().Str().size());
-    displayWidth = std::max(displayWidth, parameter.m_AttributeItem.m_szDisplayName.Str().size() + 2);
+    const CParaItem* parameter = command.GetParaArray().GetAt(i);
+    if (parameter == nullptr) continue;
+    nameWidth = std::max(nameWidth, parameter->GetMMLName().Str().size());
+    displayWidth = std::max(displayWidth, parameter->m_AttributeItem.m_szDisplayName.Str().size() + 2);
   }
   const std::string indent(nameWidth + 2, ' ');
   for (int i = 0; i < count; ++i) {
+    if (command.GetParaArray().GetAt(i) == nullptr) continue;
     CParaItem& parameter = *command.GetParaArray().GetAt(i);
     const std::string displayName = '"' + parameter.m_AttributeItem.m_szDisplayName.Str() + '"';
     out << Padded(parameter.GetMMLName().Str(), nameWidth + 2) << Padded(displayName, displayWidth + 2)

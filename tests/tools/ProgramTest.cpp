@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/DefinitionFile.h"
 
 namespace {
 
@@ -246,6 +249,41 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
             "         Format: hexadecimal, as 1A2B\n"
             "LNKTYPE  \"Link type\"               text, constant SCTP\n",
             "", 0);
+}
+
+// Every command of every example file, listed and formatted without values:
+// each run ends by itself, a list names the command, and a format either
+// prints a command text or refuses with exit code 1.
+TEST_F(ProgramTest, EveryCommandOfEveryExampleIsListedAndFormatted) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MMLKIT_SOURCE_DIR) + "/examples")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    ++files;
+    const std::string file = "examples/" + entry.path().filename().string();
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(mmlkit_tool::ReadTextFile(entry.path().string(), text, error)) << error;
+    mmlkit_tool::DefinitionFile definition;
+    ASSERT_TRUE(mmlkit_tool::LoadDefinition(text, definition).empty()) << file;
+    ASSERT_FALSE(definition.commands.empty()) << file;
+    for (const auto& command : definition.commands) {
+      const std::string name = command->m_szCmdName.Str();
+      SCOPED_TRACE(file + " " + name);
+      const ProgramRun listed = RunProgram({"list", file, name});
+      EXPECT_EQ(listed.exitCode, 0) << listed.err;
+      EXPECT_EQ(listed.out.rfind(name + ": ", 0), 0u) << listed.out;
+      const ProgramRun formatted = RunProgram({"format", file, name});
+      if (formatted.exitCode == 0) {
+        EXPECT_EQ(formatted.out.rfind(name + ":", 0), 0u) << formatted.out;
+        EXPECT_EQ(formatted.out.substr(formatted.out.size() - 2), ";\n");
+      } else {
+        EXPECT_EQ(formatted.exitCode, 1) << formatted.err;
+        EXPECT_EQ(formatted.out, "");
+        EXPECT_NE(formatted.err, "");
+      }
+    }
+  }
+  EXPECT_GE(files, 1u);
 }
 
 TEST_F(ProgramTest, CheckPassesTheExample) {
