@@ -13,6 +13,7 @@
 #include "tools/DefinitionCheck.h"
 #include "tools/JsonDocument.h"
 #include "tools/NearMatch.h"
+#include "tools/ParameterText.h"
 #include "tools/RecordFields.h"
 
 namespace mmlkit_tool {
@@ -194,6 +195,11 @@ class Loader {
     if (nameRead && command->m_szCmdName.IsEmpty()) {
       Add(problems, place.Describe(), "m_szCmdName is missing or empty: the command would be written without a name");
     } else if (nameRead) {
+      const std::string nameProblem = BareTextProblem(command->m_szCmdName.View());
+      if (!nameProblem.empty()) {
+        Add(problems, place.Describe(), UnwritableText("m_szCmdName", command->m_szCmdName.View(), nameProblem));
+        problems.back().blocksUse = false;
+      }
       const auto earlier = m_commandNames.emplace(command->m_szCmdName.Str(), index);
       if (!earlier.second) {
         Add(problems, place.Describe(),
@@ -300,6 +306,9 @@ class Loader {
         Add(problems, "events", where + " must have an array of item names, not " + Shown(item.value()));
         continue;
       }
+      if (item.value().empty()) {
+        Add(problems, "events", where + " has no items: a dynamic enumeration that subscribes to it offers none");
+      }
       for (std::size_t i = 0; i < item.value().size(); ++i) {
         const JsonValue& element = item.value()[i];
         if (!element.is_string()) {
@@ -379,7 +388,7 @@ std::string DescribeProblem(const std::string& fileName, const DefinitionProblem
   if (problem.line > 0) text += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
   text += ": ";
   if (!problem.location.empty()) text += problem.location + ": ";
-  return text + problem.message;
+  return Printable(text + problem.message);
 }
 
 const std::vector<UINT>& HostStringIds() {

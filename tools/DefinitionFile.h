@@ -24,6 +24,11 @@ struct DefinitionProblem {
   // Where a malformed JSON text stopped being readable (from 1); 0 otherwise.
   int line = 0;
   int column = 0;
+  // False for a definition text that MML cannot carry where the command
+  // writes it (a command name, an MML name, a constant's value): the records
+  // are sound and the library refuses only that command, so list and format
+  // still use the file, and format refuses the command.
+  bool blocksUse = true;
 };
 
 struct DefinitionFile {

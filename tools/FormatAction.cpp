@@ -18,6 +18,7 @@
 #include "model/TextPara.h"
 #include "tools/Actions.h"
 #include "tools/CommandLineHost.h"
+#include "tools/DefinitionCheck.h"
 #include "tools/NearMatch.h"
 #include "tools/ParameterText.h"
 
@@ -161,7 +162,7 @@ class Formatter {
     for (const std::string& assignment : assignments) {
       const std::size_t equals = assignment.find('=');
       if (equals == std::string::npos) {
-        err << "mmlkit format: \"" << assignment << "\" is not NAME=VALUE\n";
+        err << "mmlkit format: \"" << Printable(assignment) << "\" is not NAME=VALUE\n";
         return false;
       }
       const CString name{std::string_view(assignment).substr(0, equals)};
@@ -183,6 +184,7 @@ class Formatter {
   // Whether the command, as it will be written, says what was asked.
   void Review(CCmd& written, bool semantic) {
     const CString name = written.GetCmdName();
+    ReviewDefinition(written);
     if (!written.IsAllParaReady()) {
       if (written.m_bNotReady) m_problems.push_back(name.Str() + " is marked as never ready (m_bNotReady)");
       for (int i = 0; i < written.GetParaCount(); ++i) {
@@ -210,6 +212,30 @@ class Formatter {
   }
 
  private:
+  // The definition texts that the command writes as they stand: the library
+  // writes nothing for a command in which one would end an item early.
+  void ReviewDefinition(CCmd& written) {
+    const std::string refused = written.GetCmdName().Str() + " cannot be written: ";
+    const std::string nameProblem = BareTextProblem(written.GetCmdName().View());
+    if (!nameProblem.empty()) m_problems.push_back(refused + "its name (m_szCmdName) " + nameProblem + kNoEscapes);
+    for (int i = 0; i < written.GetParaCount(); ++i) {
+      CParaItem* parameter = written.GetParaArray().GetAt(i);
+      if (parameter == nullptr || !IsSelected(*parameter)) continue;
+      const std::string mmlProblem = BareTextProblem(parameter->GetMMLName().View());
+      if (!mmlProblem.empty()) {
+        Report(i, refused + "the MML name (m_szMMLName) of " + Label(*parameter) + " " + mmlProblem + kNoEscapes);
+      }
+      const std::string constantProblem =
+          parameter->IsConstant() ? QuotingTextProblem(parameter->m_szConstValue.View()) : std::string();
+      if (!constantProblem.empty()) {
+        Report(i, refused + "the constant value (m_szConstValue) \"" + parameter->m_szConstValue.Str() + "\" of " +
+                      Label(*parameter) + " " + constantProblem + kNoEscapes);
+      }
+    }
+  }
+
+  static constexpr const char* kNoEscapes = ", and MML has no escapes";
+
   int IndexOf(const CParaItem* parameter) const {
     for (int i = 0; i < m_command.GetParaCount(); ++i) {
       if (m_command.GetParaArray().GetAt(i) == parameter) return i;
@@ -362,7 +388,7 @@ int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& 
   CCmd written = request.semantic ? command.CopyBySemantics() : command;
   formatter.Review(written, request.semantic);
   if (!problems.empty()) {
-    for (const std::string& problem : problems) err << "mmlkit: " << problem << "\n";
+    for (const std::string& problem : problems) err << "mmlkit: " << Printable(problem) << "\n";
     return kExitRefused;
   }
   out << written.Format().Str() << "\n";

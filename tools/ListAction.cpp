@@ -61,43 +61,43 @@ void ListCommands(const DefinitionFile& definition, std::ostream& out) {
   std::size_t displayWidth = 0;
   for (const auto& record : definition.commands) {
     commands.emplace_back(*record);
-    nameWidth = std::max(nameWidth, commands.back().GetCmdName().Str().size());
-    displayWidth = std::max(displayWidth, commands.back().GetCmdDisplayName().Str().size());
+    nameWidth = std::max(nameWidth, Printable(commands.back().GetCmdName().View()).size());
+    displayWidth = std::max(displayWidth, Printable(commands.back().GetCmdDisplayName().View()).size());
   }
   for (CCmd& command : commands) {
     const int count = command.GetParaCount();
-    out << Padded(command.GetCmdName().Str(), nameWidth + 2)
-        << Padded(command.GetCmdDisplayName().Str(), displayWidth + 2) << count
+    out << Padded(Printable(command.GetCmdName().View()), nameWidth + 2)
+        << Padded(Printable(command.GetCmdDisplayName().View()), displayWidth + 2) << count
         << (count == 1 ? " parameter" : " parameters") << "\n";
   }
 }
 
 void ListParameters(CCmd& command, std::ostream& out) {
   const int count = command.GetParaCount();
-  out << command.GetCmdName().Str() << ": " << command.GetCmdDisplayName().Str() << ", " << count
-      << (count == 1 ? " parameter" : " parameters") << "\n";
+  out << Printable(command.GetCmdName().View()) << ": " << Printable(command.GetCmdDisplayName().View()) << ", "
+      << count << (count == 1 ? " parameter" : " parameters") << "\n";
   std::size_t nameWidth = 0;
   std::size_t displayWidth = 0;
   for (int i = 0; i < count; ++i) {
     const CParaItem* parameter = command.GetParaArray().GetAt(i);
     if (parameter == nullptr) continue;
-    nameWidth = std::max(nameWidth, parameter->GetMMLName().Str().size());
-    displayWidth = std::max(displayWidth, parameter->m_AttributeItem.m_szDisplayName.Str().size() + 2);
+    nameWidth = std::max(nameWidth, Printable(parameter->GetMMLName().View()).size());
+    displayWidth = std::max(displayWidth, Printable(parameter->m_AttributeItem.m_szDisplayName.View()).size() + 2);
   }
   const std::string indent(nameWidth + 2, ' ');
   for (int i = 0; i < count; ++i) {
     if (command.GetParaArray().GetAt(i) == nullptr) continue;
     CParaItem& parameter = *command.GetParaArray().GetAt(i);
-    const std::string displayName = '"' + parameter.m_AttributeItem.m_szDisplayName.Str() + '"';
-    out << Padded(parameter.GetMMLName().Str(), nameWidth + 2) << Padded(displayName, displayWidth + 2)
-        << Attributes(parameter) << "\n";
+    const std::string displayName = '"' + Printable(parameter.m_AttributeItem.m_szDisplayName.View()) + '"';
+    out << Padded(Printable(parameter.GetMMLName().View()), nameWidth + 2) << Padded(displayName, displayWidth + 2)
+        << Printable(Attributes(parameter)) << "\n";
     if (parameter.IsConstant()) continue;
     std::vector<std::string> hints = {parameter.GetLimitText().Str(), parameter.GetDefaultText().Str()};
     const CString format = parameter.GetFormatText();
     if (!format.IsEmpty()) hints.push_back("Format: " + format.Str());
     if (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) hints.push_back(Items(parameter));
     for (const std::string& hint : hints) {
-      if (!hint.empty()) out << indent << hint << "\n";
+      if (!hint.empty()) out << indent << Printable(hint) << "\n";
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "tools/Actions.h"
 #include "tools/NearMatch.h"
+#include "tools/ParameterText.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ const Verb kVerbs[] = {
 
 int UsageError(const std::string& verb, const std::string& message) {
   const std::string program = verb.empty() ? "mmlkit" : "mmlkit " + verb;
-  std::cerr << program << ": " << message << "\n"
+  std::cerr << program << ": " << mmlkit_tool::Printable(message) << "\n"
             << "Run \"" << program << " --help\" for its usage.\n";
   return kExitUsage;
 }

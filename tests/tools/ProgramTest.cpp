@@ -344,6 +344,50 @@ TEST_F(ProgramTest, CheckReportsEachKindOfBadInputAndNothingElse) {
   }
 }
 
+// Names and constants that MML cannot carry: check reports each, escaped,
+// and format refuses the command that holds them, while the file's other
+// commands are still formatted.
+TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) {
+  WriteFile("texts.json", R"({"commands": [
+      {"m_szCmdName": "ADD X;RMV Y", "m_aParas": [{"m_szMMLName": "A", "m_nParaType": 1, "m_szDisplayName": "a"}]},
+      {"m_szCmdName": "ADD Y", "m_aParas": [
+        {"m_szMMLName": "N\nO", "m_nParaType": 1, "m_szDisplayName": "n"},
+        {"m_szMMLName": "C", "m_nParaType": 0, "m_szDisplayName": "c", "m_bConstant": 1,
+         "m_szConstValue": "1;RMV CELL:CELLID=1"}]},
+      {"m_szCmdName": "ADD Z", "m_aParas": [{"m_szMMLName": "Z\u0000", "m_nParaType": 1, "m_szDisplayName": "z",
+                                             "m_bMustGive": 0}, {"m_szMMLName": "W", "m_nParaType": 1,
+                                             "m_szDisplayName": "w"}]}]})");
+  const std::string holds = " cannot be written into MML text: it holds ";
+  ExpectRun(RunProgram({"check", "texts.json"}, Scratch()), "",
+            "texts.json: command 1 (ADD X;RMV Y): m_szCmdName \"ADD X;RMV Y\"" + holds +
+                "';', and MML has no escapes\n"
+                "texts.json: command 2 (ADD Y), parameter 1 (N\\nO): m_szMMLName \"N\\nO\"" +
+                holds +
+                "a control character (\\n), and MML has no escapes\n"
+                "texts.json: command 2 (ADD Y), parameter 2 (C): m_szConstValue \"1;RMV CELL:CELLID=1\"" +
+                holds +
+                "';' outside double quotes, and MML has no escapes\n"
+                "texts.json: command 3 (ADD Z), parameter 1 (Z\\u0000): m_szMMLName \"Z\\u0000\"" +
+                holds +
+                "a control character (\\u0000), and MML has no escapes\n"
+                "mmlkit: texts.json has 4 problems\n",
+            2);
+  ExpectRun(RunProgram({"format", "texts.json", "ADD X;RMV Y", "a=1"}, Scratch()), "",
+            "mmlkit: ADD X;RMV Y cannot be written: its name (m_szCmdName) holds ';', and MML has no escapes\n", 1);
+  ExpectRun(RunProgram({"format", "texts.json", "ADD Y", "n=1"}, Scratch()), "",
+            "mmlkit: ADD Y cannot be written: the MML name (m_szMMLName) of n (N\\nO) holds a control character "
+            "(\\n), and MML has no escapes\n"
+            "mmlkit: ADD Y cannot be written: the constant value (m_szConstValue) \"1;RMV CELL:CELLID=1\" of c (C) "
+            "holds ';' outside double quotes, and MML has no escapes\n",
+            1);
+  // An optional parameter stops its command only once it is given.
+  ExpectRun(RunProgram({"format", "texts.json", "ADD Z", "w=1"}, Scratch()), "ADD Z:W=\"1\";\n", "", 0);
+  ExpectRun(RunProgram({"format", "texts.json", "ADD Z", "w=1", "z=2"}, Scratch()), "",
+            "mmlkit: ADD Z cannot be written: the MML name (m_szMMLName) of z (Z\\u0000) holds a control character "
+            "(\\u0000), and MML has no escapes\n",
+            1);
+}
+
 TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
   WriteFile("broken.json", "{\"commands\": [], \"strings\": {\"797\": \"%d\"}}");
   const std::string problems =
