@@ -13,10 +13,10 @@ namespace {
 
 // Reads and loads the file; false when it cannot be read at all.
 bool Load(const std::string& file, DefinitionFile& definition, std::vector<DefinitionProblem>& problems,
-          std::ostream& err) {
+          std::ostream& err, std::size_t sizeLimit) {
   std::string text;
   std::string error;
-  if (!ReadTextFile(file, text, error)) {
+  if (!ReadTextFile(file, text, error, sizeLimit)) {
     err << "mmlkit: cannot read " << Printable(file) << ": " << error << "\n";
     return false;
   }
@@ -30,9 +30,9 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err) {
+bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err, std::size_t sizeLimit) {
   std::vector<DefinitionProblem> loaded;
-  if (!Load(file, definition, loaded, err)) return false;
+  if (!Load(file, definition, loaded, err, sizeLimit)) return false;
   // A text that MML cannot carry stops only the command that holds it.
   std::vector<DefinitionProblem> problems;
   std::copy_if(loaded.begin(), loaded.end(), std::back_inserter(problems),
@@ -56,10 +56,10 @@ const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::st
   return nullptr;
 }
 
-int CheckAction(const std::string& file, std::ostream& out, std::ostream& err) {
+int CheckAction(const std::string& file, std::ostream& out, std::ostream& err, std::size_t sizeLimit) {
   DefinitionFile definition;
   std::vector<DefinitionProblem> problems;
-  if (!Load(file, definition, problems, err)) return kExitUsage;
+  if (!Load(file, definition, problems, err, sizeLimit)) return kExitUsage;
   for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
   if (!problems.empty()) {
     err << "mmlkit: " << Printable(file) << " has " << Counted(problems.size(), "problem", "problems") << "\n";

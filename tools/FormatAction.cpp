@@ -371,7 +371,7 @@ class Formatter {
 
 int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& err) {
   DefinitionFile definition;
-  if (!LoadForUse(request.file, definition, err)) return kExitUsage;
+  if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
   const SCmd* record = FindCommandOrExplain(definition, request.command, err);
   if (record == nullptr) return kExitUsage;
   CommandLineHost host(definition);

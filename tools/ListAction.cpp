@@ -104,9 +104,10 @@ void ListParameters(CCmd& command, std::ostream& out) {
 
 }  // namespace
 
-int ListAction(const std::string& file, const std::string* commandName, std::ostream& out, std::ostream& err) {
+int ListAction(const std::string& file, const std::string* commandName, std::ostream& out, std::ostream& err,
+               std::size_t sizeLimit) {
   DefinitionFile definition;
-  if (!LoadForUse(file, definition, err)) return kExitUsage;
+  if (!LoadForUse(file, definition, err, sizeLimit)) return kExitUsage;
   CommandLineHost host(definition);
   if (!host.HasWindows()) {
     err << "mmlkit: the host's windows could not be created\n";

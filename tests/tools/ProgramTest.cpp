@@ -47,9 +47,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Runs the program in directory (the source tree by default, so that
-  // "examples/network.json" names the example as in the README).
+  // "examples/network.json" names the example as in the README), with its
+  // standard input read from the file input.
   static ProgramRun RunProgram(const std::vector<std::string>& arguments,
-                               const std::string& directory = MMLKIT_SOURCE_DIR) {
+                               const std::string& directory = MMLKIT_SOURCE_DIR,
+                               const std::string& input = "/dev/null") {
     const std::string outPath = *s_scratch + "/stdout";
     const std::string errPath = *s_scratch + "/stderr";
     std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM};
@@ -61,7 +63,11 @@ class ProgramTest : public ::testing::Test {
     if (child == 0) {
       const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (out < 0 || err < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+      const int in = open(input.c_str(), O_RDONLY);
+      if (out < 0 || err < 0 || in < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+          dup2(in, 0) < 0) {
+        _exit(127);
+      }
       execv(argv[0], argv.data());
       _exit(127);
     }
@@ -400,6 +406,66 @@ TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
             "mmlkit: cannot read missing.json: No such file or directory\n", 2);
 }
 
+// What is not a regular file, or is larger than the limit, is refused
+// before it is read whole; standard input is read up to the limit too.
+TEST_F(ProgramTest, SpecialAndOversizedFilesAreRefusedBeforeTheyAreRead) {
+  WriteFile("small.json", "{\"commands\": []}");
+  WriteFile("nul.json", std::string("{\"commands\": []}\0{\"x\": 1}", 25));
+  WriteFile("overflow.json", "{\"commands\": [{\"m_szCmdName\": \"X\", \"m_nCmdData1\": 1e999}]}");
+  const std::string notRegular =
+      ": it is not a regular file (a device, a pipe or a socket may never end); give standard input as -\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int exitCode;
+  } cases[] = {
+      {{"check", "/dev/zero"}, "/dev/null", "", "mmlkit: cannot read /dev/zero" + notRegular, 2},
+      {{"format", "/dev/urandom", "ADD X"}, "/dev/null", "", "mmlkit: cannot read /dev/urandom" + notRegular, 2},
+      {{"list", "."}, "/dev/null", "", "mmlkit: cannot read .: it is a directory, not a definition file\n", 2},
+      {{"check", "-"},
+       "/dev/zero",
+       "",
+       "mmlkit: cannot read -: it is larger than 16777216 bytes; --max-size BYTES raises the limit\n",
+       2},
+      {{"check", "--max-size", "15", "small.json"},
+       "/dev/null",
+       "",
+       "mmlkit: cannot read small.json: it is larger than 15 bytes; --max-size BYTES raises the limit\n",
+       2},
+      {{"check", "--max-size=16", "small.json"},
+       "/dev/null",
+       "small.json: no problems in 0 commands with 0 parameters\n",
+       "",
+       0},
+      {{"check", "-"}, "small.json", "-: no problems in 0 commands with 0 parameters\n", "", 0},
+      {{"check", "nul.json"},
+       "/dev/null",
+       "",
+       "nul.json:1:17: malformed JSON: a NUL byte, which JSON text cannot hold\nmmlkit: nul.json has 1 problem\n",
+       2},
+      {{"check", "overflow.json"},
+       "/dev/null",
+       "",
+       "overflow.json:1:55: malformed JSON: number overflow parsing '1e999'\nmmlkit: overflow.json has 1 problem\n",
+       2},
+      {{"check", "--max-size", "0", "small.json"},
+       "/dev/null",
+       "",
+       "mmlkit check: --max-size takes a whole number of bytes above 0, not \"0\"\n"
+       "Run \"mmlkit check --help\" for its usage.\n",
+       2},
+  };
+  for (const auto& test : cases) {
+    std::string trace;
+    for (const std::string& argument : test.arguments) trace += " [" + argument + "]";
+    SCOPED_TRACE(trace + " < " + test.input);
+    const std::string input = test.input[0] == '/' ? test.input : Scratch() + "/" + test.input;
+    ExpectRun(RunProgram(test.arguments, Scratch(), input), test.out, test.err, test.exitCode);
+  }
+}
+
 TEST_F(ProgramTest, CheckReportsTheBrokenExamples) {
   ExpectRun(RunProgram({"check", "examples/broken/syntax.json"}), "",
             "examples/broken/syntax.json:7:9: malformed JSON: syntax error while parsing array - unexpected '{'; "
@@ -479,6 +545,10 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
       {{"list", "--help"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
       {{"format", "--help"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
       {{"check", "-h"}, "Usage: mmlkit check FILE\n", "", 0},
+      {{"help", "list"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
+      {{"--help", "format"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
+      {{"--version"}, "mmlkit 0.1\n", "", 0},
+      {{"help", "lst"}, "", "mmlkit: no command \"lst\" to tell about\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{}, "", "mmlkit: no command given\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{"fromat"},
        "",
