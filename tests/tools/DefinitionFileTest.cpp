@@ -432,6 +432,35 @@ TEST(NearMatchTest, SuggestsTheClosestNamesCaseAsideAndWithoutTypePrefixes) {
   EXPECT_EQ(DidYouMean("zzz", fields), "");
 }
 
+// A third of a name's letters may differ, and never more than eight: a long
+// name finds the candidate it nearly equals, and the limit holds exactly.
+TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
+  const std::string longName(20000, 'a');
+  std::string misspelt = longName;
+  for (std::size_t i = 0; i < 8; ++i) misspelt[i * 997] = 'b';
+  std::string tooFar = misspelt;
+  tooFar[19999] = 'b';
+  const struct {
+    const char* what;
+    std::string name;
+    std::vector<std::string> candidates;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"eight changes in a long name", misspelt, {"Cell ID", longName}, {longName}},
+      {"nine changes in a long name", tooFar, {longName}, {}},
+      {"a long name against short ones", misspelt, {"Cell ID", "Cell name"}, {}},
+      {"a short name against a long one", "Cell ID", {longName}, {}},
+      {"a letter left out", "Cel ID", {"Cell ID"}, {"Cell ID"}},
+      {"three changes in nine letters", "Cexx nxme", {"Cell name"}, {"Cell name"}},
+      {"four changes in nine letters", "Cexx nxxe", {"Cell name"}, {}},
+      {"letters swapped at both ends", "eCll namXe", {"Cell name"}, {"Cell name"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    EXPECT_EQ(NearMatches(test.name, test.candidates), test.expected);
+  }
+}
+
 TEST(JsonDocumentTest, MalformedTextIsPlacedAtTheCharacterWhereReadingStopped) {
   const struct {
     const char* text;
