@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 
+#include "model/DTPara.h"
 #include "model/TextPara.h"
 #include "tools/Actions.h"
 #include "tools/CommandLineHost.h"
@@ -95,6 +96,24 @@ std::string ItemsReason(CParaItem& parameter, const CString& value) {
   return suggestion.empty() ? reason : reason + "; " + suggestion;
 }
 
+// What the MML form of a date or time parameter would lose of the value it
+// took: a date is written as year, month and day, a time as hours and
+// minutes. Empty when it loses nothing.
+std::string LostPart(const CParaItem& probe) {
+  const CDTPara* dateTime = dynamic_cast<const CDTPara*>(&probe);
+  if (dateTime == nullptr) return std::string();
+  const COleDateTime& value = dateTime->m_dtValue;
+  if (probe.m_nParaType == 7 && (value.GetHour() != 0 || value.GetMinute() != 0 || value.GetSecond() != 0)) {
+    return "the date form has a year, a month and a day, and no time of day";
+  }
+  if (probe.m_nParaType != 8) return std::string();
+  // A time alone lies on the first day of the date-time scale.
+  const bool dated = value.GetYear() != 1899 || value.GetMonth() != 12 || value.GetDay() != 30;
+  if (dated) return "the time form has hours and minutes, and no date";
+  if (value.GetSecond() != 0) return "the time form has hours and minutes, and no seconds";
+  return std::string();
+}
+
 // Why the parameter would not take value, judged before it is set; empty
 // when it would.
 std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
@@ -130,7 +149,7 @@ std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   const std::unique_ptr<CParaItem> probe(parameter.CreateCopy());
   CStringArray values;
   values.Add(value);
-  if (probe->FillValue(values) == 1) return std::string();
+  if (probe->FillValue(values) == 1) return LostPart(*probe);
   if (parameter.m_nParaType == 7) return "it takes a date such as 2004-05-01";
   if (parameter.m_nParaType == 8) return "it takes a time such as 09:05";
   return ItemsReason(parameter, value);

@@ -143,6 +143,21 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "mmlkit: Start date (STARTDATE) refuses \"2024-13-01\": it takes a date such as 2004-05-01\n"
        "mmlkit: Start time (STARTTIME) refuses \"noon\": it takes a time such as 09:05\n",
        1},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-05-01 10:30", "Start time=13:45:59"},
+       "",
+       "mmlkit: Start date (STARTDATE) refuses \"2024-05-01 10:30\": the date form has a year, a month and a day, and "
+       "no time of day\n"
+       "mmlkit: Start time (STARTTIME) refuses \"13:45:59\": the time form has hours and minutes, and no seconds\n",
+       1},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-05-01", "Start time=2024-05-01 13:45"},
+       "",
+       "mmlkit: Start time (STARTTIME) refuses \"2024-05-01 13:45\": the time form has hours and minutes, and no "
+       "date\n",
+       1},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-05-01 00:00", "Start time=13:45:00"},
+       "SET ALMFLT:ALMLVL=CRITICAL-1,STARTDATE=2024&5&1,STARTTIME=13&45;\n",
+       "",
+       0},
       {{kExample, "ADD CELL", "Cell ID=12", "Cell name=North"},
        "",
        "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its default "
