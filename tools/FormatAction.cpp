@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 
+#include "editors/TextEditing.h"
 #include "model/DTPara.h"
 #include "model/TextPara.h"
 #include "tools/Actions.h"
@@ -40,6 +41,33 @@ std::string Joined(const std::vector<CString>& values) {
 
 bool IsQuoted(const CParaItem& parameter) {
   return (parameter.m_nParaType == 1 && !parameter.m_bNoQuote) || parameter.m_nParaType == 9;
+}
+
+// Whether the in-place editor of the type would let a person type every
+// character of value. Backspace passes its filter but edits the text
+// rather than being part of it.
+bool IsTypable(int nParaType, const CString& value) {
+  return std::all_of(value.View().begin(), value.View().end(), [nParaType](char ch) {
+    return ch != '\b' && TextEditing::PassesCharacterFilter(nParaType, static_cast<unsigned char>(ch));
+  });
+}
+
+// Whether the parameter's replace list gives value another, non-empty text:
+// a keyword of the host's that stands for a number, such as MAX.
+bool IsReplaceKey(CParaItem& parameter, const CString& value) {
+  CString replaced = value;
+  parameter.GetReplaceValue(value, replaced);
+  return !replaced.IsEmpty() && replaced != value;
+}
+
+// The value that the parameter stores for what was typed: what the
+// editor's end-of-edit conversion makes of it, a decimal's leading number
+// written afresh ("05" is 5); a replace list's keyword as it stands.
+CString EditedValue(CParaItem& parameter, const CString& value) {
+  if (parameter.m_nParaType == TextEditing::kDecimalType && IsReplaceKey(parameter, value)) return value;
+  return TextEditing::ConvertAtEndOfEdit(value, parameter.m_nParaType, parameter.m_AttributeItem.m_nMin,
+                                         parameter.m_AttributeItem.m_nMax)
+      .szText;
 }
 
 bool HoldsOnly(const CString& value, const char* allowed) {
@@ -118,8 +146,13 @@ std::string LostPart(const CParaItem& probe) {
 // when it would.
 std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   switch (parameter.m_nParaType) {
-    case 5:
-      if (!HoldsOnly(value, "0123456789*#abcdeABCDE")) return "a Pn number holds only digits, '*', '#' and a to e";
+    case TextEditing::kDecimalType:
+      if (!IsReplaceKey(parameter, value) && !IsTypable(parameter.m_nParaType, value)) {
+        return "a decimal value is typed as digits, without a sign";
+      }
+      return std::string();
+    case TextEditing::kPnType:
+      if (!IsTypable(parameter.m_nParaType, value)) return "a Pn number holds only digits, '*', '#' and a to e";
       return std::string();
     case 6:
       if (!HoldsOnly(value, "0123456789abcdefABCDEF")) return "a hexadecimal value holds only digits and a to f";
@@ -349,7 +382,7 @@ class Formatter {
     }
     if (refused) return;
     CStringArray values;
-    for (const CString& value : setting.values) values.Add(value);
+    for (const CString& value : setting.values) values.Add(EditedValue(parameter, value));
     if (!m_command.SetParaValue(parameter.m_AttributeItem.m_szDisplayName, values)) {
       Report(index, Label(parameter) + " did not take " + Joined(setting.values));
       return;

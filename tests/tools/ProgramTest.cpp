@@ -178,8 +178,7 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "mmlkit: Cell ID (CELLID) takes one value, not 2 (\"12\" and \"13\")\n"
        "mmlkit: Cell name (CELLNAME) refuses \"a\"b\": MML has no escapes, and a quoted value cannot hold '\"', ';' "
        "or control characters\n"
-       "mmlkit: Location area code (LAC) refuses \"twelve\": Location area code: \"twelve\" is not a usable value; "
-       "Range 1 to 65533\n"
+       "mmlkit: Location area code (LAC) refuses \"twelve\": a decimal value is typed as digits, without a sign\n"
        "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its rule "
        "\"Equal to Cell ID\" found no earlier value\n",
        1},
@@ -200,6 +199,21 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "mmlkit: ADD EMCNUM is not ready: Number (NUM) is mandatory and has no value\n"
        "mmlkit: ADD EMCNUM is not ready: Services (SRV) is mandatory and has no value; it takes \"Police\", \"Fire\" "
        "or \"Ambulance\"\n",
+       1},
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=007", "Cell name=x", "Location area code=1&2",
+        "Transmit power=MAX"},
+       "ADD CELL:CELLID=7,CELLNAME=\"x\",BAND=DCS1800,LAC=1,CI=7,TXPOWER=63;\n",
+       "",
+       0},
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=+5", "Cell name=x", "Location area code=-0",
+        "Transmit power=6\b3"},
+       "",
+       "mmlkit: Cell ID (CELLID) refuses \"+5\": a decimal value is typed as digits, without a sign\n"
+       "mmlkit: Location area code (LAC) refuses \"-0\": a decimal value is typed as digits, without a sign\n"
+       "mmlkit: Transmit power (TXPOWER) refuses \"6\\u00083\": a decimal value is typed as digits, without a "
+       "sign\n"
+       "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its rule "
+       "\"Equal to Cell ID\" found no earlier value\n",
        1},
       {{kExample, "ADD CELLS"},
        "",
