@@ -60,6 +60,8 @@ std::vector<std::string> NearMatches(std::string_view name, const std::vector<st
   // kMostChanges, which bounds the cost of a long name.
   const std::size_t allowed = std::max<std::size_t>(1, std::min(name.size() / 3, kMostChanges));
   std::vector<Scored> near;
+  // Nothing typed is near nothing: any one-letter candidate would pass.
+  if (name.empty()) return std::vector<std::string>();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const std::size_t distance = std::min(BoundedDistance(name, candidates[i], allowed),
                                           BoundedDistance(name, WithoutPrefix(candidates[i]), allowed));

@@ -454,6 +454,7 @@ TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
       {"three changes in nine letters", "Cexx nxme", {"Cell name"}, {"Cell name"}},
       {"four changes in nine letters", "Cexx nxxe", {"Cell name"}, {}},
       {"letters swapped at both ends", "eCll namXe", {"Cell name"}, {"Cell name"}},
+      {"nothing typed", "", {"q", "r"}, {}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);

@@ -423,6 +423,18 @@ TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) 
             1);
 }
 
+// A hint names the items of the parameter it is about, and suggests only
+// for a value that was given.
+TEST_F(ProgramTest, ItemHintsBelongToTheirParameter) {
+  WriteFile("items.json", R"({"commands": [{"m_szCmdName": "ADD Q", "m_aParas": [
+      {"m_szMMLName": "P", "m_nParaType": 3, "m_szDisplayName": "p", "m_aEnumValue": ["Q"], "m_aEnumName": ["q"]},
+      {"m_szMMLName": "R", "m_nParaType": 3, "m_szDisplayName": "r", "m_aEnumValue": ["S"], "m_aEnumName": ["s"]}]}]})");
+  ExpectRun(RunProgram({"format", "items.json", "ADD Q", "p=Q"}, Scratch()), "",
+            "mmlkit: p (P) refuses \"Q\": it takes \"q\"; did you mean \"q\"?\n"
+            "mmlkit: ADD Q is not ready: r (R) is mandatory and has no value; it takes \"s\"\n",
+            1);
+}
+
 TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
   WriteFile("broken.json", "{\"commands\": [], \"strings\": {\"797\": \"%d\"}}");
   const std::string problems =
