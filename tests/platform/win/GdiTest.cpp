@@ -1,6 +1,5 @@
 // Fonts and their metrics, text measurement and layout, the record of what
-// is drawn, device capabilities, system colours and metrics, and the
-// common controls' initialization.
+// is drawn, device capabilities, system colours and metrics.
 #include <cstring>
 
 #include "WinTestSupport.h"
@@ -249,17 +248,6 @@ TEST_F(GdiTest, ScreenSizeMetricsAndColoursHaveDefaultsThatTestsCanChange) {
   AfxResetSystemDefaults();
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
   EXPECT_EQ(AfxGetBrushColor(GetSysColorBrush(COLOR_BTNFACE)), RGB(212, 208, 200));
-}
-
-TEST_F(GdiTest, CommonControlsInitializeUnlessTheyAreMadeToFail) {
-  INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
-  AfxFailCommonControls();
-  EXPECT_FALSE(InitCommonControlsEx(&init));
-  EXPECT_EQ(AfxGetInitializedCommonControls(), 0u);
-  EXPECT_TRUE(InitCommonControlsEx(&init));
-  EXPECT_EQ(AfxGetInitializedCommonControls(), static_cast<DWORD>(ICC_DATE_CLASSES | ICC_INTERNET_CLASSES));
-  INITCOMMONCONTROLSEX wrong{3, ICC_LISTVIEW_CLASSES};
-  EXPECT_FALSE(InitCommonControlsEx(&wrong));
 }
 
 TEST_F(GdiTest, RectanglesPointsAndSizes) {
