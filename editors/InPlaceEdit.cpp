@@ -31,7 +31,8 @@ constexpr int kWidthMargin = 5;
 CInPlaceEdit::CInPlaceEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int /*nColumn*/, UINT nFirstChar,
                            CParaItem* pItem, int bCompareOrigin)
     : m_nRow(nRow), m_pItem(pItem), m_bCompareOrigin(bCompareOrigin) {
-  if (!Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, pParent, nID)) return;
+  const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+  if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;
   SendMessage(EM_LIMITTEXT, kTextLimit, 0);
 
   m_nMaxValue = m_pItem->m_AttributeItem.m_nMax;
@@ -65,20 +66,12 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int /
 CInPlaceEdit::~CInPlaceEdit() = default;
 
 BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
-  switch (InPlaceEditing::PreTranslateKey(pMsg)) {
-    case InPlaceEditing::KeyTranslation::NotHandled:
-      return 0;
-    case InPlaceEditing::KeyTranslation::Handled:
-      return 1;
-    case InPlaceEditing::KeyTranslation::ToBaseClass:
-      break;
-  }
-  return CEdit::PreTranslateMessage(pMsg);
+  return InPlaceEditing::PreTranslateKey(pMsg, [&] { return CEdit::PreTranslateMessage(pMsg); });
 }
 
 void CInPlaceEdit::PostNcDestroy() {
   CEdit::PostNcDestroy();
-  delete this;
+  InPlaceEditing::DeleteEditor(this);
 }
 
 void CInPlaceEdit::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_font); }

@@ -51,7 +51,8 @@ CInPlaceList::CInPlaceList(CWnd* pParent, CRect& rect, UINT nID, int nRow, int /
   // For a drop-down list the rectangle is the control with its list opened.
   const int height = rect.Height();
   rect.bottom += m_nDropItems * height + ::GetSystemMetrics(SM_CYHSCROLL);
-  if (!Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rect, pParent, nID)) return;
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST;
+  if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;
 
   m_nExtent = 0;
   AddString(" ");
@@ -92,22 +93,14 @@ long CInPlaceList::GetExtentForEntireControl() {
 }
 
 BOOL CInPlaceList::PreTranslateMessage(MSG* pMsg) {
-  switch (InPlaceEditing::PreTranslateKey(pMsg)) {
-    case InPlaceEditing::KeyTranslation::NotHandled:
-      return 0;
-    case InPlaceEditing::KeyTranslation::Handled:
-      return 1;
-    case InPlaceEditing::KeyTranslation::ToBaseClass:
-      break;
-  }
-  return CComboBox::PreTranslateMessage(pMsg);
+  return InPlaceEditing::PreTranslateKey(pMsg, [&] { return CComboBox::PreTranslateMessage(pMsg); });
 }
 
 void CInPlaceList::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_font); }
 
 void CInPlaceList::PostNcDestroy() {
   CComboBox::PostNcDestroy();
-  delete this;
+  InPlaceEditing::DeleteEditor(this);
 }
 
 void CInPlaceList::OnKillFocus(CWnd* pNewWnd) {

@@ -41,7 +41,7 @@ CInplaceCheck::CInplaceCheck(CWnd* pParent, CRect& rect, UINT nID, int nRow, int
 
   const DWORD style =
       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED;
-  if (!Create(style, rect, pParent, nID)) return;
+  if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;
   for (int i = 0; i < count; ++i) AddString(names.GetAt(i));
   if (m_pItem->m_nParaType == 3) {
     SetCheckStyle(BS_AUTOCHECKBOX);
@@ -103,22 +103,14 @@ void CInplaceCheck::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 BOOL CInplaceCheck::PreTranslateMessage(MSG* pMsg) {
-  switch (InPlaceEditing::PreTranslateKey(pMsg)) {
-    case InPlaceEditing::KeyTranslation::NotHandled:
-      return 0;
-    case InPlaceEditing::KeyTranslation::Handled:
-      return 1;
-    case InPlaceEditing::KeyTranslation::ToBaseClass:
-      break;
-  }
-  return CCheckListBox::PreTranslateMessage(pMsg);
+  return InPlaceEditing::PreTranslateKey(pMsg, [&] { return CCheckListBox::PreTranslateMessage(pMsg); });
 }
 
 void CInplaceCheck::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_font); }
 
 void CInplaceCheck::PostNcDestroy() {
   CCheckListBox::PostNcDestroy();
-  delete this;
+  InPlaceEditing::DeleteEditor(this);
 }
 
 void CInplaceCheck::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT nFlags) {

@@ -30,7 +30,9 @@
 #include "platform/win/Wnd.h"
 #include "platform/win/WndClass.h"
 
-// The common controls: IP address and date-time picker.
+// The common controls: their initialization, the IP address control and
+// the date-time picker.
+#include "platform/controls/CommonControls.h"
 #include "platform/controls/DateTimePicker.h"
 #include "platform/controls/IPAddressCtrl.h"
 

@@ -32,10 +32,10 @@ bool ScriptFrontEnd::Next(InputEvent& event) {
 
 void ScriptFrontEnd::Show(const CellGrid& grid) { m_last = grid; }
 
-bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err) {
+bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err, std::size_t sizeLimit) {
   std::string text;
   std::string error;
-  if (!ReadTextFile(file, text, error)) {
+  if (!ReadTextFile(file, text, error, sizeLimit)) {
     err << "mmlkit: cannot read " << file << ": " << error << "\n";
     return false;
   }
@@ -48,7 +48,7 @@ bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std
 
 int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream& out, std::ostream& err) {
   DefinitionFile definition;
-  if (!LoadForUse(request.file, definition, err)) return kExitUsage;
+  if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
   const SCmd* record = FindCommandOrExplain(definition, request.command, err);
   if (record == nullptr) return kExitUsage;
   int columns = 0;

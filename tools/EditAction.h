@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tools/CellGrid.h"
+#include "tools/DefinitionFile.h"
 #include "tools/KeyScript.h"
 
 namespace mmlkit_tool {
@@ -53,11 +54,13 @@ struct EditRequest {
   // A picture written when quitting, before the edit in progress ends: SVG
   // for a name ending in .svg, else the screen's text, line by line.
   std::string screenshot;
+  std::size_t sizeLimit = kDefaultFileSizeLimit;  // the largest file read, in bytes
 };
 
 int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream& out, std::ostream& err);
 
 // Reads and parses a --keys file; false after writing the problem to err.
-bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err);
+bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err,
+                   std::size_t sizeLimit = kDefaultFileSizeLimit);
 
 }  // namespace mmlkit_tool

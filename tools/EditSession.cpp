@@ -95,6 +95,7 @@ HostLayout EditSession::LayoutFor(int columns, int lines) const {
   layout.nameWidth = std::min(kNameColumns, columns / 2) * m_metrics.cellWidth;
   layout.fontHeight = m_metrics.lineHeight;
   layout.fontWidth = m_metrics.cellWidth;
+  layout.marks = RowMarks::MandatoryAndGiven;
   return layout;
 }
 

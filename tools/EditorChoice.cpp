@@ -38,6 +38,7 @@ CWnd* CreateEditor(EditorRequest& request) {
     case 5:
     case 6:
     default:
+      // Decimal, text, Pn, hexadecimal and every other type: the text editor.
       return new CInPlaceEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                               request.nFirstChar, request.item, request.bCompareOrigin);
   }

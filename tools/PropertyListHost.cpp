@@ -144,10 +144,14 @@ struct CPropertyListHost::Windows {
         if (selected) dc.FillSolidRect(0, top, layout.nameWidth, layout.rowHeight, ::GetSysColor(COLOR_HIGHLIGHT));
         const COLORREF oldText = dc.SetTextColor(::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         const COLORREF oldBack = dc.SetBkColor(::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        CString marks;
-        marks += shown.item->IsMustGive() ? '*' : ' ';
-        marks += shown.item->m_bModified == 1 ? '+' : ' ';
-        dc.TextOut(2, top + 2, marks + " " + shown.name);
+        CString name = shown.name;
+        if (layout.marks == RowMarks::MandatoryAndGiven) {
+          CString marks;
+          marks += shown.item->IsMustGive() ? '*' : ' ';
+          marks += shown.item->m_bModified == 1 ? '+' : ' ';
+          name = marks + " " + name;
+        }
+        dc.TextOut(2, top + 2, name);
         dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
         dc.SetBkColor(::GetSysColor(COLOR_WINDOW));
         dc.TextOut(layout.nameWidth + 2, top + 2, shown.value);
@@ -295,6 +299,7 @@ void CPropertyListHost::SetLayout(const HostLayout& layout) {
   w.layout.listRect = layout.listRect;
   w.layout.rowHeight = layout.rowHeight;
   w.layout.nameWidth = layout.nameWidth;
+  w.layout.marks = layout.marks;
   const CRect window(CPoint(0, 0), layout.windowSize);
   w.message.MoveWindow(&window);
   w.owner.MoveWindow(&window);

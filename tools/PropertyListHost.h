@@ -6,9 +6,9 @@
 // records WM_INPLACE_SHOWMSG; inside it the owner window, which has a font,
 // takes the end-edit notification and updates the row from it; inside that
 // the list window, one row per parameter (a name cell and a value cell) with
-// a selected row. A row's name cell shows "*" for a mandatory parameter and
-// "+" for a given one (m_bModified) before the name; the selected row's name
-// cell is highlighted. A click on a row or a character typed on it opens
+// a selected row. A layout may have a row's name cell show "*" for a
+// mandatory parameter and "+" for a given one (m_bModified) before the name;
+// the selected row's name cell is highlighted. A click on a row or a character typed on it opens
 // the editor that fits the row's parameter over its value cell (the
 // character is passed as nFirstChar, 1 for a click), and so does Enter on
 // the selected row, when it is released; Up, Down, Home, End, Page Up and Page Down (also those
@@ -45,6 +45,10 @@ enum class RowEditor {
 // Which windows have a font for the editor to copy.
 enum class HostFonts { OwnerAndList, ListOnly, None };
 
+// Whether a row's name cell starts with the marks "*" (mandatory) and "+"
+// (given, m_bModified) and a blank.
+enum class RowMarks { None, MandatoryAndGiven };
+
 // Where the host's windows are and how big its rows and font are. The
 // defaults are those of the editors' tests; a terminal host chooses a font
 // whose line is one row high.
@@ -55,6 +59,7 @@ struct HostLayout {
   int nameWidth = 150;
   LONG fontHeight = 0;  // lfHeight of the host's font; 0 for 8 points
   LONG fontWidth = 0;   // lfWidth of the host's font; 0 for the height's own
+  RowMarks marks = RowMarks::None;
 };
 
 struct PropertyRow {

@@ -1,7 +1,9 @@
 // mmlkit: the command-line host. Reads the arguments, answers --help, and
 // hands the work to the list, format, check and edit actions.
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #ifdef MMLKIT_TOOL_TERMINAL
 #include "tools/TerminalFrontEnd.h"
 #endif
+#include "tools/ParameterText.h"
 
 namespace {
 
@@ -30,7 +33,10 @@ constexpr char kProgramHelp[] =
     "  check FILE                           every problem of a definition file\n"
     "  edit FILE COMMAND                    edit a command in the terminal with the library's editors\n"
     "\n"
-    "\"mmlkit COMMAND --help\" tells more about each.\n"
+    "\"mmlkit COMMAND --help\" or \"mmlkit help COMMAND\" tells more about each.\n"
+    "FILE may be - for standard input. Every command takes --max-size BYTES:\n"
+    "the largest file it reads (16777216 unless given).\n"
+    "\"mmlkit --version\" prints the version.\n"
     "\n"
     "Exit codes: 0 done; 1 the command is not ready or a value was refused;\n"
     "2 a usage error, or a file that cannot be read or has problems.\n";
@@ -43,6 +49,8 @@ constexpr char kListHelp[] =
     "in order: MML name, display name (the name to give values by), type,\n"
     "mandatory or optional, constant and locate key, then the host's limit and\n"
     "default texts, the format hint and the enumeration items.\n"
+    "\n"
+    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 done; 2 a usage error, or a file that cannot be read or has\n"
     "problems, or no such command.\n";
@@ -61,6 +69,7 @@ constexpr char kFormatHelp[] =
     "\n"
     "  --semantic  apply the parameters' \"Equal to\" rules (CopyBySemantics)\n"
     "              before writing\n"
+    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
     "2 a usage error, or a file that cannot be read or has problems, or no such\n"
@@ -76,6 +85,8 @@ constexpr char kCheckHelp[] =
     "limits and defaults that leave no usable value, rules and event\n"
     "subscriptions that lead nowhere, and string patterns that do not take\n"
     "the library's arguments.\n"
+    "\n"
+    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 no problems; 2 a file that cannot be read or has problems,\n"
     "or a usage error.\n";
@@ -119,9 +130,18 @@ const Verb kVerbs[] = {
     {"edit", kEditHelp, 2, 2},
 };
 
+// A count of bytes above 0, in decimal digits, that fits in the size type.
+bool ReadByteCount(const std::string& text, std::size_t& count) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long long value = std::stoull(text);
+  if (value == 0 || value > std::numeric_limits<std::size_t>::max() - 1) return false;
+  count = static_cast<std::size_t>(value);
+  return true;
+}
+
 int UsageError(const std::string& verb, const std::string& message) {
   const std::string program = verb.empty() ? "mmlkit" : "mmlkit " + verb;
-  std::cerr << program << ": " << message << "\n"
+  std::cerr << program << ": " << mmlkit_tool::Printable(message) << "\n"
             << "Run \"" << program << " --help\" for its usage.\n";
   return kExitUsage;
 }
@@ -139,11 +159,12 @@ bool ParseSize(const std::string& text, int& columns, int& lines) {
 }
 
 int RunEdit(const std::vector<std::string>& positional, const std::string& keys, const std::string& size,
-            const std::string& screenshot) {
+            const std::string& screenshot, std::size_t sizeLimit) {
   mmlkit_tool::EditRequest request;
   request.file = positional[0];
   request.command = positional[1];
   request.screenshot = screenshot;
+  request.sizeLimit = sizeLimit;
   int columns = 80;
   int lines = 24;
   if (!size.empty() && !ParseSize(size, columns, lines)) {
@@ -152,7 +173,7 @@ int RunEdit(const std::vector<std::string>& positional, const std::string& keys,
   std::unique_ptr<mmlkit_tool::EditFrontEnd> frontEnd;
   if (!keys.empty()) {
     std::vector<mmlkit_tool::InputEvent> events;
-    if (!mmlkit_tool::ReadKeyScript(keys, events, std::cerr)) return kExitUsage;
+    if (!mmlkit_tool::ReadKeyScript(keys, events, std::cerr, sizeLimit)) return kExitUsage;
     frontEnd = std::make_unique<mmlkit_tool::ScriptFrontEnd>(std::move(events), columns, lines);
   } else {
 #ifdef MMLKIT_TOOL_TERMINAL
@@ -168,7 +189,22 @@ int RunEdit(const std::vector<std::string>& positional, const std::string& keys,
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return UsageError("", "no command given");
   const std::string& verbName = arguments[0];
+  if (verbName == "--version") {
+    std::cout << "mmlkit " << MMLKIT_VERSION << "\n";
+    return kExitDone;
+  }
   if (verbName == "--help" || verbName == "-h" || verbName == "help") {
+    // "mmlkit help list" is "mmlkit list --help".
+    if (arguments.size() == 2) {
+      for (const Verb& candidate : kVerbs) {
+        if (arguments[1] == candidate.name) {
+          std::cout << candidate.help;
+          return kExitDone;
+        }
+      }
+      return UsageError("", "no command \"" + arguments[1] + "\" to tell about");
+    }
+    if (arguments.size() > 2) return UsageError("", "unexpected argument \"" + arguments[2] + "\"");
     std::cout << kProgramHelp;
     return kExitDone;
   }
@@ -189,6 +225,7 @@ int Run(const std::vector<std::string>& arguments) {
   std::string keys;
   std::string size;
   std::string screenshot;
+  std::size_t sizeLimit = mmlkit_tool::kDefaultFileSizeLimit;
   std::vector<std::string> positional;
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -209,8 +246,19 @@ int Run(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) return UsageError(verb->name, argument + " needs a value");
       std::string& value = argument == "--keys" ? keys : argument == "--size" ? size : screenshot;
       value = arguments[++i];
+    } else if (argument == "--max-size" || argument.rfind("--max-size=", 0) == 0) {
+      std::string bytes;
+      if (argument == "--max-size") {
+        if (i + 1 == arguments.size()) return UsageError(verb->name, "--max-size needs a number of bytes");
+        bytes = arguments[++i];
+      } else {
+        bytes = argument.substr(std::strlen("--max-size="));
+      }
+      if (!ReadByteCount(bytes, sizeLimit)) {
+        return UsageError(verb->name, "--max-size takes a whole number of bytes above 0, not \"" + bytes + "\"");
+      }
     } else {
-      std::vector<std::string> options = {"--help"};
+      std::vector<std::string> options = {"--help", "--max-size"};
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
       if (verb->name == std::string("edit")) options.insert(options.end(), {"--keys", "--size", "--screenshot"});
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
@@ -227,16 +275,18 @@ int Run(const std::vector<std::string>& arguments) {
 
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
-  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr);
-  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot);
+  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit);
+  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit);
   if (verbText == "list") {
-    return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr);
+    return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr,
+                                   sizeLimit);
   }
   mmlkit_tool::FormatRequest request;
   request.file = file;
   request.command = positional[1];
   request.assignments.assign(positional.begin() + 2, positional.end());
   request.semantic = semantic;
+  request.sizeLimit = sizeLimit;
   return mmlkit_tool::FormatAction(request, std::cout, std::cerr);
 }
 

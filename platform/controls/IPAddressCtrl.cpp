@@ -1,7 +1,7 @@
 // CIPAddressCtrl: each member sends the control its IPM_ message.
 #include "platform/controls/IPAddressCtrl.h"
 
-#include "platform/win/CommCtrl.h"
+#include "platform/controls/CommonControls.h"
 
 IMPLEMENT_DYNAMIC(CIPAddressCtrl, CWnd)
 

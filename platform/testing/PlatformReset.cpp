@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/win/CommCtrl.h"
+#include "platform/controls/CommonControls.h"
 #include "platform/win/Faults.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Gdi.h"

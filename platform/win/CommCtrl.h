@@ -1,5 +1,8 @@
-// The common controls library's initialization, and the list-view records
-// and messages that a property list's in-place editors use.
+// The common controls' records: the initialization record with its ICC_
+// flags, and the list-view records and messages that a property list's
+// in-place editors use. Plain declarations that the window core and
+// everything above it share; InitCommonControlsEx itself and the classes it
+// registers live with the controls, in platform/controls/CommonControls.h.
 #pragma once
 
 #include <cstddef>
@@ -28,13 +31,6 @@ typedef INITCOMMONCONTROLSEX* LPINITCOMMONCONTROLSEX;
 #define ICC_INTERNET_CLASSES 0x00000800
 #define ICC_PAGESCROLLER_CLASS 0x00001000
 #define ICC_NATIVEFNTCTL_CLASS 0x00002000
-
-// FALSE for a record of the wrong size or when a failure was injected
-// (AfxFailCommonControls); otherwise the classes are marked initialized.
-BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
-// The ICC_ flags initialized so far.
-DWORD AFXAPI AfxGetInitializedCommonControls();
-void AFXAPI AfxResetCommonControls();
 
 // The list-view control's item record, display-information notification and
 // the messages that in-place editors of a property list use. The records

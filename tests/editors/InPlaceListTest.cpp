@@ -453,21 +453,27 @@ TEST_F(InPlaceListTest, TheEndNotifiesThenRedrawsTheRowThenIsDestroyedAndDeleted
 }
 
 TEST_F(InPlaceListTest, AFailedCreationSendsNothingAndLeavesNoEditor) {
-  CListPara para(Enumeration(3, {"Fast", "Slow"}, {1, 0}));
-  para.Init();
-  para.m_bModified = 7;
-  CPropertyListHost host;
-  const int row = host.AddRow(&para);
-  AfxFailWindowCreation(1, "ComboBox");
-  EXPECT_EQ(host.Open(row), nullptr);
-  EXPECT_EQ(host.EditorWindow(), nullptr);
-  EXPECT_GT(host.LastEditorRect().Height(), CPropertyListHost::kRowHeight);
-  AfxPumpMessages();
-  EXPECT_TRUE(host.Log().empty());
-  EXPECT_TRUE(host.Commands().empty());
-  EXPECT_TRUE(host.Notifications().empty());
-  EXPECT_EQ(States(para.m_arrRealValue), (std::vector<DWORD>{1, 0}));
-  EXPECT_EQ(para.m_bModified, 7);
+  // The combo itself, or its drop-down list, which the combo makes while it
+  // is being created and without which it destroys itself inside Create.
+  for (const char* failing : {"ComboBox", "ComboLBox"}) {
+    SCOPED_TRACE(failing);
+    CListPara para(Enumeration(3, {"Fast", "Slow"}, {1, 0}));
+    para.Init();
+    para.m_bModified = 7;
+    CPropertyListHost host;
+    const int row = host.AddRow(&para);
+    AfxFailWindowCreation(1, failing);
+    EXPECT_EQ(host.Open(row), nullptr);
+    EXPECT_EQ(host.EditorWindow(), nullptr);
+    EXPECT_GT(host.LastEditorRect().Height(), CPropertyListHost::kRowHeight);
+    AfxPumpMessages();
+    EXPECT_TRUE(host.Log().empty());
+    EXPECT_TRUE(host.Commands().empty());
+    EXPECT_TRUE(host.Notifications().empty());
+    EXPECT_EQ(States(para.m_arrRealValue), (std::vector<DWORD>{1, 0}));
+    EXPECT_EQ(para.m_bModified, 7);
+    AfxClearInjectedFaults();
+  }
 }
 
 }  // namespace

@@ -15,5 +15,6 @@ using mmlkit_tool::HostFonts;
 using mmlkit_tool::HostLayout;
 using mmlkit_tool::PropertyRow;
 using mmlkit_tool::RowEditor;
+using mmlkit_tool::RowMarks;
 
 }  // namespace testhost

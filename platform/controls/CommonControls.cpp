@@ -1,5 +1,5 @@
-// The common controls' initialization flags.
-#include "platform/win/CommCtrl.h"
+// The common controls' initialization and the classes it registers.
+#include "platform/controls/CommonControls.h"
 
 #include "platform/controls/DateTimePicker.h"
 #include "platform/controls/IPAddress.h"
