@@ -179,7 +179,7 @@ int RunEdit(const std::vector<std::string>& positional, const std::string& keys,
 #ifdef MMLKIT_TOOL_TERMINAL
     frontEnd = std::make_unique<mmlkit_tool::TerminalFrontEnd>();
 #else
-    std::cerr << "mmlkit edit: this build has no terminal; use --keys FILE\n";
+    std::cerr << "mmlkit: edit needs a terminal, or --keys FILE; this build has no terminal\n";
     return kExitUsage;
 #endif
   }
