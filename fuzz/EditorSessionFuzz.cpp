@@ -14,13 +14,13 @@
 #include "fuzz/FuzzInput.h"
 #include "mmlkit.h"
 #include "platform/testing/Testing.h"
-#include "tests/support/PropertyListHost.h"
+#include "tools/PropertyListHost.h"
 
 namespace {
 
-using testhost::CPropertyListHost;
-using testhost::EditorRequest;
-using testhost::RowEditor;
+using mmlkit_tool::CPropertyListHost;
+using mmlkit_tool::EditorRequest;
+using mmlkit_tool::RowEditor;
 
 const UINT kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP,    VK_DOWN, VK_HOME,   VK_END,    VK_BACK, VK_DELETE,
                       VK_TAB,  VK_SPACE, VK_PRIOR, VK_NEXT, VK_RETURN, VK_ESCAPE, VK_F2,   VK_INSERT};
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int opened = 0;
     std::set<HWND> editors;
     host.SetEditorFactory([&](EditorRequest& request) {
-      CWnd* editor = testhost::CreateEditor(request);
+      CWnd* editor = mmlkit_tool::CreateEditor(request);
       if (editor != nullptr && editor->m_hWnd != nullptr) {
         ++opened;
         editors.insert(editor->m_hWnd);
