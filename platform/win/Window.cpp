@@ -430,5 +430,3 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
   }
   return nullptr;
 }
-
-HWND WINAPI GetDesktopWindow() { return nullptr; }

@@ -48,8 +48,6 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd);
 HWND WINAPI GetAncestor(HWND hWnd, UINT gaFlags);
 int WINAPI GetDlgCtrlID(HWND hWnd);
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
-// The desktop is no window of ours: null.
-HWND WINAPI GetDesktopWindow();
 
 // Geometry and visibility (WindowGeometry.cpp).
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect);

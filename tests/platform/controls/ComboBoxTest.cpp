@@ -83,6 +83,35 @@ TEST_F(ComboBoxTest, EntriesAndTheSelectionAreReadAndSetWithoutNotifications) {
   EXPECT_TRUE(Notifications().empty());
 }
 
+TEST_F(ComboBoxTest, EachEntryKeepsTheDataItIsGivenAndTheEntriesShareOneHeight) {
+  EXPECT_EQ(combo.SetItemData(1, 0xBEEF), CB_OKAY);
+  EXPECT_EQ(combo.GetItemData(1), 0xBEEFu);
+  EXPECT_EQ(combo.GetItemData(0), 0u);
+  // The data moves with its entry.
+  combo.InsertString(0, "zero");
+  EXPECT_EQ(combo.GetItemData(2), 0xBEEFu);
+  EXPECT_EQ(combo.GetItemData(1), 0u);
+  const int missing[] = {-1, 4, 100};
+  for (int index : missing) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(combo.SetItemData(index, 1), CB_ERR);
+    EXPECT_EQ(combo.GetItemData(index), static_cast<DWORD_PTR>(CB_ERR));
+  }
+
+  const int height = combo.GetItemHeight(0);
+  EXPECT_EQ(height, 13);
+  EXPECT_EQ(combo.SetItemHeight(0, 20), CB_OKAY);
+  EXPECT_EQ(combo.GetItemHeight(0), 20);
+  EXPECT_EQ(combo.GetItemHeight(3), 20);
+  const UINT refused[] = {0, 256};
+  for (UINT value : refused) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(combo.SetItemHeight(0, value), CB_ERR);
+    EXPECT_EQ(combo.GetItemHeight(0), 20);
+  }
+  EXPECT_TRUE(Notifications().empty());
+}
+
 TEST_F(ComboBoxTest, TheControlIsOneEntryHighAndItsListDropsBelowIt) {
   CRect window;
   combo.GetWindowRect(&window);

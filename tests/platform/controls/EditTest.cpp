@@ -209,6 +209,52 @@ TEST_F(EditTest, CopyAndCutPutTheSelectionOnTheClipboard) {
   EXPECT_EQ(Text(), "hel");
 }
 
+// What a host does to the text without the keyboard: the editing calls
+// act on the selection as the keys do, and mark the text modified.
+TEST_F(EditTest, TheEditingCallsActOnTheSelectionAsTheKeysDo) {
+  edit.SetWindowText("hello world");
+  EXPECT_FALSE(edit.GetModify());
+  edit.SetSel(MAKELONG(0, 5));
+  EXPECT_EQ(Sel(), std::make_pair(0, 5));
+  edit.Copy();
+  CString clip;
+  ASSERT_TRUE(AfxGetClipboardText(clip));
+  EXPECT_EQ(clip, "hello");
+  EXPECT_EQ(Text(), "hello world");
+
+  parent->received.clear();
+  edit.ReplaceSel("goodbye");
+  EXPECT_EQ(Text(), "goodbye world");
+  EXPECT_EQ(Sel(), std::make_pair(7, 7));
+  EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
+  EXPECT_TRUE(edit.GetModify());
+  edit.SetModify(FALSE);
+  EXPECT_FALSE(edit.GetModify());
+
+  edit.SetSel(7, 13);
+  edit.Cut();
+  ASSERT_TRUE(AfxGetClipboardText(clip));
+  EXPECT_EQ(clip, " world");
+  EXPECT_EQ(Text(), "goodbye");
+  edit.SetSel(0, 4);
+  edit.Clear();
+  EXPECT_EQ(Text(), "bye");
+  // Clear leaves the clipboard alone.
+  ASSERT_TRUE(AfxGetClipboardText(clip));
+  EXPECT_EQ(clip, " world");
+
+  // The limit holds for what a host inserts, as for what is typed.
+  edit.SetLimitText(5);
+  EXPECT_EQ(edit.GetLimitText(), 5u);
+  edit.SetSel(3, 3);
+  parent->received.clear();
+  edit.ReplaceSel("12345");
+  EXPECT_EQ(Text(), "bye12");
+  EXPECT_EQ(parent->NotificationsExcept({EN_UPDATE, EN_CHANGE}), (std::vector<UINT>{EN_MAXTEXT}));
+  edit.SetModify(TRUE);
+  EXPECT_TRUE(edit.GetModify());
+}
+
 TEST_F(EditTest, SetTextNotifiesAndPutsTheCaretAtTheStart) {
   input.TypeText("abc");
   parent->received.clear();

@@ -170,6 +170,33 @@ TEST_F(CollectionsTest, OutOfRangeAccessTouchesNoMemoryOutside) {
   EXPECT_TRUE(empty.IsEmpty());
 }
 
+// Pointer keys and keys passed as strings hash as MFC's do, so that a
+// host's maps of them find what they hold.
+TEST_F(CollectionsTest, MapsOfPointerAndStringKeysFindWhatTheyHold) {
+  int objects[40] = {};
+  CMap<void*, void*, int, int> byAddress;
+  for (int i = 0; i < 40; ++i) byAddress[&objects[i]] = i;
+  EXPECT_EQ(40, byAddress.GetCount());
+  for (int i = 0; i < 40; ++i) {
+    int value = -1;
+    EXPECT_TRUE(byAddress.Lookup(&objects[i], value));
+    EXPECT_EQ(i, value);
+  }
+  EXPECT_TRUE(byAddress.RemoveKey(&objects[3]));
+  int value = -1;
+  EXPECT_FALSE(byAddress.Lookup(&objects[3], value));
+  EXPECT_EQ(HashKey(static_cast<const void*>(&objects[0])),
+            static_cast<UINT>(reinterpret_cast<UINT_PTR>(objects) >> 4));
+
+  CMap<CString, const CString&, int, int> byName;
+  byName[CString("port")] = 1;
+  byName[CString("Port")] = 2;
+  EXPECT_EQ(2, byName.GetCount());
+  EXPECT_TRUE(byName.Lookup(CString("Port"), value));
+  EXPECT_EQ(2, value);
+  EXPECT_EQ(HashKey(CString("port")), HashKey("port"));
+}
+
 TEST_F(CollectionsTest, MapLookupInsertAndRemove) {
   CMap<int, int, CString, const CString&> map;
   CString value("unchanged");

@@ -287,6 +287,53 @@ TEST(CStringTest, ConstructionAndConcatenation) {
   buffer[1] = '\0';
   text.ReleaseBuffer();
   EXPECT_STREQ("X", text);
+  // A longer length given back than the buffer holds keeps what it holds.
+  text.GetBuffer(4);
+  text.ReleaseBuffer(99);
+  EXPECT_EQ(4, text.GetLength());
+  text = 'z';
+  EXPECT_STREQ("z", text);
+}
+
+TEST(CStringTest, ABufferOfAGivenLengthAndItsTextReversed) {
+  CString text("abc");
+  char* buffer = text.GetBufferSetLength(5);
+  EXPECT_EQ(5, text.GetLength());
+  EXPECT_EQ('a', buffer[0]);
+  buffer[3] = 'd';
+  buffer[4] = 'e';
+  EXPECT_STREQ("abcde", text);
+  text.MakeReverse();
+  EXPECT_STREQ("edcba", text);
+  text.GetBufferSetLength(2);
+  EXPECT_STREQ("ed", text);
+  text.GetBufferSetLength(-1);
+  EXPECT_STREQ("", text);
+  // A writable buffer is formatted as text.
+  char name[] = "port";
+  CString formatted;
+  formatted.Format("%s=%d", name, 1);
+  EXPECT_STREQ("port=1", formatted);
+}
+
+TEST(CStringTest, OrderingFollowsTheExactComparison) {
+  struct Case {
+    const char* left;
+    const char* right;
+    bool less, greater;
+  };
+  const Case cases[] = {
+      {"a", "b", true, false}, {"b", "a", false, true}, {"a", "a", false, false},
+      {"A", "a", true, false}, {"", "a", true, false},  {"ab", "a", false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.left) + " " + test.right);
+    const CString left(test.left), right(test.right);
+    EXPECT_EQ(left < right, test.less);
+    EXPECT_EQ(left > right, test.greater);
+    EXPECT_EQ(left <= right, !test.greater);
+    EXPECT_EQ(left >= right, !test.less);
+  }
 }
 
 }  // namespace
