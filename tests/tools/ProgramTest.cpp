@@ -82,6 +82,9 @@ class ProgramTest : public ::testing::Test {
 
   static std::string Scratch() { return *s_scratch; }
 
+  // Replays the transcripts of a README; answers how many there were.
+  static std::size_t ReplayTranscripts(const std::string& readmePath);
+
   static std::string* s_scratch;
 };
 
@@ -541,12 +544,12 @@ std::vector<std::string> ShellWords(const std::string& line) {
   return words;
 }
 
-// Every transcript in the README ("$ build/bin/mmlkit ..." and the lines
+// Every transcript in a README ("$ build/bin/mmlkit ..." and the lines
 // after it, up to the next command or the end of the block) is what the
 // program prints, standard output then standard error; a "..." line ends a
 // transcript that shows only the beginning.
-TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
-  std::istringstream readme(ReadAll(std::string(MMLKIT_SOURCE_DIR) + "/README.md"));
+std::size_t ProgramTest::ReplayTranscripts(const std::string& readmePath) {
+  std::istringstream readme(ReadAll(readmePath));
   const std::string prompt = "    $ build/bin/mmlkit ";
   std::vector<std::pair<std::string, std::string>> transcripts;  // command line, expected output
   std::string line;
@@ -561,7 +564,6 @@ TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
       inTranscript = false;
     }
   }
-  ASSERT_GE(transcripts.size(), 6u);
   for (const auto& transcript : transcripts) {
     SCOPED_TRACE(transcript.first);
     const ProgramRun run = RunProgram(ShellWords(transcript.first));
@@ -573,6 +575,45 @@ TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
       EXPECT_EQ(printed.substr(0, shortened), transcript.second.substr(0, shortened));
     }
   }
+  return transcripts.size();
+}
+
+TEST_F(ProgramTest, TheReadmesTranscriptsHold) {
+  const struct {
+    const char* readme;
+    std::size_t atLeast;
+  } readmes[] = {{"README.md", 6}, {"tools/README.md", 16}};
+  for (const auto& readme : readmes) {
+    SCOPED_TRACE(readme.readme);
+    EXPECT_GE(ReplayTranscripts(std::string(MMLKIT_SOURCE_DIR) + "/" + readme.readme), readme.atLeast);
+  }
+}
+
+// The definition lines that tools/README.md shows after a line
+// "<!-- example: FILE -->", up to the next blank line, are lines of FILE.
+TEST_F(ProgramTest, TheToolReadmesDefinitionLinesAreTheExamples) {
+  std::istringstream readme(ReadAll(std::string(MMLKIT_SOURCE_DIR) + "/tools/README.md"));
+  const std::string marker = "<!-- example: ";
+  std::string line;
+  std::string example;  // the text of the file named by the last marker
+  std::size_t shown = 0;
+  bool inBlock = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind(marker, 0) == 0) {
+      const std::string file = line.substr(marker.size(), line.find(" -->") - marker.size());
+      example = ReadAll(std::string(MMLKIT_SOURCE_DIR) + "/" + file);
+      ASSERT_FALSE(example.empty()) << file;
+      inBlock = false;
+    } else if (!example.empty() && line.rfind("    ", 0) == 0) {
+      inBlock = true;
+      ++shown;
+      EXPECT_NE(example.find(line.substr(line.find_first_not_of(' '))), std::string::npos) << line;
+    } else if (inBlock || !line.empty()) {
+      example.clear();
+      inBlock = false;
+    }
+  }
+  EXPECT_GE(shown, 7u);
 }
 
 TEST_F(ProgramTest, HelpAndUsageErrors) {
