@@ -77,6 +77,17 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
   return ::IsWindow(hWnd);
 }
 
+BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                          CWnd* pParentWnd, LPCTSTR /*lpszMenuName*/, DWORD dwExStyle, CCreateContext* pContext) {
+  CMDIFrameWnd* pFrame = pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))
+                             ? static_cast<CMDIFrameWnd*>(pParentWnd)
+                             : nullptr;
+  if (pParentWnd != nullptr && pFrame == nullptr) return FALSE;
+  if (!Create(lpszClassName, lpszWindowName, dwStyle, rect, pFrame, pContext)) return FALSE;
+  if (dwExStyle != 0) ModifyStyleEx(0, dwExStyle);
+  return TRUE;
+}
+
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() {
   CWnd* pClient = GetParent();
   CWnd* pFrame = pClient != nullptr ? pClient->GetParent() : nullptr;

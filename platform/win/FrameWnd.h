@@ -59,11 +59,16 @@ class CMDIChildWnd : public CFrameWnd {
   CMDIChildWnd() = default;
   ~CMDIChildWnd() override = default;
 
-  using CFrameWnd::Create;
+  using CWnd::Create;
   // A child of the frame's MDI client, activated once created.
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
                       DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                       CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+  // The frame's form, without defaults so that Create(class, title) means
+  // the form above: an MDI child of pParentWnd when that is an MDI frame, of
+  // the main window otherwise; a menu does not apply to a child.
+  BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+              LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) override;
   CMDIFrameWnd* GetMDIFrame();
   void MDIActivate();
   void MDIDestroy();

@@ -36,8 +36,7 @@ class HostFrameFixture : public WinTest {
   // A child of the main window's MDI client, found without naming the frame.
   CMDIChildWnd* AddChild(const char* name) {
     auto* child = new CMDIChildWnd;
-    EXPECT_TRUE(child->Create(nullptr, name, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
-                              static_cast<CMDIFrameWnd*>(nullptr)));
+    EXPECT_TRUE(child->Create(nullptr, name));
     return child;
   }
 
@@ -104,9 +103,15 @@ TEST_F(HostFrameFixture, AChildNeedsAnMdiFrame) {
   EXPECT_EQ(plain->GetActiveFrame(), plain);
   app.m_pMainWnd = plain;
   CMDIChildWnd child;
-  EXPECT_FALSE(child.Create(nullptr, "orphan", WS_CHILD | WS_VISIBLE, CFrameWnd::rectDefault,
-                            static_cast<CMDIFrameWnd*>(nullptr)));
+  EXPECT_FALSE(child.Create(nullptr, "orphan"));
   EXPECT_EQ(child.m_hWnd, nullptr);
+  // The frame's form of Create makes an MDI child too, of an MDI frame only.
+  EXPECT_FALSE(child.Create(nullptr, "orphan", WS_CHILD, CFrameWnd::rectDefault, plain, nullptr, 0, nullptr));
+  CWnd* asFrame = frame;
+  auto* framed = new CMDIChildWnd;
+  EXPECT_TRUE(
+      framed->Create(nullptr, "framed", WS_CHILD | WS_VISIBLE, CFrameWnd::rectDefault, asFrame, nullptr, 0, nullptr));
+  EXPECT_EQ(frame->MDIGetActive(), framed);
   app.m_pMainWnd = frame;
   plain->DestroyWindow();
 
