@@ -11,6 +11,7 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/Timers.h"
+#include "platform/win/WinApp.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 #include "platform/win/WndClass.h"
@@ -30,6 +31,7 @@ void AFXAPI AfxResetPlatform() {
   AfxResetSystemDefaults();
   AfxResetGdi();
   AfxResetWindowClasses();
+  AfxResetReportedWndProcExceptions();
   AfxClearInjectedFaults();
   AfxResetCommonControls();
 }

@@ -1,7 +1,9 @@
 // The application object, the current thread and the pump.
 #include "platform/win/WinApp.h"
 
+#include "platform/core/Resources.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/Window.h"
 #include "platform/win/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
@@ -32,6 +34,23 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
   }
   return FALSE;
 }
+
+namespace {
+int g_reportedWndProcExceptions = 0;
+}  // namespace
+
+LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg) {
+  ++g_reportedWndProcExceptions;
+  if (e != nullptr) e->Delete();
+  if (pMsg == nullptr) return 0;
+  if (pMsg->message == WM_CREATE) return -1;
+  if (pMsg->message == WM_PAINT) ::ValidateRect(pMsg->hwnd, nullptr);
+  return 0;
+}
+
+int AFXAPI AfxGetReportedWndProcExceptionCount() { return g_reportedWndProcExceptions; }
+
+void AFXAPI AfxResetReportedWndProcExceptions() { g_reportedWndProcExceptions = 0; }
 
 BOOL CWinThread::PumpMessage() {
   MSG message;

@@ -8,6 +8,7 @@
 #include "platform/core/String.h"
 #include "platform/win/CmdTarget.h"
 
+class CException;
 class CWnd;
 
 // The most messages one pump call delivers, so that a test never hangs on a
@@ -37,6 +38,12 @@ class CWinThread : public CCmdTarget {
   // Takes one message from the queue and delivers it: pre-translation,
   // then translation and dispatch. FALSE when the queue was empty.
   virtual BOOL PumpMessage();
+  // What becomes of an exception that a window procedure let through, as
+  // MFC handles it: a failed WM_CREATE answers -1, so the window is not
+  // made; a failed WM_PAINT validates the window, so it is not painted
+  // again and again; the error is reported (counted: the layer has no
+  // message box) and the exception deleted. Answers the message's result.
+  virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 };
 
 class CWinApp : public CWinThread {
@@ -65,3 +72,7 @@ BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
 // Delivers queued messages one by one until the queue is empty or the bound
 // is reached; answers the number delivered.
 int AFXAPI AfxPumpMessages(int nMaxMessages = AFX_PUMP_BOUND);
+// How many exceptions window procedures have let through since the start
+// (or the last platform reset).
+int AFXAPI AfxGetReportedWndProcExceptionCount();
+void AFXAPI AfxResetReportedWndProcExceptions();

@@ -30,6 +30,24 @@ CWindowClassInfo* Find(Registry& registry, LPCTSTR lpszClassName) {
   return nullptr;
 }
 
+// Class atoms lie from 0xC000 to 0xFFFF, as the platform's string atoms do.
+// The next one after the last given that no class holds: atoms of removed
+// classes come round again, and only a full table refuses a class.
+ATOM FreeAtom(Registry& registry) {
+  constexpr unsigned kFirst = 0xC000;
+  constexpr unsigned kCount = 0x10000 - kFirst;
+  for (unsigned step = 0; step < kCount; ++step) {
+    const auto candidate = static_cast<ATOM>(kFirst + (registry.nextAtom - kFirst + step) % kCount);
+    const bool taken =
+        std::any_of(registry.classes.begin(), registry.classes.end(),
+                    [candidate](const std::unique_ptr<CWindowClassInfo>& info) { return info->atom == candidate; });
+    if (taken) continue;
+    registry.nextAtom = static_cast<ATOM>(kFirst + (candidate - kFirst + 1) % kCount);
+    return candidate;
+  }
+  return 0;
+}
+
 ATOM Add(Registry& registry, const WNDCLASS& fields, bool system) {
   auto info = std::make_unique<CWindowClassInfo>();
   info->fields = fields;
@@ -38,7 +56,8 @@ ATOM Add(Registry& registry, const WNDCLASS& fields, bool system) {
   info->fields.lpszClassName = info->className;
   info->fields.lpszMenuName = fields.lpszMenuName != nullptr ? static_cast<LPCTSTR>(info->menuName) : nullptr;
   if (info->fields.lpfnWndProc == nullptr) info->fields.lpfnWndProc = &DefWindowProc;
-  info->atom = registry.nextAtom++;
+  info->atom = FreeAtom(registry);
+  if (info->atom == 0) return 0;
   info->system = system;
   registry.classes.push_back(std::move(info));
   return registry.classes.back()->atom;

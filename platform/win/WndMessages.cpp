@@ -3,6 +3,7 @@
 // sent them, the default handling and the pre-translation walk.
 #include <vector>
 
+#include "platform/core/Resources.h"
 #include "platform/win/Dc.h"
 #include "platform/win/WinApp.h"
 #include "platform/win/WindowTable.h"
@@ -37,7 +38,16 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     CurrentMessage(const MSG& message) { CurrentMessages().push_back(message); }
     ~CurrentMessage() { CurrentMessages().pop_back(); }
   } current(MSG{hWnd, nMsg, wParam, lParam, 0, POINT{0, 0}});
-  return pWnd->WindowProc(nMsg, wParam, lParam);
+  // An exception goes no further than the window procedure, as in MFC: the
+  // thread handles it, or, without one, the same default applies.
+  try {
+    return pWnd->WindowProc(nMsg, wParam, lParam);
+  } catch (CException* e) {
+    const MSG message{hWnd, nMsg, wParam, lParam, 0, POINT{0, 0}};
+    if (CWinThread* pThread = AfxGetThread()) return pThread->ProcessWndProcException(e, &message);
+    CWinThread fallback;
+    return fallback.ProcessWndProcException(e, &message);
+  }
 }
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {

@@ -297,3 +297,56 @@ TEST_F(ReflectionTest, OwnerDrawingIsReflectedToTheControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that throws, as a constructor may (a title tip whose class cannot
+// be registered throws a resource exception): the exception goes no further
+// than the window procedure, as in MFC.
+class CThrowingWnd : public CWnd {
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (failCreation) AfxThrowResourceException();
+    return CWnd::OnCreate(lpCreateStruct);
+  }
+  afx_msg void OnLButtonDown(UINT, CPoint) { AfxThrowResourceException(); }
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  bool failCreation = false;
+};
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+class CHandlingApp : public CWinApp {
+ public:
+  LRESULT ProcessWndProcException(CException* e, const MSG* pMsg) override {
+    messages.push_back(pMsg->message);
+    return CWinApp::ProcessWndProcException(e, pMsg);
+  }
+  std::vector<UINT> messages;
+};
+
+TEST_F(MessageMapTest, AnExceptionFromAHandlerStopsAtTheWindowProcedure) {
+  const int before = AfxGetReportedWndProcExceptionCount();
+  CThrowingWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "w", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
+  // Without an application the default handling applies.
+  EXPECT_EQ(wnd.SendMessage(WM_LBUTTONDOWN, 0, 0), 0);
+  EXPECT_EQ(AfxGetReportedWndProcExceptionCount(), before + 1);
+  {
+    CHandlingApp app;
+    CInputDriver driver;
+    driver.Click(CInputDriver::ScreenPoint(&wnd, CPoint(5, 5)));
+    CThrowingWnd failing;
+    failing.failCreation = true;
+    EXPECT_FALSE(failing.CreateEx(0, nullptr, "f", WS_POPUP, CRect(0, 0, 5, 5), nullptr, 0));
+    EXPECT_EQ(failing.m_hWnd, nullptr);
+    EXPECT_EQ(app.messages, (std::vector<UINT>{WM_LBUTTONDOWN, WM_CREATE}));
+  }
+  EXPECT_EQ(AfxGetReportedWndProcExceptionCount(), before + 3);
+}
+
+}  // namespace

@@ -149,3 +149,20 @@ TEST_F(WndClassTest, SystemCursorsHaveOneHandleEachAndNoOtherCursorLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// A host (or a test run after run) registers and removes classes without
+// end: the class atoms, sixteen thousand of them, come round again, so a
+// registration never fails for atoms used up long ago.
+TEST_F(WndClassTest, AtomsOfRemovedClassesComeRoundAgain) {
+  WNDCLASS wc = TipClass();
+  for (int i = 0; i < 20000; ++i) {
+    const ATOM atom = RegisterClass(&wc);
+    ASSERT_NE(atom, 0) << "registration " << i;
+    ASSERT_GE(atom, 0xC000);
+    ASSERT_TRUE(UnregisterClass(wc.lpszClassName, wc.hInstance));
+  }
+}
+
+}  // namespace
