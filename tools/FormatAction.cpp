@@ -268,12 +268,12 @@ class Formatter {
   // writes nothing for a command in which one would end an item early.
   void ReviewDefinition(CCmd& written) {
     const std::string refused = written.GetCmdName().Str() + " cannot be written: ";
-    const std::string nameProblem = BareTextProblem(written.GetCmdName().View());
+    const std::string nameProblem = CommandNameProblem(written.GetCmdName().View());
     if (!nameProblem.empty()) m_problems.push_back(refused + "its name (m_szCmdName) " + nameProblem + kNoEscapes);
     for (int i = 0; i < written.GetParaCount(); ++i) {
       CParaItem* parameter = written.GetParaArray().GetAt(i);
       if (parameter == nullptr || !IsSelected(*parameter)) continue;
-      const std::string mmlProblem = BareTextProblem(parameter->GetMMLName().View());
+      const std::string mmlProblem = MMLNameProblem(parameter->GetMMLName().View());
       if (!mmlProblem.empty()) {
         Report(i, refused + "the MML name (m_szMMLName) of " + Label(*parameter) + " " + mmlProblem + kNoEscapes);
       }

@@ -424,6 +424,30 @@ TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) 
             "mmlkit: ADD Z cannot be written: the MML name (m_szMMLName) of z (Z\\u0000) holds a control character "
             "(\\u0000), and MML has no escapes\n",
             1);
+  // A name ends at '=', and an MML name is one word; a command name may
+  // hold blanks.
+  WriteFile("names.json", R"({"commands": [
+      {"m_szCmdName": "SET E=1", "m_aParas": [{"m_szMMLName": "A", "m_nParaType": 1, "m_szDisplayName": "a"}]},
+      {"m_szCmdName": "SET F", "m_aParas": [{"m_szMMLName": "C=D", "m_nParaType": 1, "m_szDisplayName": "c"},
+                                            {"m_szMMLName": "E F", "m_nParaType": 1, "m_szDisplayName": "e"}]}]})");
+  const std::string blank = "a blank (an MML name is one word), and MML has no escapes\n";
+  ExpectRun(RunProgram({"check", "names.json"}, Scratch()), "",
+            "names.json: command 1 (SET E=1): m_szCmdName \"SET E=1\"" + holds +
+                "'=', and MML has no escapes\n"
+                "names.json: command 2 (SET F), parameter 1 (C=D): m_szMMLName \"C=D\"" +
+                holds +
+                "'=', and MML has no escapes\n"
+                "names.json: command 2 (SET F), parameter 2 (E F): m_szMMLName \"E F\"" +
+                holds + blank + "mmlkit: names.json has 3 problems\n",
+            2);
+  ExpectRun(RunProgram({"format", "names.json", "SET E=1", "a=1"}, Scratch()), "",
+            "mmlkit: SET E=1 cannot be written: its name (m_szCmdName) holds '=', and MML has no escapes\n", 1);
+  ExpectRun(RunProgram({"format", "names.json", "SET F", "c=2", "e=3"}, Scratch()), "",
+            "mmlkit: SET F cannot be written: the MML name (m_szMMLName) of c (C=D) holds '=', and MML has no "
+            "escapes\n"
+            "mmlkit: SET F cannot be written: the MML name (m_szMMLName) of e (E F) holds " +
+                blank,
+            1);
 }
 
 // A hint names the items of the parameter it is about, and suggests only
