@@ -357,6 +357,15 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
           "has the same display name \"" + std::string(displayNames[j]) + "\" as " + other(sameDisplayName[j]) +
               "; a host sets parameters by display name and reaches only the first of them");
     }
+    // A command line ends NAME at an '=', so a display name holding one is
+    // no sure way to the parameter there.
+    if (settable[j] && displayNames[j].find('=') != std::string_view::npos) {
+      AddNotBlocking(problems, here,
+                     "the display name \"" + std::string(displayNames[j]) +
+                         "\" holds '=', which ends NAME in a command line's NAME=VALUE, so a host may not set the "
+                         "parameter by it there (mmlkit format refuses an argument that reads as NAME=VALUE at "
+                         "more than one '='); the MML name reaches it");
+    }
     if (sameMMLName[j] >= 0) {
       Add(problems, here,
           "has the same MML name " + Quoted(record(j).m_szMMLName) + " as " + other(sameMMLName[j]) +

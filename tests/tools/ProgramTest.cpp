@@ -188,7 +188,7 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
       {{kExample, "ADD SIGLNK", "Link ID=3", "Peer IP address=10.0.0.300", "DPC=1G", "Link type=UDP"},
        "",
        "mmlkit: Link type (LNKTYPE) is constant, always written as SCTP, and takes no value\n"
-       "mmlkit: Peer IP address (PEERIP) refuses \"10.0.0.300\": it takes an IP address such as 192.168.0.1\n"
+       "mmlkit: Peer IP address (PEERIP) refuses \"10.0.0.300\": a field of an IP address is 0 to 255\n"
        "mmlkit: Destination point code (DPC) refuses \"1G\": a hexadecimal value holds only digits and a to f\n",
        1},
       {{kExample, "ADD EMCNUM", "Number=112x", "Services=Polise"},
