@@ -137,11 +137,11 @@ int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
 bool CCmd::HasUnsafeDefinition() const {
-  if (!mmlvalue::IsSafeBare(m_szCmdName.View())) return true;
+  if (!mmlvalue::IsSafeCommandName(m_szCmdName.View())) return true;
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     const CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr || !IsSelected(*item)) continue;
-    if (!mmlvalue::IsSafeBare(item->GetMMLName().View())) return true;
+    if (!mmlvalue::IsSafeParameterName(item->GetMMLName().View())) return true;
     if (item->IsConstant() && !mmlvalue::IsSafeAsWritten(item->m_szConstValue.View())) return true;
   }
   return false;

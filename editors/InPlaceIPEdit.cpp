@@ -28,7 +28,7 @@ CInPlaceIPEdit::CInPlaceIPEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, i
     : m_pItem(pItem), m_nRow(nRow), m_bCompareOrigin(bCompareOrigin) {
   rect.bottom += 2 * GetSystemMetrics(SM_CXBORDER);
   if (!InPlaceEditing::CreateControl(*this, [&] { return Create(kStyle, rect, pParent, nID); })) return;
-  SetFieldRange(0, 1, 255);
+  SetFieldRange(0, IPAddressText::kFirstFieldLowest, IPAddressText::kFieldHighest);
   const CString text = m_pItem->GetDisplayValue();
   if (!text.IsEmpty()) {
     const IPAddressText::AddressFields fields = IPAddressText::ParseAddress(text);

@@ -1,7 +1,8 @@
 // The rule that keeps a value from ending its MML item early, shared by the
 // parameter classes and the command. MML has no escapes: inside double
 // quotes a '"', a ';' or a control character (DEL included) ends the value;
-// bare, also a ',' or a ':'. Library-internal.
+// bare, also a ',' or a ':'. Names are stricter: neither holds '=', and an
+// MML name holds no blank. Library-internal.
 #pragma once
 
 #include <cstddef>
@@ -78,6 +79,17 @@ inline bool IsSafeQuoted(std::string_view value) { return !HoldsAnyOf(value, kEn
 
 // A value written without quotes.
 inline bool IsSafeBare(std::string_view value) { return !HoldsAnyOf(value, kEndsBare); }
+
+// A command's name: a safe bare value without '=', which would read as the
+// end of a name. It may hold blanks ("ADD CELL").
+inline bool IsSafeCommandName(std::string_view name) {
+  return IsSafeBare(name) && name.find('=') == std::string_view::npos;
+}
+
+// A parameter's MML name: one word, so a safe command name without blanks.
+inline bool IsSafeParameterName(std::string_view name) {
+  return IsSafeCommandName(name) && name.find(' ') == std::string_view::npos;
+}
 
 // A value written as it stands that may quote parts of itself: its double
 // quotes pair up, the parts between them are safe quoted values and the

@@ -223,6 +223,18 @@ std::string BareTextProblem(std::string_view text) {
   return std::string();
 }
 
+std::string CommandNameProblem(std::string_view text) {
+  std::string problem = BareTextProblem(text);
+  if (problem.empty() && !mmlvalue::IsSafeCommandName(text)) problem = "holds '='";
+  return problem;
+}
+
+std::string MMLNameProblem(std::string_view text) {
+  std::string problem = CommandNameProblem(text);
+  if (problem.empty() && !mmlvalue::IsSafeParameterName(text)) problem = "holds a blank (an MML name is one word)";
+  return problem;
+}
+
 std::string QuotingTextProblem(std::string_view text) {
   bool quoted = false;
   for (const char ch : text) {
@@ -294,7 +306,7 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
   }
   // The command writes these texts as they stand and refuses to write a
   // command in which they would end an item early.
-  const std::string nameProblem = BareTextProblem(record.m_szMMLName.View());
+  const std::string nameProblem = MMLNameProblem(record.m_szMMLName.View());
   if (!IsUnread(unread, "m_szMMLName") && !nameProblem.empty()) {
     AddNotBlocking(problems, place, UnwritableText("m_szMMLName", record.m_szMMLName.View(), nameProblem));
   }
@@ -344,6 +356,15 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
       Add(problems, here,
           "has the same display name \"" + std::string(displayNames[j]) + "\" as " + other(sameDisplayName[j]) +
               "; a host sets parameters by display name and reaches only the first of them");
+    }
+    // A command line ends NAME at an '=', so a display name holding one is
+    // no sure way to the parameter there.
+    if (settable[j] && displayNames[j].find('=') != std::string_view::npos) {
+      AddNotBlocking(problems, here,
+                     "the display name \"" + std::string(displayNames[j]) +
+                         "\" holds '=', which ends NAME in a command line's NAME=VALUE, so a host may not set the "
+                         "parameter by it there (mmlkit format refuses an argument that reads as NAME=VALUE at "
+                         "more than one '='); the MML name reaches it");
     }
     if (sameMMLName[j] >= 0) {
       Add(problems, here,

@@ -64,6 +64,10 @@ bool IsBareWritable(std::string_view text);
 // text that may quote parts of itself: "holds ';'", say. Empty when it can.
 std::string BareTextProblem(std::string_view text);
 std::string QuotingTextProblem(std::string_view text);
+// The same for a name, which also ends at an '=': a command name, and an
+// MML name, which is one word and so holds no blank either.
+std::string CommandNameProblem(std::string_view text);
+std::string MMLNameProblem(std::string_view text);
 
 // "m_szCmdName \"A;B\" cannot be written into MML text: it holds ';', and
 // MML has no escapes" for a field whose text has that problem.

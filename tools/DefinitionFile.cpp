@@ -196,7 +196,7 @@ class Loader {
     if (nameRead && command->m_szCmdName.IsEmpty()) {
       Add(problems, place.Describe(), "m_szCmdName is missing or empty: the command would be written without a name");
     } else if (nameRead) {
-      const std::string nameProblem = BareTextProblem(command->m_szCmdName.View());
+      const std::string nameProblem = CommandNameProblem(command->m_szCmdName.View());
       if (!nameProblem.empty()) {
         Add(problems, place.Describe(), UnwritableText("m_szCmdName", command->m_szCmdName.View(), nameProblem));
         problems.back().blocksUse = false;

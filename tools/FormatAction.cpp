@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 
+#include "editors/IPAddressText.h"
 #include "editors/TextEditing.h"
 #include "model/DTPara.h"
 #include "model/TextPara.h"
@@ -62,9 +63,14 @@ bool IsReplaceKey(CParaItem& parameter, const CString& value) {
 
 // The value that the parameter stores for what was typed: what the
 // editor's end-of-edit conversion makes of it, a decimal's leading number
-// written afresh ("05" is 5); a replace list's keyword as it stands.
+// written afresh ("05" is 5), an IP address's four field values written as
+// the IP editor writes them ("010" is 10); a replace list's keyword as it
+// stands.
 CString EditedValue(CParaItem& parameter, const CString& value) {
   if (parameter.m_nParaType == TextEditing::kDecimalType && IsReplaceKey(parameter, value)) return value;
+  if (parameter.m_nParaType == 9 && !value.IsEmpty()) {
+    return IPAddressText::FormatAddress(IPAddressText::ParseAddress(value));
+  }
   return TextEditing::ConvertAtEndOfEdit(value, parameter.m_nParaType, parameter.m_AttributeItem.m_nMin,
                                          parameter.m_AttributeItem.m_nMax)
       .szText;
@@ -77,21 +83,34 @@ bool HoldsOnly(const CString& value, const char* allowed) {
   return true;
 }
 
-bool IsIPAddress(const CString& value) {
-  int fields = 0;
-  std::size_t start = 0;
+// Why the IP editor would not let a person enter value: four fields joined
+// by dots, each of one to three digits (all that a field of the control
+// holds), the first 1 to 255 and the others 0 to 255; or no value, which
+// blank fields store. Empty when it would.
+std::string IPAddressProblem(const CString& value) {
+  constexpr std::size_t kFieldDigits = 3;
   const std::string_view text = value.View();
-  while (true) {
+  if (text.empty()) return std::string();
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
     const std::size_t dot = text.find('.', start);
-    const std::string_view field =
-        text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-    if (field.empty() || field.size() > 3 || !HoldsOnly(CString(field), "0123456789")) return false;
-    if (std::stoi(std::string(field)) > 255) return false;
-    ++fields;
+    fields.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
-  return fields == 4;
+  const bool shaped = fields.size() == 4 && std::all_of(fields.begin(), fields.end(), [](std::string_view field) {
+                        return !field.empty() && HoldsOnly(CString(field), "0123456789");
+                      });
+  if (!shaped) return "it takes an IP address such as 192.168.0.1";
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].size() > kFieldDigits) return "a field of an IP address holds at most three digits";
+    const int number = std::stoi(std::string(fields[i]));
+    const int lowest = i == 0 ? IPAddressText::kFirstFieldLowest : 0;
+    if (number < lowest || number > IPAddressText::kFieldHighest) {
+      return i == 0 ? "the first field of an IP address is 1 to 255" : "a field of an IP address is 0 to 255";
+    }
+  }
+  return std::string();
 }
 
 // The parameter's restriction display text, as the command gives it for a
@@ -146,11 +165,19 @@ std::string LostPart(const CParaItem& probe) {
 // when it would.
 std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   switch (parameter.m_nParaType) {
-    case TextEditing::kDecimalType:
-      if (!IsReplaceKey(parameter, value) && !IsTypable(parameter.m_nParaType, value)) {
-        return "a decimal value is typed as digits, without a sign";
+    case TextEditing::kDecimalType: {
+      if (IsReplaceKey(parameter, value)) return std::string();
+      // A keyword that stands for a number outside the limits, which the
+      // range check then blanks.
+      CString listed = value;
+      parameter.GetReplaceListValue(value, listed);
+      if (!listed.IsEmpty() && listed != value) {
+        return WithLimits("it stands for " + listed.Str() + " in the replace list, which is outside the limits",
+                          parameter);
       }
+      if (!IsTypable(parameter.m_nParaType, value)) return "a decimal value is typed as digits, without a sign";
       return std::string();
+    }
     case TextEditing::kPnType:
       if (!IsTypable(parameter.m_nParaType, value)) return "a Pn number holds only digits, '*', '#' and a to e";
       return std::string();
@@ -158,8 +185,7 @@ std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
       if (!HoldsOnly(value, "0123456789abcdefABCDEF")) return "a hexadecimal value holds only digits and a to f";
       return std::string();
     case 9:
-      if (!IsIPAddress(value)) return "it takes an IP address such as 192.168.0.1";
-      return std::string();
+      return IPAddressProblem(value);
     case 3:
       // A dynamic enumeration takes any one text as its whole enumeration;
       // the host offers only the items of its event.
@@ -210,13 +236,26 @@ class Formatter {
   Formatter(CCmd& command, std::vector<std::string>& problems) : m_command(command), m_problems(problems) {}
 
   // Groups the values by the parameter they name; false for a usage error.
+  // NAME ends at an '=' that follows a parameter's name; at the first '='
+  // when none does. An argument that reads as NAME=VALUE at more than one
+  // '=' (a display name may hold '=', a value too) is refused rather than
+  // given to one parameter by guess.
   bool Collect(const std::vector<std::string>& assignments, std::ostream& err) {
     for (const std::string& assignment : assignments) {
-      const std::size_t equals = assignment.find('=');
-      if (equals == std::string::npos) {
+      const std::string_view text(assignment);
+      if (text.find('=') == std::string_view::npos) {
         err << "mmlkit format: \"" << Printable(assignment) << "\" is not NAME=VALUE\n";
         return false;
       }
+      std::vector<std::size_t> readings;  // the '=' positions that end a parameter's name
+      for (std::size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1)) {
+        if (Named(text.substr(0, at)) != nullptr) readings.push_back(at);
+      }
+      if (readings.size() > 1) {
+        ReportAmbiguous(text, readings);
+        continue;
+      }
+      const std::size_t equals = readings.empty() ? text.find('=') : readings.front();
       const CString name{std::string_view(assignment).substr(0, equals)};
       const CString value{std::string_view(assignment).substr(equals + 1)};
       CParaItem* parameter = Resolve(name);
@@ -268,12 +307,12 @@ class Formatter {
   // writes nothing for a command in which one would end an item early.
   void ReviewDefinition(CCmd& written) {
     const std::string refused = written.GetCmdName().Str() + " cannot be written: ";
-    const std::string nameProblem = BareTextProblem(written.GetCmdName().View());
+    const std::string nameProblem = CommandNameProblem(written.GetCmdName().View());
     if (!nameProblem.empty()) m_problems.push_back(refused + "its name (m_szCmdName) " + nameProblem + kNoEscapes);
     for (int i = 0; i < written.GetParaCount(); ++i) {
       CParaItem* parameter = written.GetParaArray().GetAt(i);
       if (parameter == nullptr || !IsSelected(*parameter)) continue;
-      const std::string mmlProblem = BareTextProblem(parameter->GetMMLName().View());
+      const std::string mmlProblem = MMLNameProblem(parameter->GetMMLName().View());
       if (!mmlProblem.empty()) {
         Report(i, refused + "the MML name (m_szMMLName) of " + Label(*parameter) + " " + mmlProblem + kNoEscapes);
       }
@@ -300,6 +339,33 @@ class Formatter {
   void Report(int index, std::string problem) {
     m_reported.insert(index);
     m_problems.push_back(std::move(problem));
+  }
+
+  // A parameter of the display name or MML name, constant ones included,
+  // compared as Resolve compares them; null when there is none.
+  CParaItem* Named(std::string_view name) const {
+    const std::string_view trimmed = AfxTrimmedView(name);
+    const CParaItemArray& parameters = m_command.GetParaArray();
+    for (int i = 0; i < parameters.GetSize(); ++i) {
+      CParaItem* parameter = parameters.GetAt(i);
+      if (parameter == nullptr) continue;
+      if (AfxTrimmedView(parameter->m_AttributeItem.m_szDisplayName.View()) == trimmed ||
+          parameter->GetMMLName().CompareNoCase(CString(trimmed)) == 0) {
+        return parameter;
+      }
+    }
+    return nullptr;
+  }
+
+  void ReportAmbiguous(std::string_view text, const std::vector<std::size_t>& readings) {
+    std::string problem = "\"" + std::string(text) + "\" names a parameter at more than one '=': ";
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+      if (i > 0) problem += ", or ";
+      const std::string_view name = text.substr(0, readings[i]);
+      problem += "\"" + std::string(name) + "\" (" + Label(*Named(name)) + ") set to \"" +
+                 std::string(text.substr(readings[i] + 1)) + "\"";
+    }
+    m_problems.push_back(problem + "; give the parameter by its MML name, which holds no '='");
   }
 
   // The parameter that a name given on the command line stands for: the one

@@ -156,15 +156,20 @@ TEST_F(CmdTextTest, MapValuesThatWouldBreakTheCommandGiveNoText) {
 // The command's name, a selected parameter's MML name and a constant's
 // value go into the text as the host wrote them. One that would end an item
 // or the command early, as a separator or a control character does, makes
-// every text form empty and the command not ready.
+// every text form empty and the command not ready. A name also ends at an
+// '=', and an MML name is one word, so it holds no blank either.
 TEST_F(CmdTextTest, DefinitionTextsThatWouldBreakTheCommandGiveNoText) {
   enum class Kind { CommandName, MmlName, ConstantValue };
   const struct {
     Kind kind;
     const char* name;
-  } kinds[] = {{Kind::CommandName, "command name"}, {Kind::MmlName, "MML name"}, {Kind::ConstantValue, "constant"}};
-  std::string breaking = "\",;:\x7f";
-  for (int code = 0; code < 0x20; ++code) breaking += static_cast<char>(code);
+    const char* alsoBreaking;
+    const char* carried;
+  } kinds[] = {{Kind::CommandName, "command name", "=", " &-\x80"},
+               {Kind::MmlName, "MML name", "= ", "&-\x80"},
+               {Kind::ConstantValue, "constant", "", " &=\x80\"a,b:c\""}};
+  std::string separators = "\",;:\x7f";
+  for (int code = 0; code < 0x20; ++code) separators += static_cast<char>(code);
   const auto command = [](Kind kind, const std::string& text) {
     const CString inserted(std::string_view(text.data(), text.size()));
     SCmd rec;
@@ -183,7 +188,7 @@ TEST_F(CmdTextTest, DefinitionTextsThatWouldBreakTheCommandGiveNoText) {
     return map;
   };
   for (const auto& kind : kinds) {
-    for (const char ch : breaking) {
+    for (const char ch : separators + kind.alsoBreaking) {
       SCOPED_TRACE(testing::Message() << kind.name << " with character " << static_cast<int>(ch));
       CCmd cmd = command(kind.kind, std::string(1, ch));
       CMapStringToString map = MapFor(cmd);
@@ -193,11 +198,11 @@ TEST_F(CmdTextTest, DefinitionTextsThatWouldBreakTheCommandGiveNoText) {
       EXPECT_STREQ("", cmd.Format1(paras));
       EXPECT_EQ(0, cmd.IsAllParaReady());
     }
-    // What MML carries is written as it stands: blanks, '&', bytes above
-    // DEL, and in a constant the separators inside double quotes.
-    const std::string carried = kind.kind == Kind::ConstantValue ? " &\x80\"a,b:c\"" : " &\x80";
+    // What MML carries is written as it stands: '&', bytes above DEL, blanks
+    // in a command name, and in a constant blanks, '=' and the separators
+    // inside double quotes.
     SCOPED_TRACE(kind.name);
-    CCmd cmd = command(kind.kind, carried);
+    CCmd cmd = command(kind.kind, kind.carried);
     CMapStringToString map = MapFor(cmd);
     EXPECT_NE("", cmd.Format());
     EXPECT_NE("", cmd.Format(&map));

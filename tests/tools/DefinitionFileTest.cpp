@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -273,7 +274,8 @@ TEST(DefinitionFileTest, EachParameterWithoutADisplayNameIsReported) {
 }
 
 // Each separator and control character in each kind of definition text
-// that MML carries as it stands: check reports it at its place, and the
+// that MML carries as it stands, and in a name '=' (in an MML name, which
+// is one word, a blank too): check reports it at its place, and the
 // command texts that the library writes as they stand (names, constants)
 // do not stop the file from being used, since the library refuses only
 // the command that holds them.
@@ -283,6 +285,7 @@ TEST(DefinitionFileTest, EveryDefinitionTextThatMmlCannotCarryIsReported) {
     std::string (*file)(const std::string& text);
     const char* expected;  // the start of the problem's message
     bool blocksUse;
+    const char* alsoRefused = "";  // beyond the separators and control characters
   };
   const Kind kinds[] = {
       {"command name",
@@ -290,12 +293,12 @@ TEST(DefinitionFileTest, EveryDefinitionTextThatMmlCannotCarryIsReported) {
          return R"({"commands": [{"m_szCmdName": "ADD )" + text +
                 R"(", "m_aParas": [{"m_nParaType": 1, "m_szMMLName": "A", "m_szDisplayName": "a"}]}]})";
        },
-       "m_szCmdName \"ADD ", false},
+       "m_szCmdName \"ADD ", false, "="},
       {"MML name",
        [](const std::string& text) {
          return OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A)" + text + R"(", "m_szDisplayName": "a"})");
        },
-       "m_szMMLName \"A", false},
+       "m_szMMLName \"A", false, "= "},
       {"constant value",
        [](const std::string& text) {
          return OneCommand(R"({"m_nParaType": 0, "m_szMMLName": "A", "m_szDisplayName": "a", "m_bConstant": 1,
@@ -328,7 +331,9 @@ TEST(DefinitionFileTest, EveryDefinitionTextThatMmlCannotCarryIsReported) {
   std::vector<int> characters = {'"', ',', ';', ':', 0x7f};
   for (int code = 0; code < 0x20; ++code) characters.push_back(code);
   for (const Kind& kind : kinds) {
-    for (const int code : characters) {
+    std::vector<int> refused = characters;
+    refused.insert(refused.end(), kind.alsoRefused, kind.alsoRefused + std::strlen(kind.alsoRefused));
+    for (const int code : refused) {
       SCOPED_TRACE(testing::Message() << kind.what << " with character " << code);
       char escape[8];
       std::snprintf(escape, sizeof(escape), "\\u%04x", static_cast<unsigned>(code));

@@ -188,7 +188,7 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
       {{kExample, "ADD SIGLNK", "Link ID=3", "Peer IP address=10.0.0.300", "DPC=1G", "Link type=UDP"},
        "",
        "mmlkit: Link type (LNKTYPE) is constant, always written as SCTP, and takes no value\n"
-       "mmlkit: Peer IP address (PEERIP) refuses \"10.0.0.300\": it takes an IP address such as 192.168.0.1\n"
+       "mmlkit: Peer IP address (PEERIP) refuses \"10.0.0.300\": a field of an IP address is 0 to 255\n"
        "mmlkit: Destination point code (DPC) refuses \"1G\": a hexadecimal value holds only digits and a to f\n",
        1},
       {{kExample, "ADD EMCNUM", "Number=112x", "Services=Polise"},
@@ -423,6 +423,30 @@ TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) 
   ExpectRun(RunProgram({"format", "texts.json", "ADD Z", "w=1", "z=2"}, Scratch()), "",
             "mmlkit: ADD Z cannot be written: the MML name (m_szMMLName) of z (Z\\u0000) holds a control character "
             "(\\u0000), and MML has no escapes\n",
+            1);
+  // A name ends at '=', and an MML name is one word; a command name may
+  // hold blanks.
+  WriteFile("names.json", R"({"commands": [
+      {"m_szCmdName": "SET E=1", "m_aParas": [{"m_szMMLName": "A", "m_nParaType": 1, "m_szDisplayName": "a"}]},
+      {"m_szCmdName": "SET F", "m_aParas": [{"m_szMMLName": "C=D", "m_nParaType": 1, "m_szDisplayName": "c"},
+                                            {"m_szMMLName": "E F", "m_nParaType": 1, "m_szDisplayName": "e"}]}]})");
+  const std::string blank = "a blank (an MML name is one word), and MML has no escapes\n";
+  ExpectRun(RunProgram({"check", "names.json"}, Scratch()), "",
+            "names.json: command 1 (SET E=1): m_szCmdName \"SET E=1\"" + holds +
+                "'=', and MML has no escapes\n"
+                "names.json: command 2 (SET F), parameter 1 (C=D): m_szMMLName \"C=D\"" +
+                holds +
+                "'=', and MML has no escapes\n"
+                "names.json: command 2 (SET F), parameter 2 (E F): m_szMMLName \"E F\"" +
+                holds + blank + "mmlkit: names.json has 3 problems\n",
+            2);
+  ExpectRun(RunProgram({"format", "names.json", "SET E=1", "a=1"}, Scratch()), "",
+            "mmlkit: SET E=1 cannot be written: its name (m_szCmdName) holds '=', and MML has no escapes\n", 1);
+  ExpectRun(RunProgram({"format", "names.json", "SET F", "c=2", "e=3"}, Scratch()), "",
+            "mmlkit: SET F cannot be written: the MML name (m_szMMLName) of c (C=D) holds '=', and MML has no "
+            "escapes\n"
+            "mmlkit: SET F cannot be written: the MML name (m_szMMLName) of e (E F) holds " +
+                blank,
             1);
 }
 
