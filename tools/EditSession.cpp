@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/testing/Testing.h"
+#include "tools/ParameterText.h"
 #include "tools/SvgPicture.h"
 
 namespace mmlkit_tool {
@@ -14,10 +15,6 @@ constexpr int kBottomLines = 4;
 constexpr int kNameColumns = 27;
 
 }  // namespace
-
-bool IsMultiChoice(const CParaItem& parameter) {
-  return parameter.m_nParaType == 3 && parameter.m_AttributeItem.m_szEventSubscribe.IsEmpty();
-}
 
 // Lines of text on a face-coloured band: the title above the list and the
 // status below it.

@@ -30,11 +30,6 @@ namespace mmlkit_tool {
 // The key that ends the edit action; no editor takes it.
 constexpr UINT kQuitKey = VK_F10;
 
-// Whether a row of the parameter opens the check-list editor: a static
-// enumeration (type 3 without an event subscription) takes several items,
-// as format takes several values for it; a dynamic one takes one.
-bool IsMultiChoice(const CParaItem& parameter);
-
 class EditSession {
  public:
   static constexpr int kMinimumColumns = 20;

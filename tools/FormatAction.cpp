@@ -433,7 +433,7 @@ class Formatter {
   void Apply(const Setting& setting) {
     CParaItem& parameter = *setting.parameter;
     const int index = IndexOf(&parameter);
-    const bool manyValues = (parameter.m_nParaType == 3 && !IsDynamic(parameter)) || parameter.m_nParaType == 4;
+    const bool manyValues = IsMultiChoice(parameter) || parameter.m_nParaType == 4;
     if (setting.values.size() > 1 && !manyValues) {
       Report(index, Label(parameter) + " takes one value, not " + std::to_string(setting.values.size()) + " (" +
                         Joined(setting.values) + ")");

@@ -49,6 +49,11 @@ bool IsDynamic(const CParaItem& parameter) {
          !parameter.m_AttributeItem.m_szEventSubscribe.IsEmpty();
 }
 
+bool IsMultiChoice(const CParaItem& parameter) {
+  return parameter.m_nParaType == 3 && !IsDynamic(parameter) &&
+         parameter.m_AttributeItem.m_nAttrData1 == kMultiChoiceMark;
+}
+
 bool IsWholeNumber(const CString& text) {
   std::string_view digits = text.View();
   if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);

@@ -25,6 +25,16 @@ std::string QuotedList(const std::vector<std::string>& texts, const char* joiner
 // An enumeration or bit field whose items come from the host's event data.
 bool IsDynamic(const CParaItem& parameter);
 
+// Whether an enumeration takes several items: the records have no flag for
+// it, so this host's definition files mark one with the carried field
+// m_nAttrData1 set to 1 (the library carries it and never reads it). Only
+// a static enumeration (type 3, items in the definition) can be so marked;
+// the property list opens the check-list editor for it, and format takes
+// several values for it and for a bit field.
+bool IsMultiChoice(const CParaItem& parameter);
+// The carried field's value that marks a multi-choice enumeration.
+constexpr int kMultiChoiceMark = 1;
+
 // Whether a decimal value is written as digits with an optional sign.
 bool IsWholeNumber(const CString& text);
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/ListPara.h"
 #include "platform/testing/Testing.h"
 #include "tools/Actions.h"
 #include "tools/CellGrid.h"
 #include "tools/EditSession.h"
 #include "tools/KeyScript.h"
+#include "tools/ParameterText.h"
 
 namespace {
 
@@ -219,6 +221,35 @@ TEST_F(EditSessionTest, AResizeMovesTheStatusLinesAndTheListKeepsItsRows) {
   EXPECT_EQ(grid.LineText(10).substr(0, 10), "ADD EMCNUM");
   EXPECT_EQ(grid.LineText(11).substr(0, 8), "F10 quit");
   EXPECT_EQ(grid.LineText(2).substr(0, 13), "*  Services  ");
+}
+
+// A host decides which enumerations take several items; this host's files
+// mark them, and only a static enumeration can be marked.
+TEST(MultiChoiceTest, OnlyAMarkedStaticEnumerationTakesSeveralItems) {
+  const struct {
+    const char* name;
+    int type;
+    int mark;
+    const char* subscription;
+    bool multi;
+  } cases[] = {
+      {"a marked static enumeration", 3, 1, "", true},
+      {"an unmarked static enumeration", 3, 0, "", false},
+      {"another mark", 3, 2, "", false},
+      {"a marked dynamic enumeration", 3, 1, "EVENT_ID=CELLS", false},
+      {"a bit field, whose editor is always the check list", 4, 1, "", false},
+      {"a decimal", 0, 1, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CAttributeItem def;
+    def.m_nType = c.type;
+    def.m_nAttrData1 = c.mark;
+    def.m_szEventSubscribe = c.subscription;
+    CListPara item(def);
+    item.m_nParaType = c.type;
+    EXPECT_EQ(mmlkit_tool::IsMultiChoice(item), c.multi);
+  }
 }
 
 }  // namespace
