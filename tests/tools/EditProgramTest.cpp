@@ -15,49 +15,17 @@
 #include <thread>
 #include <vector>
 
+#include "tests/tools/ProgramRun.h"
+
 namespace {
 
-struct ProgramRun {
-  std::string out;
-  std::string err;
-  int exitCode = -1;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using tooltest::ProgramRun;
+using tooltest::ReadAll;
 
 // Runs a program with arguments in the source tree; standard input is
 // /dev/null, so the edit action has no terminal.
 ProgramRun RunCommand(const std::vector<std::string>& words, const std::string& scratch) {
-  const std::string outPath = scratch + "/stdout";
-  const std::string errPath = scratch + "/stderr";
-  std::vector<std::string> copy = words;
-  std::vector<char*> argv;
-  for (std::string& word : copy) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || chdir(MMLKIT_SOURCE_DIR) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-        dup2(err, 2) < 0) {
-      _exit(127);
-    }
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  ProgramRun run;
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadAll(outPath);
-  run.err = ReadAll(errPath);
-  return run;
+  return tooltest::RunProgram(words, scratch);
 }
 
 class EditProgramTest : public ::testing::Test {

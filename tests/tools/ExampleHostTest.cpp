@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/ProgramRun.h"
+
 namespace {
+
+using tooltest::ReadAll;
 
 const char kGuide[] = MMLKIT_SOURCE_DIR "/docs/host-guide.md";
 const char kTranscriptStart[] = "$ build/bin/mmlkit_example_host\n";
@@ -21,13 +25,6 @@ const char* const kSources[] = {
     "examples/host/DocumentChild.h",  "examples/host/DocumentChild.cpp", "examples/host/PropertyList.h",
     "examples/host/PropertyList.cpp", "examples/host/CMakeLists.txt",    "CMakeLists.txt",
 };
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 struct CodeBlock {
   std::string info;  // the word after the opening fence

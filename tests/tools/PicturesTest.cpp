@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/ProgramRun.h"
+
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using tooltest::ReadAll;
 
 // Whether the text is well-formed XML: one root element, tags closed in
 // order, attribute values quoted, and only the five predefined entities.

@@ -12,22 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/ProgramRun.h"
 #include "tools/DefinitionFile.h"
 
 namespace {
 
-struct ProgramRun {
-  std::string out;
-  std::string err;
-  int exitCode = -1;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using tooltest::ProgramRun;
+using tooltest::ReadAll;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -52,32 +43,9 @@ class ProgramTest : public ::testing::Test {
   static ProgramRun RunProgram(const std::vector<std::string>& arguments,
                                const std::string& directory = MMLKIT_SOURCE_DIR,
                                const std::string& input = "/dev/null") {
-    const std::string outPath = *s_scratch + "/stdout";
-    const std::string errPath = *s_scratch + "/stderr";
     std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int in = open(input.c_str(), O_RDONLY);
-      if (out < 0 || err < 0 || in < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-          dup2(in, 0) < 0) {
-        _exit(127);
-      }
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    ProgramRun run;
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadAll(outPath);
-    run.err = ReadAll(errPath);
-    return run;
+    return tooltest::RunProgram(words, *s_scratch, directory, input);
   }
 
   static std::string Scratch() { return *s_scratch; }
