@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "editors/IPAddressText.h"
-#include "editors/TextEditing.h"
 #include "fuzz/FuzzInput.h"
 #include "mmlkit.h"
 #include "platform/testing/Testing.h"
@@ -175,9 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<int>(host.Notifications().size()) != opened) Fail();
     CheckDecimal(parameters.live, 0, 50);
     CheckDecimal(parameters.checked, 10, 99);
-    if (parameters.text.m_szRealValue.Find(';') >= 0) Fail();
-    for (int i = 0; i < parameters.pn.m_szRealValue.GetLength(); ++i) {
-      if (!TextEditing::PassesCharacterFilter(5, static_cast<unsigned char>(parameters.pn.m_szRealValue[i]))) Fail();
+    // Typed characters are filtered, pasted ones (Shift+Insert) are not:
+    // the text editor only cuts what it stores at the first ';'.
+    for (const CTextPara* text : {static_cast<CTextPara*>(&parameters.text), static_cast<CTextPara*>(&parameters.pn),
+                                  static_cast<CTextPara*>(&parameters.hex)}) {
+      if (text->m_szRealValue.Find(';') >= 0) Fail();
     }
     const CString address = parameters.address.m_szRealValue;
     if (!address.IsEmpty() && IPAddressText::FormatAddress(IPAddressText::ParseAddress(address)) != address) Fail();
