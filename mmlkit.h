@@ -3,6 +3,12 @@
 
 #include "command/Cmd.h"
 #include "command/OpGrpItem.h"
+#include "editors/InPlaceDT.h"
+#include "editors/InPlaceEdit.h"
+#include "editors/InPlaceIPEdit.h"
+#include "editors/InPlaceList.h"
+#include "editors/InplaceCheck.h"
+#include "editors/InplaceDTEdit.h"
 #include "host/HostContract.h"
 #include "model/AttributeItem.h"
 #include "model/BitPara.h"
@@ -14,3 +20,5 @@
 #include "model/TextPara.h"
 #include "module.h"
 #include "platform/afx.h"
+#include "widgets/FlatComboBox.h"
+#include "widgets/TitleTip.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/ListPara.h"
+#include "model/MmlValue.h"
 
 SCmd& SCmd::operator=(const SCmd& src) {
   if (this == &src) return *this;
@@ -135,8 +136,19 @@ int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
 
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
+bool CCmd::HasUnsafeDefinition() const {
+  if (!mmlvalue::IsSafeBare(m_szCmdName.View())) return true;
+  for (int i = 0; i < m_aParas.GetSize(); ++i) {
+    const CParaItem* item = m_aParas.GetAt(i);
+    if (item == nullptr || !IsSelected(*item)) continue;
+    if (!mmlvalue::IsSafeBare(item->GetMMLName().View())) return true;
+    if (item->IsConstant() && !mmlvalue::IsSafeAsWritten(item->m_szConstValue.View())) return true;
+  }
+  return false;
+}
+
 int CCmd::IsAllParaReady() {
-  if (m_bNotReady) return 0;
+  if (m_bNotReady || HasUnsafeDefinition()) return 0;
   CString value;  // one buffer for every mandatory value
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);

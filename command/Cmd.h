@@ -96,4 +96,9 @@ class CCmd {
   static bool IsSelected(const CParaItem& item) {
     return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
   }
+  // Whether a definition text that the command text carries as it stands
+  // would end an item or the command early: the command's name, a selected
+  // parameter's MML name, or a constant's value. Such a command writes no
+  // MML text and is never ready.
+  bool HasUnsafeDefinition() const;
 };

@@ -70,6 +70,7 @@ class TextWriter {
 }  // namespace
 
 CString CCmd::Format() {
+  if (HasUnsafeDefinition()) return CString();
   TextWriter writer(*this);
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
@@ -84,7 +85,7 @@ CString CCmd::Format() {
 }
 
 CString CCmd::Format(CMapStringToString* values) {
-  if (values == nullptr || values->GetCount() != m_aParas.GetSize()) return CString();
+  if (values == nullptr || values->GetCount() != m_aParas.GetSize() || HasUnsafeDefinition()) return CString();
   TextWriter writer(*this);
   CString value;  // one buffer for every looked-up value
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
@@ -100,6 +101,7 @@ CString CCmd::Format(CMapStringToString* values) {
 }
 
 CString CCmd::Format1(CString& szParas) {
+  if (HasUnsafeDefinition()) return CString();
   CString text;
   text.Reserve(m_szCmdName.GetLength() + szParas.GetLength() + 2);
   text.Append(m_szCmdName.View()).Append(":").Append(szParas.View()).Append(";");

@@ -39,7 +39,7 @@ void SetParentFont(CWnd& editor, CFont& font) {
   editor.SetFont(&font, TRUE);
 }
 
-KeyTranslation PreTranslateKey(MSG* pMsg) {
+KeyTranslation TranslateKey(MSG* pMsg) {
   if (pMsg->message != WM_KEYDOWN) return KeyTranslation::ToBaseClass;
   const WPARAM key = pMsg->wParam;
   if (key == VK_TAB) return KeyTranslation::NotHandled;
@@ -94,6 +94,8 @@ CreationScope::CreationScope(const CWnd& editor) : m_pOuter(g_pCreating) { g_pCr
 
 CreationScope::~CreationScope() { g_pCreating = m_pOuter; }
 
-bool IsBeingCreated(const CWnd& editor) { return g_pCreating == &editor; }
+void DeleteEditor(CWnd* pEditor) {
+  if (g_pCreating != pEditor) delete pEditor;
+}
 
 }  // namespace InPlaceEditing

@@ -35,7 +35,21 @@ enum class KeyTranslation {
 // Tab is left to the host's windows; Left, Delete, Right, Enter, Escape and
 // any key with Control held are translated and dispatched at once, so that
 // host accelerators and dialog keys never see them.
-KeyTranslation PreTranslateKey(MSG* pMsg);
+KeyTranslation TranslateKey(MSG* pMsg);
+// An editor's PreTranslateMessage: what TranslateKey decided, as the result
+// to return, with baseClass() giving the base class's pre-translation.
+template <class BaseClass>
+BOOL PreTranslateKey(MSG* pMsg, BaseClass baseClass) {
+  switch (TranslateKey(pMsg)) {
+    case KeyTranslation::NotHandled:
+      return FALSE;
+    case KeyTranslation::Handled:
+      return TRUE;
+    case KeyTranslation::ToBaseClass:
+      break;
+  }
+  return baseClass();
+}
 
 // Up, Down, Tab and Escape: the keys that the editors hand to the list.
 bool IsNavigationKey(UINT nChar);
@@ -52,11 +66,18 @@ void NotifyOwner(CWnd& editor, CParaItem& item, int nRow);
 // is deleted and the editor posts itself its close request.
 void Close(CWnd& editor, CFont& font);
 
-// A control whose creation fails after its first messages (a child window
-// of its own that cannot be made) is destroyed inside Create, and its
-// PostNcDestroy runs there. The editor's creator still holds the object and
-// deletes it, so an editor creates its control inside a CreationScope and
-// deletes itself in PostNcDestroy only when IsBeingCreated says it may.
+// Creates the editor's control by calling create, which answers whether
+// the control was made. A control whose creation fails after its first
+// messages (a window of its own that cannot be made) is destroyed inside
+// its Create, and its PostNcDestroy runs there; the editor's creator still
+// holds the object and deletes it, so DeleteEditor leaves it alone then.
+template <class Create>
+BOOL CreateControl(const CWnd& editor, Create create);
+// The end of an editor's PostNcDestroy: the editor deletes itself, except
+// while its creation is in progress.
+void DeleteEditor(CWnd* pEditor);
+
+// Marks the editor as being created for its lifetime.
 class CreationScope {
  public:
   explicit CreationScope(const CWnd& editor);
@@ -67,6 +88,11 @@ class CreationScope {
  private:
   const CWnd* m_pOuter;
 };
-bool IsBeingCreated(const CWnd& editor);
+
+template <class Create>
+BOOL CreateControl(const CWnd& editor, Create create) {
+  const CreationScope creating(editor);
+  return create();
+}
 
 }  // namespace InPlaceEditing

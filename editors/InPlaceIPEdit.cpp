@@ -27,12 +27,7 @@ CInPlaceIPEdit::CInPlaceIPEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, i
                                CParaItem* pItem, int bCompareOrigin)
     : m_pItem(pItem), m_nRow(nRow), m_bCompareOrigin(bCompareOrigin) {
   rect.bottom += 2 * GetSystemMetrics(SM_CXBORDER);
-  BOOL created = FALSE;
-  {
-    const InPlaceEditing::CreationScope creating(*this);
-    created = Create(kStyle, rect, pParent, nID);
-  }
-  if (!created) return;
+  if (!InPlaceEditing::CreateControl(*this, [&] { return Create(kStyle, rect, pParent, nID); })) return;
   SetFieldRange(0, 1, 255);
   const CString text = m_pItem->GetDisplayValue();
   if (!text.IsEmpty()) {
@@ -114,6 +109,5 @@ void CInPlaceIPEdit::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_fo
 
 void CInPlaceIPEdit::PostNcDestroy() {
   CIPAddressCtrl::PostNcDestroy();
-  // A window destroyed inside its own creation leaves the object to its creator.
-  if (!InPlaceEditing::IsBeingCreated(*this)) delete this;
+  InPlaceEditing::DeleteEditor(this);
 }

@@ -32,12 +32,7 @@ CInplaceDTEdit::CInplaceDTEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, i
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | (date ? DTS_LONGDATEFORMAT | DTS_UPDOWN : DTS_TIMEFORMAT);
   LPCTSTR format = date ? "yyyy'-'M'-'d" : "HH:mm";
   rect.bottom += 2 * GetSystemMetrics(SM_CXBORDER);
-  BOOL created = FALSE;
-  {
-    const InPlaceEditing::CreationScope creating(*this);
-    created = Create(style, rect, pParent, nID);
-  }
-  if (!created) return;
+  if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;
   SetFormat(format);
   // A null value asks for the no-date state; with an invalid one the picker
   // keeps the value it starts with.
@@ -87,6 +82,5 @@ void CInplaceDTEdit::SetParentFont() { InPlaceEditing::SetParentFont(*this, m_fo
 
 void CInplaceDTEdit::PostNcDestroy() {
   CInPlaceDT::PostNcDestroy();
-  // A window destroyed inside its own creation leaves the object to its creator.
-  if (!InPlaceEditing::IsBeingCreated(*this)) delete this;
+  InPlaceEditing::DeleteEditor(this);
 }

@@ -1,7 +1,8 @@
 // The text editor's pure rules.
 #include "editors/TextEditing.h"
 
-#include <climits>
+
+#include "model/DecimalValue.h"
 
 namespace TextEditing {
 
@@ -15,26 +16,7 @@ CString DecimalText(int nValue) {
 
 }  // namespace
 
-int LeadingDecimal(const CString& text) {
-  const std::string_view digits = text.View();
-  std::size_t i = 0;
-  while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
-  bool negative = false;
-  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
-    negative = digits[i] == '-';
-    ++i;
-  }
-  const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long number = 0;
-  for (; i < digits.size() && IsDecimalDigit(static_cast<unsigned char>(digits[i])); ++i) {
-    number = number * 10 + (digits[i] - '0');
-    if (number >= bound) {
-      number = bound;
-      break;
-    }
-  }
-  return static_cast<int>(negative ? -number : number);
-}
+int LeadingDecimal(const CString& text) { return LeadingDecimalValue(text.View()); }
 
 bool IsDecimalDigit(UINT nChar) { return nChar >= '0' && nChar <= '9'; }
 

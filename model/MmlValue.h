@@ -1,7 +1,7 @@
 // The rule that keeps a value from ending its MML item early, shared by the
 // parameter classes and the command. MML has no escapes: inside double
-// quotes a '"', a ';' or a control character ends the value; bare, also a
-// ',' or a ':'. Library-internal.
+// quotes a '"', a ';' or a control character (DEL included) ends the value;
+// bare, also a ',' or a ':'. Library-internal.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +14,13 @@ namespace mmlvalue {
 // What a character ends when written into MML text.
 enum Ends : unsigned char { kEndsNothing = 0, kEndsQuoted = 1, kEndsBare = 2 };
 
+// DEL, the control character above the printable ones.
+constexpr unsigned char kDelete = 0x7F;
+
 struct EndsTable {
   constexpr EndsTable() : ends() {
     for (int ch = 0; ch < 0x20; ++ch) ends[ch] = kEndsQuoted | kEndsBare;
+    ends[kDelete] = kEndsQuoted | kEndsBare;
     ends[static_cast<unsigned char>('"')] = kEndsQuoted | kEndsBare;
     ends[static_cast<unsigned char>(';')] = kEndsQuoted | kEndsBare;
     ends[static_cast<unsigned char>(',')] = kEndsBare;
@@ -47,7 +51,8 @@ inline std::uint64_t ByteEqual(std::uint64_t word, char ch) {
 inline bool WordHoldsAnyOf(const char* characters, Ends kind) {
   std::uint64_t word;
   std::memcpy(&word, characters, sizeof(word));
-  std::uint64_t found = ByteBelow(word, 0x20) | ByteEqual(word, '"') | ByteEqual(word, ';');
+  std::uint64_t found =
+      ByteBelow(word, 0x20) | ByteEqual(word, static_cast<char>(kDelete)) | ByteEqual(word, '"') | ByteEqual(word, ';');
   if (kind & kEndsBare) found |= ByteEqual(word, ',') | ByteEqual(word, ':');
   return found != 0;
 }

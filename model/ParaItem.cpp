@@ -2,9 +2,8 @@
 // and the notations read from a parameter's remark and subscription texts.
 #include "model/ParaItem.h"
 
-#include <climits>
-
 #include "host/HostContract.h"
+#include "model/DecimalValue.h"
 
 namespace {
 
@@ -27,29 +26,6 @@ std::size_t ReplaceKeywordLength() {
     length = static_cast<std::size_t>(keyword.GetLength());
   }
   return length;
-}
-
-// The C runtime's atoi as the target's behaves: leading white space, an
-// optional sign, then digits; a number beyond the int range saturates at its
-// bound instead of wrapping into the limits.
-inline int AtoiValue(std::string_view digits) {
-  std::size_t i = 0;
-  while (i < digits.size() && AfxIsWhiteSpace(digits[i])) ++i;
-  bool negative = false;
-  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
-    negative = digits[i] == '-';
-    ++i;
-  }
-  const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long number = 0;
-  for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
-    number = number * 10 + (digits[i] - '0');
-    if (number >= bound) {
-      number = bound;
-      break;
-    }
-  }
-  return static_cast<int>(negative ? -number : number);
 }
 
 }  // namespace
@@ -154,11 +130,15 @@ int CParaItem::GetMatchIndex(CStringArray& names) {
 }
 
 void CParaItem::GetReplaceValue(CString key, CString& value) {
+  GetReplaceListValue(key, value);
+  if (IsOutOfRange(value.View())) value.Empty();
+}
+
+void CParaItem::GetReplaceListValue(CString key, CString& value) const {
   std::string_view replacement;
   if (FindReplacement(m_szRemark.View().find(kReplaceKeyword), key.View(), replacement)) {
     value = CString(replacement);
   }
-  if (IsOutOfRange(value.View())) value.Empty();
 }
 
 void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyword) {
@@ -171,7 +151,7 @@ void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyw
     text.Append(replacement);
   }
   if (!HasRangeCheck()) return;
-  const int number = AtoiValue(text.View().substr(start));
+  const int number = LeadingDecimalValue(text.View().substr(start));
   if (number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax)
     text.Delete(nStart, text.GetLength() - nStart);
 }
@@ -215,7 +195,7 @@ bool CParaItem::FindReplacement(std::size_t keyword, std::string_view key, std::
 
 bool CParaItem::IsOutOfRange(std::string_view value) const {
   if (!HasRangeCheck()) return false;
-  const int number = AtoiValue(value);
+  const int number = LeadingDecimalValue(value);
   return number < m_AttributeItem.m_nMin || number > m_AttributeItem.m_nMax;
 }
 
@@ -231,7 +211,7 @@ CString CParaItem::GetFormatText() const {
   return CString(text.substr(0, end));
 }
 
-int CParaItem::DecimalValue(std::string_view digits) { return AtoiValue(digits); }
+int CParaItem::DecimalValue(std::string_view digits) { return LeadingDecimalValue(digits); }
 
 int CParaItem::ParseEventSubscribe(SEventStruct& ev) {
   if (ev.m_pParaItem == nullptr) return 0;

@@ -98,6 +98,10 @@ class CParaItem : public CPropItem {
 
   // Value substitution, format hint and event subscription.
   void GetReplaceValue(CString key, CString& value);
+  // GetReplaceValue without the range check: only the replace list rewrites
+  // value. The text editor loads a value through it, so that opening an
+  // editor on a number outside its limits never blanks the number.
+  void GetReplaceListValue(CString key, CString& value) const;
   // GetReplaceValue(value, value) for the value that ends text from nStart
   // on, rewritten in place: the value is not copied to serve as the key.
   // Inline up to the two tests that most parameters fail, since a command

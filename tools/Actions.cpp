@@ -1,20 +1,23 @@
 // Loading a definition file for use, and the check action.
 #include "tools/Actions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "tools/NearMatch.h"
+#include "tools/ParameterText.h"
 
 namespace mmlkit_tool {
 namespace {
 
 // Reads and loads the file; false when it cannot be read at all.
 bool Load(const std::string& file, DefinitionFile& definition, std::vector<DefinitionProblem>& problems,
-          std::ostream& err) {
+          std::ostream& err, std::size_t sizeLimit) {
   std::string text;
   std::string error;
-  if (!ReadTextFile(file, text, error)) {
-    err << "mmlkit: cannot read " << file << ": " << error << "\n";
+  if (!ReadTextFile(file, text, error, sizeLimit)) {
+    err << "mmlkit: cannot read " << Printable(file) << ": " << error << "\n";
     return false;
   }
   problems = LoadDefinition(text, definition);
@@ -27,12 +30,16 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err) {
+bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err, std::size_t sizeLimit) {
+  std::vector<DefinitionProblem> loaded;
+  if (!Load(file, definition, loaded, err, sizeLimit)) return false;
+  // A text that MML cannot carry stops only the command that holds it.
   std::vector<DefinitionProblem> problems;
-  if (!Load(file, definition, problems, err)) return false;
+  std::copy_if(loaded.begin(), loaded.end(), std::back_inserter(problems),
+               [](const DefinitionProblem& problem) { return problem.blocksUse; });
   for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
   if (problems.empty()) return true;
-  err << "mmlkit: " << file << " has " << Counted(problems.size(), "problem", "problems")
+  err << "mmlkit: " << Printable(file) << " has " << Counted(problems.size(), "problem", "problems")
       << "; \"mmlkit check\" lists them alone\n";
   return false;
 }
@@ -43,25 +50,25 @@ const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::st
   std::vector<std::string> names;
   for (const auto& candidate : definition.commands) names.push_back(candidate->m_szCmdName.Str());
   const std::string suggestion = DidYouMean(name, names);
-  err << "mmlkit: no command \"" << name << "\" in the file";
-  if (!suggestion.empty()) err << "; " << suggestion;
+  err << "mmlkit: no command \"" << Printable(name) << "\" in the file";
+  if (!suggestion.empty()) err << "; " << Printable(suggestion);
   err << "\n";
   return nullptr;
 }
 
-int CheckAction(const std::string& file, std::ostream& out, std::ostream& err) {
+int CheckAction(const std::string& file, std::ostream& out, std::ostream& err, std::size_t sizeLimit) {
   DefinitionFile definition;
   std::vector<DefinitionProblem> problems;
-  if (!Load(file, definition, problems, err)) return kExitUsage;
+  if (!Load(file, definition, problems, err, sizeLimit)) return kExitUsage;
   for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
   if (!problems.empty()) {
-    err << "mmlkit: " << file << " has " << Counted(problems.size(), "problem", "problems") << "\n";
+    err << "mmlkit: " << Printable(file) << " has " << Counted(problems.size(), "problem", "problems") << "\n";
     return kExitUsage;
   }
   std::size_t parameters = 0;
   for (const auto& command : definition.commands) parameters += static_cast<std::size_t>(command->m_aParas.GetSize());
-  out << file << ": no problems in " << Counted(definition.commands.size(), "command", "commands") << " with "
-      << Counted(parameters, "parameter", "parameters") << "\n";
+  out << Printable(file) << ": no problems in " << Counted(definition.commands.size(), "command", "commands")
+      << " with " << Counted(parameters, "parameter", "parameters") << "\n";
   return kExitDone;
 }
 

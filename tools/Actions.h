@@ -23,15 +23,20 @@ struct FormatRequest {
   std::string command;
   std::vector<std::string> assignments;  // NAME=VALUE
   bool semantic = false;                 // apply CopyBySemantics before writing
+  std::size_t sizeLimit = kDefaultFileSizeLimit;
 };
 
-int ListAction(const std::string& file, const std::string* command, std::ostream& out, std::ostream& err);
+// sizeLimit: the largest file read, in bytes.
+int ListAction(const std::string& file, const std::string* command, std::ostream& out, std::ostream& err,
+               std::size_t sizeLimit = kDefaultFileSizeLimit);
 int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& err);
-int CheckAction(const std::string& file, std::ostream& out, std::ostream& err);
+int CheckAction(const std::string& file, std::ostream& out, std::ostream& err,
+                std::size_t sizeLimit = kDefaultFileSizeLimit);
 
-// Reads and checks a definition file; on any problem writes every one of
-// them to err and returns false.
-bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err);
+// Reads and checks a definition file; on any problem that stops its use
+// writes every one of them to err and returns false.
+bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err,
+                std::size_t sizeLimit = kDefaultFileSizeLimit);
 
 // The command of that name in the definition, or null after writing to err
 // that there is none, with the near matches.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "host/HostContract.h"
+#include "model/MmlValue.h"
 #include "model/TextPara.h"
 #include "tools/ParameterText.h"
 
@@ -25,6 +26,11 @@ void Add(std::vector<DefinitionProblem>& problems, const RecordPlace& place, std
   problem.location = place.Describe();
   problem.message = std::move(message);
   problems.push_back(std::move(problem));
+}
+
+void AddNotBlocking(std::vector<DefinitionProblem>& problems, const RecordPlace& place, std::string message) {
+  Add(problems, place, std::move(message));
+  problems.back().blocksUse = false;
 }
 
 // The name that an "Equal to NAME" default refers to, taken as the
@@ -198,10 +204,40 @@ std::string ConversionKinds(const CString& pattern) {
 
 }  // namespace
 
-bool IsBareWritable(std::string_view text) {
-  return !text.empty() && std::none_of(text.begin(), text.end(), [](char ch) {
-    return static_cast<unsigned char>(ch) < 0x20 || std::strchr("\",;:", ch) != nullptr;
-  });
+bool IsBareWritable(std::string_view text) { return !text.empty() && mmlvalue::IsSafeBare(text); }
+
+namespace {
+
+// "';'", or "a control character (\u000a)".
+std::string CharacterName(char ch) {
+  if (mmlvalue::EndsOf(ch) == mmlvalue::kEndsBare || ch == '"' || ch == ';') return std::string("'") + ch + "'";
+  return "a control character (" + Printable(std::string_view(&ch, 1)) + ")";
+}
+
+}  // namespace
+
+std::string BareTextProblem(std::string_view text) {
+  for (const char ch : text) {
+    if (mmlvalue::EndsOf(ch) & mmlvalue::kEndsBare) return "holds " + CharacterName(ch);
+  }
+  return std::string();
+}
+
+std::string QuotingTextProblem(std::string_view text) {
+  bool quoted = false;
+  for (const char ch : text) {
+    if (ch == '"') {
+      quoted = !quoted;
+    } else if (mmlvalue::EndsOf(ch) & (quoted ? mmlvalue::kEndsQuoted : mmlvalue::kEndsBare)) {
+      return "holds " + CharacterName(ch) + (quoted ? " inside double quotes" : " outside double quotes");
+    }
+  }
+  return quoted ? std::string("has double quotes that do not pair up") : std::string();
+}
+
+std::string UnwritableText(const char* field, std::string_view text, const std::string& problem) {
+  return std::string(field) + " \"" + std::string(text) + "\" cannot be written into MML text: it " + problem +
+         ", and MML has no escapes";
 }
 
 std::string RecordPlace::Describe() const {
@@ -256,6 +292,17 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
   if (!IsUnread(unread, "m_szMMLName") && record.m_szMMLName.IsEmpty()) {
     Add(problems, place, "m_szMMLName is missing or empty: the parameter would be written without a name");
   }
+  // The command writes these texts as they stand and refuses to write a
+  // command in which they would end an item early.
+  const std::string nameProblem = BareTextProblem(record.m_szMMLName.View());
+  if (!IsUnread(unread, "m_szMMLName") && !nameProblem.empty()) {
+    AddNotBlocking(problems, place, UnwritableText("m_szMMLName", record.m_szMMLName.View(), nameProblem));
+  }
+  const std::string constantProblem = QuotingTextProblem(record.m_szConstValue.View());
+  if (record.m_bConstant && !IsUnread(unread, "m_szConstValue") && !IsUnread(unread, "m_bConstant") &&
+      !constantProblem.empty()) {
+    AddNotBlocking(problems, place, UnwritableText("m_szConstValue", record.m_szConstValue.View(), constantProblem));
+  }
   CheckEnumeration(record, unread, place, problems);
   CheckLimits(record, unread, place, problems);
   CheckDefaultWritable(record, unread, place, problems);
@@ -290,12 +337,12 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
   };
   for (std::size_t j = 0; j < count; ++j) {
     const RecordPlace here = ParameterPlace(place, readings[j].index, record(j));
-    if (sameDisplayName[j] >= 0) {
-      const std::string_view displayName = displayNames[j];
+    if (settable[j] && displayNames[j].empty()) {
       Add(problems, here,
-          (displayName.empty()
-               ? "has no display name (m_szDisplayName), nor has " + other(sameDisplayName[j])
-               : "has the same display name \"" + std::string(displayName) + "\" as " + other(sameDisplayName[j])) +
+          "has no display name (m_szDisplayName); a host shows parameters by display name and sets them by it");
+    } else if (sameDisplayName[j] >= 0) {
+      Add(problems, here,
+          "has the same display name \"" + std::string(displayNames[j]) + "\" as " + other(sameDisplayName[j]) +
               "; a host sets parameters by display name and reaches only the first of them");
     }
     if (sameMMLName[j] >= 0) {

@@ -60,6 +60,15 @@ std::string CheckStringPattern(UINT id, const CString& pattern);
 // not empty, and without '"', ',', ';', ':' or control characters.
 bool IsBareWritable(std::string_view text);
 
+// Why a text cannot be written into MML text as it stands, bare or as a
+// text that may quote parts of itself: "holds ';'", say. Empty when it can.
+std::string BareTextProblem(std::string_view text);
+std::string QuotingTextProblem(std::string_view text);
+
+// "m_szCmdName \"A;B\" cannot be written into MML text: it holds ';', and
+// MML has no escapes" for a field whose text has that problem.
+std::string UnwritableText(const char* field, std::string_view text, const std::string& problem);
+
 // The event id a parameter subscribes to, read as the library reads it;
 // empty when the subscription text names none.
 CString SubscribedEvent(const SParaItem& record);

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iostream>
 
 #include "host/HostContract.h"
 #include "tools/DefinitionCheck.h"
 #include "tools/JsonDocument.h"
 #include "tools/NearMatch.h"
+#include "tools/ParameterText.h"
 #include "tools/RecordFields.h"
 
 namespace mmlkit_tool {
@@ -194,6 +196,11 @@ class Loader {
     if (nameRead && command->m_szCmdName.IsEmpty()) {
       Add(problems, place.Describe(), "m_szCmdName is missing or empty: the command would be written without a name");
     } else if (nameRead) {
+      const std::string nameProblem = BareTextProblem(command->m_szCmdName.View());
+      if (!nameProblem.empty()) {
+        Add(problems, place.Describe(), UnwritableText("m_szCmdName", command->m_szCmdName.View(), nameProblem));
+        problems.back().blocksUse = false;
+      }
       const auto earlier = m_commandNames.emplace(command->m_szCmdName.Str(), index);
       if (!earlier.second) {
         Add(problems, place.Describe(),
@@ -300,6 +307,9 @@ class Loader {
         Add(problems, "events", where + " must have an array of item names, not " + Shown(item.value()));
         continue;
       }
+      if (item.value().empty()) {
+        Add(problems, "events", where + " has no items: a dynamic enumeration that subscribes to it offers none");
+      }
       for (std::size_t i = 0; i < item.value().size(); ++i) {
         const JsonValue& element = item.value()[i];
         if (!element.is_string()) {
@@ -358,20 +368,64 @@ std::vector<DefinitionProblem> LoadDefinition(std::string_view text, DefinitionF
   return problems;
 }
 
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+namespace {
+
+std::string TooLarge(std::size_t limit) {
+  return "it is larger than " + std::to_string(limit) + " bytes; --max-size BYTES raises the limit";
+}
+
+// Reads at most limit bytes, and one more to tell whether there are more.
+bool ReadBounded(std::istream& stream, std::string& text, std::string& error, std::size_t limit) {
+  text.clear();
+  char buffer[65536];
+  while (stream) {
+    const std::size_t room = limit + 1 - text.size();
+    stream.read(buffer, static_cast<std::streamsize>(std::min(sizeof(buffer), room)));
+    text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > limit) {
+      error = TooLarge(limit);
+      return false;
+    }
+  }
+  if (stream.bad()) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error, std::size_t limit) {
+  if (path == "-") {
+    std::cin.clear();
+    return ReadBounded(std::cin, text, error, limit);
+  }
+  std::error_code code;
+  const std::filesystem::file_status status = std::filesystem::status(path, code);
+  if (code) {
+    error = code.value() == ENOENT ? std::strerror(ENOENT) : code.message();
+    return false;
+  }
+  if (status.type() == std::filesystem::file_type::directory) {
+    error = "it is a directory, not a definition file";
+    return false;
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    error = "it is not a regular file (a device, a pipe or a socket may never end); give standard input as -";
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, code);
+  if (!code && size > limit) {
+    error = TooLarge(limit);
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = std::strerror(errno);
     return false;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    error = std::strerror(errno);
-    return false;
-  }
-  text = content.str();
-  return true;
+  return ReadBounded(file, text, error, limit);
 }
 
 std::string DescribeProblem(const std::string& fileName, const DefinitionProblem& problem) {
@@ -379,7 +433,7 @@ std::string DescribeProblem(const std::string& fileName, const DefinitionProblem
   if (problem.line > 0) text += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
   text += ": ";
   if (!problem.location.empty()) text += problem.location + ": ";
-  return text + problem.message;
+  return Printable(text + problem.message);
 }
 
 const std::vector<UINT>& HostStringIds() {

@@ -24,6 +24,11 @@ struct DefinitionProblem {
   // Where a malformed JSON text stopped being readable (from 1); 0 otherwise.
   int line = 0;
   int column = 0;
+  // False for a definition text that MML cannot carry where the command
+  // writes it (a command name, an MML name, a constant's value): the records
+  // are sound and the library refuses only that command, so list and format
+  // still use the file, and format refuses the command.
+  bool blocksUse = true;
 };
 
 struct DefinitionFile {
@@ -44,8 +49,15 @@ struct DefinitionFile {
 // there is none.
 std::vector<DefinitionProblem> LoadDefinition(std::string_view text, DefinitionFile& definition);
 
-// Reads a whole file; on failure returns false with the system's reason.
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// The largest definition file read unless the caller allows more: far above
+// any real definition, and small enough to be read whole at once.
+constexpr std::size_t kDefaultFileSizeLimit = 16u * 1024u * 1024u;
+
+// Reads a whole regular file, or standard input for "-", of at most limit
+// bytes; on failure returns false with the reason. Nothing else is read
+// (a directory, a device, a pipe): such a file may never end.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error,
+                  std::size_t limit = kDefaultFileSizeLimit);
 
 // "FILE:LINE:COLUMN: message" or "FILE: location: message".
 std::string DescribeProblem(const std::string& fileName, const DefinitionProblem& problem);

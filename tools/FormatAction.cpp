@@ -15,9 +15,12 @@
 #include <ostream>
 #include <set>
 
+#include "editors/TextEditing.h"
+#include "model/DTPara.h"
 #include "model/TextPara.h"
 #include "tools/Actions.h"
 #include "tools/CommandLineHost.h"
+#include "tools/DefinitionCheck.h"
 #include "tools/NearMatch.h"
 #include "tools/ParameterText.h"
 
@@ -38,6 +41,33 @@ std::string Joined(const std::vector<CString>& values) {
 
 bool IsQuoted(const CParaItem& parameter) {
   return (parameter.m_nParaType == 1 && !parameter.m_bNoQuote) || parameter.m_nParaType == 9;
+}
+
+// Whether the in-place editor of the type would let a person type every
+// character of value. Backspace passes its filter but edits the text
+// rather than being part of it.
+bool IsTypable(int nParaType, const CString& value) {
+  return std::all_of(value.View().begin(), value.View().end(), [nParaType](char ch) {
+    return ch != '\b' && TextEditing::PassesCharacterFilter(nParaType, static_cast<unsigned char>(ch));
+  });
+}
+
+// Whether the parameter's replace list gives value another, non-empty text:
+// a keyword of the host's that stands for a number, such as MAX.
+bool IsReplaceKey(CParaItem& parameter, const CString& value) {
+  CString replaced = value;
+  parameter.GetReplaceValue(value, replaced);
+  return !replaced.IsEmpty() && replaced != value;
+}
+
+// The value that the parameter stores for what was typed: what the
+// editor's end-of-edit conversion makes of it, a decimal's leading number
+// written afresh ("05" is 5); a replace list's keyword as it stands.
+CString EditedValue(CParaItem& parameter, const CString& value) {
+  if (parameter.m_nParaType == TextEditing::kDecimalType && IsReplaceKey(parameter, value)) return value;
+  return TextEditing::ConvertAtEndOfEdit(value, parameter.m_nParaType, parameter.m_AttributeItem.m_nMin,
+                                         parameter.m_AttributeItem.m_nMax)
+      .szText;
 }
 
 bool HoldsOnly(const CString& value, const char* allowed) {
@@ -94,12 +124,35 @@ std::string ItemsReason(CParaItem& parameter, const CString& value) {
   return suggestion.empty() ? reason : reason + "; " + suggestion;
 }
 
+// What the MML form of a date or time parameter would lose of the value it
+// took: a date is written as year, month and day, a time as hours and
+// minutes. Empty when it loses nothing.
+std::string LostPart(const CParaItem& probe) {
+  const CDTPara* dateTime = dynamic_cast<const CDTPara*>(&probe);
+  if (dateTime == nullptr) return std::string();
+  const COleDateTime& value = dateTime->m_dtValue;
+  if (probe.m_nParaType == 7 && (value.GetHour() != 0 || value.GetMinute() != 0 || value.GetSecond() != 0)) {
+    return "the date form has a year, a month and a day, and no time of day";
+  }
+  if (probe.m_nParaType != 8) return std::string();
+  // A time alone lies on the first day of the date-time scale.
+  const bool dated = value.GetYear() != 1899 || value.GetMonth() != 12 || value.GetDay() != 30;
+  if (dated) return "the time form has hours and minutes, and no date";
+  if (value.GetSecond() != 0) return "the time form has hours and minutes, and no seconds";
+  return std::string();
+}
+
 // Why the parameter would not take value, judged before it is set; empty
 // when it would.
 std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   switch (parameter.m_nParaType) {
-    case 5:
-      if (!HoldsOnly(value, "0123456789*#abcdeABCDE")) return "a Pn number holds only digits, '*', '#' and a to e";
+    case TextEditing::kDecimalType:
+      if (!IsReplaceKey(parameter, value) && !IsTypable(parameter.m_nParaType, value)) {
+        return "a decimal value is typed as digits, without a sign";
+      }
+      return std::string();
+    case TextEditing::kPnType:
+      if (!IsTypable(parameter.m_nParaType, value)) return "a Pn number holds only digits, '*', '#' and a to e";
       return std::string();
     case 6:
       if (!HoldsOnly(value, "0123456789abcdefABCDEF")) return "a hexadecimal value holds only digits and a to f";
@@ -129,7 +182,7 @@ std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   const std::unique_ptr<CParaItem> probe(parameter.CreateCopy());
   CStringArray values;
   values.Add(value);
-  if (probe->FillValue(values) == 1) return std::string();
+  if (probe->FillValue(values) == 1) return LostPart(*probe);
   if (parameter.m_nParaType == 7) return "it takes a date such as 2004-05-01";
   if (parameter.m_nParaType == 8) return "it takes a time such as 09:05";
   return ItemsReason(parameter, value);
@@ -161,7 +214,7 @@ class Formatter {
     for (const std::string& assignment : assignments) {
       const std::size_t equals = assignment.find('=');
       if (equals == std::string::npos) {
-        err << "mmlkit format: \"" << assignment << "\" is not NAME=VALUE\n";
+        err << "mmlkit format: \"" << Printable(assignment) << "\" is not NAME=VALUE\n";
         return false;
       }
       const CString name{std::string_view(assignment).substr(0, equals)};
@@ -183,6 +236,7 @@ class Formatter {
   // Whether the command, as it will be written, says what was asked.
   void Review(CCmd& written, bool semantic) {
     const CString name = written.GetCmdName();
+    ReviewDefinition(written);
     if (!written.IsAllParaReady()) {
       if (written.m_bNotReady) m_problems.push_back(name.Str() + " is marked as never ready (m_bNotReady)");
       for (int i = 0; i < written.GetParaCount(); ++i) {
@@ -210,6 +264,30 @@ class Formatter {
   }
 
  private:
+  // The definition texts that the command writes as they stand: the library
+  // writes nothing for a command in which one would end an item early.
+  void ReviewDefinition(CCmd& written) {
+    const std::string refused = written.GetCmdName().Str() + " cannot be written: ";
+    const std::string nameProblem = BareTextProblem(written.GetCmdName().View());
+    if (!nameProblem.empty()) m_problems.push_back(refused + "its name (m_szCmdName) " + nameProblem + kNoEscapes);
+    for (int i = 0; i < written.GetParaCount(); ++i) {
+      CParaItem* parameter = written.GetParaArray().GetAt(i);
+      if (parameter == nullptr || !IsSelected(*parameter)) continue;
+      const std::string mmlProblem = BareTextProblem(parameter->GetMMLName().View());
+      if (!mmlProblem.empty()) {
+        Report(i, refused + "the MML name (m_szMMLName) of " + Label(*parameter) + " " + mmlProblem + kNoEscapes);
+      }
+      const std::string constantProblem =
+          parameter->IsConstant() ? QuotingTextProblem(parameter->m_szConstValue.View()) : std::string();
+      if (!constantProblem.empty()) {
+        Report(i, refused + "the constant value (m_szConstValue) \"" + parameter->m_szConstValue.Str() + "\" of " +
+                      Label(*parameter) + " " + constantProblem + kNoEscapes);
+      }
+    }
+  }
+
+  static constexpr const char* kNoEscapes = ", and MML has no escapes";
+
   int IndexOf(const CParaItem* parameter) const {
     for (int i = 0; i < m_command.GetParaCount(); ++i) {
       if (m_command.GetParaArray().GetAt(i) == parameter) return i;
@@ -304,7 +382,7 @@ class Formatter {
     }
     if (refused) return;
     CStringArray values;
-    for (const CString& value : setting.values) values.Add(value);
+    for (const CString& value : setting.values) values.Add(EditedValue(parameter, value));
     if (!m_command.SetParaValue(parameter.m_AttributeItem.m_szDisplayName, values)) {
       Report(index, Label(parameter) + " did not take " + Joined(setting.values));
       return;
@@ -345,7 +423,7 @@ class Formatter {
 
 int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& err) {
   DefinitionFile definition;
-  if (!LoadForUse(request.file, definition, err)) return kExitUsage;
+  if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
   const SCmd* record = FindCommandOrExplain(definition, request.command, err);
   if (record == nullptr) return kExitUsage;
   CommandLineHost host(definition);
@@ -362,7 +440,7 @@ int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& 
   CCmd written = request.semantic ? command.CopyBySemantics() : command;
   formatter.Review(written, request.semantic);
   if (!problems.empty()) {
-    for (const std::string& problem : problems) err << "mmlkit: " << problem << "\n";
+    for (const std::string& problem : problems) err << "mmlkit: " << Printable(problem) << "\n";
     return kExitRefused;
   }
   out << written.Format().Str() << "\n";

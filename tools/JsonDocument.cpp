@@ -100,13 +100,28 @@ class DocumentBuilder {
   std::size_t m_errorPosition = 0;
 };
 
-// nlohmann's messages begin with its exception name and a position of its
-// own, which is off by a line after a newline; the reason follows them.
+// nlohmann's messages begin with its exception name ("[json.exception.
+// out_of_range.406] ") and, for syntax errors, a position of its own, which
+// is off by a line after a newline; the reason follows them.
 std::string Reason(const std::string& message) {
-  const std::size_t column = message.find("column ");
-  if (column == std::string::npos) return message;
-  const std::size_t colon = message.find(": ", column);
-  return colon == std::string::npos ? message : message.substr(colon + 2);
+  std::string reason = message;
+  if (reason.rfind("[json.exception.", 0) == 0) {
+    const std::size_t end = reason.find("] ");
+    if (end != std::string::npos) reason.erase(0, end + 2);
+  }
+  if (reason.rfind("parse error", 0) != 0) return reason;
+  const std::size_t column = reason.find("column ");
+  if (column == std::string::npos) return reason;
+  const std::size_t colon = reason.find(": ", column);
+  return colon == std::string::npos ? reason : reason.substr(colon + 2);
+}
+
+// Line and column (from 1) of the character at offset.
+void Place(std::string_view text, std::size_t offset, JsonReadResult& result) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lastNewline = before.rfind('\n');
+  result.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+  result.column = static_cast<int>(lastNewline == std::string_view::npos ? offset + 1 : offset - lastNewline);
 }
 
 }  // namespace
@@ -114,16 +129,20 @@ std::string Reason(const std::string& message) {
 JsonReadResult ReadJson(std::string_view text, JsonValue& document) {
   JsonReadResult result;
   document = JsonValue();
+  // The parser takes a NUL byte for the end of the text and would ignore
+  // what follows; JSON text never holds one, not even inside a string.
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) {
+    Place(text, nul, result);
+    result.error = "a NUL byte, which JSON text cannot hold";
+    return result;
+  }
   DocumentBuilder builder(document, result);
   result.parsed = JsonValue::sax_parse(text.begin(), text.end(), &builder);
   if (!result.parsed) {
     // The parser reports the count of characters read; the last of them is
     // where it stopped.
-    const std::size_t offset = std::min(builder.ErrorPosition() > 0 ? builder.ErrorPosition() - 1 : 0, text.size());
-    const std::string_view before = text.substr(0, offset);
-    const std::size_t lastNewline = before.rfind('\n');
-    result.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-    result.column = static_cast<int>(lastNewline == std::string_view::npos ? offset + 1 : offset - lastNewline);
+    Place(text, std::min(builder.ErrorPosition() > 0 ? builder.ErrorPosition() - 1 : 0, text.size()), result);
     result.error = Reason(result.error);
     document = JsonValue();
   }

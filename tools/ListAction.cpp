@@ -27,6 +27,13 @@ std::string Attributes(CParaItem& parameter) {
   return text;
 }
 
+// Element i of a list that may be shorter than the list of item names: a
+// host may leave the default states out as a whole.
+std::string TextAt(const CStringArray& texts, int i) {
+  return i < texts.GetSize() ? texts.GetAt(i).Str() : std::string();
+}
+DWORD StateAt(const CDWordArray& states, int i) { return i < states.GetSize() ? states.GetAt(i) : 0; }
+
 // The items of an enumeration or a bit field: display names, with the MML
 // value and the default state where they add something.
 std::string Items(CParaItem& parameter) {
@@ -40,8 +47,8 @@ std::string Items(CParaItem& parameter) {
   std::string text = bitField ? "Bits: " : "Items: ";
   for (int i = 0; i < definition.m_aEnumName.GetSize(); ++i) {
     if (i > 0) text += ", ";
-    text += '"' + definition.m_aEnumName.GetAt(i).Str() + "\" (" + definition.m_aEnumValue.GetAt(i).Str();
-    if (definition.m_aEnumDefault.GetAt(i) == 1) text += bitField ? ", on by default" : ", default";
+    text += '"' + definition.m_aEnumName.GetAt(i).Str() + "\" (" + TextAt(definition.m_aEnumValue, i);
+    if (StateAt(definition.m_aEnumDefault, i) == 1) text += bitField ? ", on by default" : ", default";
     text += ")";
   }
   return text;
@@ -54,50 +61,53 @@ void ListCommands(const DefinitionFile& definition, std::ostream& out) {
   std::size_t displayWidth = 0;
   for (const auto& record : definition.commands) {
     commands.emplace_back(*record);
-    nameWidth = std::max(nameWidth, commands.back().GetCmdName().Str().size());
-    displayWidth = std::max(displayWidth, commands.back().GetCmdDisplayName().Str().size());
+    nameWidth = std::max(nameWidth, Printable(commands.back().GetCmdName().View()).size());
+    displayWidth = std::max(displayWidth, Printable(commands.back().GetCmdDisplayName().View()).size());
   }
   for (CCmd& command : commands) {
     const int count = command.GetParaCount();
-    out << Padded(command.GetCmdName().Str(), nameWidth + 2)
-        << Padded(command.GetCmdDisplayName().Str(), displayWidth + 2) << count
+    out << Padded(Printable(command.GetCmdName().View()), nameWidth + 2)
+        << Padded(Printable(command.GetCmdDisplayName().View()), displayWidth + 2) << count
         << (count == 1 ? " parameter" : " parameters") << "\n";
   }
 }
 
 void ListParameters(CCmd& command, std::ostream& out) {
   const int count = command.GetParaCount();
-  out << command.GetCmdName().Str() << ": " << command.GetCmdDisplayName().Str() << ", " << count
-      << (count == 1 ? " parameter" : " parameters") << "\n";
+  out << Printable(command.GetCmdName().View()) << ": " << Printable(command.GetCmdDisplayName().View()) << ", "
+      << count << (count == 1 ? " parameter" : " parameters") << "\n";
   std::size_t nameWidth = 0;
   std::size_t displayWidth = 0;
   for (int i = 0; i < count; ++i) {
-    CParaItem& parameter = *command.GetParaArray().GetAt(i);
-    nameWidth = std::max(nameWidth, parameter.GetMMLName().Str().size());
-    displayWidth = std::max(displayWidth, parameter.m_AttributeItem.m_szDisplayName.Str().size() + 2);
+    const CParaItem* parameter = command.GetParaArray().GetAt(i);
+    if (parameter == nullptr) continue;
+    nameWidth = std::max(nameWidth, Printable(parameter->GetMMLName().View()).size());
+    displayWidth = std::max(displayWidth, Printable(parameter->m_AttributeItem.m_szDisplayName.View()).size() + 2);
   }
   const std::string indent(nameWidth + 2, ' ');
   for (int i = 0; i < count; ++i) {
+    if (command.GetParaArray().GetAt(i) == nullptr) continue;
     CParaItem& parameter = *command.GetParaArray().GetAt(i);
-    const std::string displayName = '"' + parameter.m_AttributeItem.m_szDisplayName.Str() + '"';
-    out << Padded(parameter.GetMMLName().Str(), nameWidth + 2) << Padded(displayName, displayWidth + 2)
-        << Attributes(parameter) << "\n";
+    const std::string displayName = '"' + Printable(parameter.m_AttributeItem.m_szDisplayName.View()) + '"';
+    out << Padded(Printable(parameter.GetMMLName().View()), nameWidth + 2) << Padded(displayName, displayWidth + 2)
+        << Printable(Attributes(parameter)) << "\n";
     if (parameter.IsConstant()) continue;
     std::vector<std::string> hints = {parameter.GetLimitText().Str(), parameter.GetDefaultText().Str()};
     const CString format = parameter.GetFormatText();
     if (!format.IsEmpty()) hints.push_back("Format: " + format.Str());
     if (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) hints.push_back(Items(parameter));
     for (const std::string& hint : hints) {
-      if (!hint.empty()) out << indent << hint << "\n";
+      if (!hint.empty()) out << indent << Printable(hint) << "\n";
     }
   }
 }
 
 }  // namespace
 
-int ListAction(const std::string& file, const std::string* commandName, std::ostream& out, std::ostream& err) {
+int ListAction(const std::string& file, const std::string* commandName, std::ostream& out, std::ostream& err,
+               std::size_t sizeLimit) {
   DefinitionFile definition;
-  if (!LoadForUse(file, definition, err)) return kExitUsage;
+  if (!LoadForUse(file, definition, err, sizeLimit)) return kExitUsage;
   CommandLineHost host(definition);
   if (!host.HasWindows()) {
     err << "mmlkit: the host's windows could not be created\n";

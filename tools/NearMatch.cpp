@@ -1,4 +1,5 @@
-// Edit distance, case-insensitive, between a name and each candidate.
+// Edit distance, case-insensitive and bounded, between a name and each
+// candidate.
 #include "tools/NearMatch.h"
 
 #include <algorithm>
@@ -7,20 +8,35 @@
 namespace mmlkit_tool {
 namespace {
 
+// More changes than this never make a near match.
+constexpr std::size_t kMostChanges = 8;
+
 char Folded(char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); }
 
-std::size_t Distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+// The edit distance of a and b when it is at most bound, else bound + 1.
+// Only the cells within bound of the diagonal can stay within it, so a
+// comparison costs the shorter length times the bound, and none at all when
+// the lengths alone differ by more.
+std::size_t BoundedDistance(std::string_view a, std::string_view b, std::size_t bound) {
+  if (a.size() > b.size()) std::swap(a, b);
+  const std::size_t beyond = bound + 1;
+  if (b.size() - a.size() > bound) return beyond;
+  std::vector<std::size_t> row(b.size() + 1, beyond);
+  for (std::size_t j = 0; j <= std::min(b.size(), bound); ++j) row[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    const std::size_t first = i > bound ? i - bound : 1;
+    const std::size_t last = std::min(b.size(), i + bound);
+    std::size_t diagonal = row[first - 1];
+    row[first - 1] = first == 1 && i <= bound ? i : beyond;
+    std::size_t least = row[first - 1];
+    for (std::size_t j = first; j <= last; ++j) {
       const std::size_t above = row[j];
       const std::size_t change = diagonal + (Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, change});
+      row[j] = std::min({above + 1, row[j - 1] + 1, change, beyond});
       diagonal = above;
+      least = std::min(least, row[j]);
     }
+    if (least > bound) return beyond;
   }
   return row[b.size()];
 }
@@ -40,11 +56,15 @@ std::vector<std::string> NearMatches(std::string_view name, const std::vector<st
     std::size_t distance;
     std::size_t order;
   };
-  // A third of the name's letters may differ, and at least one.
-  const std::size_t allowed = std::max<std::size_t>(1, name.size() / 3);
+  // A third of the name's letters may differ, at least one and at most
+  // kMostChanges, which bounds the cost of a long name.
+  const std::size_t allowed = std::max<std::size_t>(1, std::min(name.size() / 3, kMostChanges));
   std::vector<Scored> near;
+  // Nothing typed is near nothing: any one-letter candidate would pass.
+  if (name.empty()) return std::vector<std::string>();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const std::size_t distance = std::min(Distance(name, candidates[i]), Distance(name, WithoutPrefix(candidates[i])));
+    const std::size_t distance = std::min(BoundedDistance(name, candidates[i], allowed),
+                                          BoundedDistance(name, WithoutPrefix(candidates[i]), allowed));
     if (distance <= allowed) near.push_back({distance, i});
   }
   std::stable_sort(near.begin(), near.end(), [](const Scored& a, const Scored& b) { return a.distance < b.distance; });

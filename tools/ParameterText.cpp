@@ -6,6 +6,29 @@
 
 namespace mmlkit_tool {
 
+std::string Printable(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code >= 0x20 && code != 0x7f) {
+      printable += ch;
+    } else if (ch == '\n') {
+      printable += "\\n";
+    } else if (ch == '\r') {
+      printable += "\\r";
+    } else if (ch == '\t') {
+      printable += "\\t";
+    } else {
+      static const char digits[] = "0123456789abcdef";
+      printable += "\\u00";
+      printable += digits[code >> 4];
+      printable += digits[code & 0xf];
+    }
+  }
+  return printable;
+}
+
 std::string Label(CParaItem& parameter) {
   const CString& displayName = parameter.m_AttributeItem.m_szDisplayName;
   if (displayName.IsEmpty()) return parameter.GetMMLName().Str();

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
 namespace mmlkit_tool {
+
+// The text with each control character written as an escape (\n, \r, \t,
+// or \u00XX as in JSON, DEL included), so that a message stays on its line
+// and shows every character.
+std::string Printable(std::string_view text);
 
 // "Cell ID (CELLID)", or the MML name alone when there is no display name.
 std::string Label(CParaItem& parameter);

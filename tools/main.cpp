@@ -1,11 +1,14 @@
 // mmlkit: the command-line host. Reads the arguments, answers --help, and
 // hands the work to the list, format and check actions.
+#include <cstring>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "tools/Actions.h"
 #include "tools/NearMatch.h"
+#include "tools/ParameterText.h"
 
 namespace {
 
@@ -23,7 +26,10 @@ constexpr char kProgramHelp[] =
     "  format FILE COMMAND [NAME=VALUE...]  the MML text of a command with these values\n"
     "  check FILE                           every problem of a definition file\n"
     "\n"
-    "\"mmlkit COMMAND --help\" tells more about each.\n"
+    "\"mmlkit COMMAND --help\" or \"mmlkit help COMMAND\" tells more about each.\n"
+    "FILE may be - for standard input. Every command takes --max-size BYTES:\n"
+    "the largest file it reads (16777216 unless given).\n"
+    "\"mmlkit --version\" prints the version.\n"
     "\n"
     "Exit codes: 0 done; 1 the command is not ready or a value was refused;\n"
     "2 a usage error, or a file that cannot be read or has problems.\n";
@@ -36,6 +42,8 @@ constexpr char kListHelp[] =
     "in order: MML name, display name (the name to give values by), type,\n"
     "mandatory or optional, constant and locate key, then the host's limit and\n"
     "default texts, the format hint and the enumeration items.\n"
+    "\n"
+    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 done; 2 a usage error, or a file that cannot be read or has\n"
     "problems, or no such command.\n";
@@ -54,6 +62,7 @@ constexpr char kFormatHelp[] =
     "\n"
     "  --semantic  apply the parameters' \"Equal to\" rules (CopyBySemantics)\n"
     "              before writing\n"
+    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
     "2 a usage error, or a file that cannot be read or has problems, or no such\n"
@@ -69,6 +78,8 @@ constexpr char kCheckHelp[] =
     "limits and defaults that leave no usable value, rules and event\n"
     "subscriptions that lead nowhere, and string patterns that do not take\n"
     "the library's arguments.\n"
+    "\n"
+    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 no problems; 2 a file that cannot be read or has problems,\n"
     "or a usage error.\n";
@@ -86,9 +97,18 @@ const Verb kVerbs[] = {
     {"check", kCheckHelp, 1, 1},
 };
 
+// A count of bytes above 0, in decimal digits, that fits in the size type.
+bool ReadByteCount(const std::string& text, std::size_t& count) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long long value = std::stoull(text);
+  if (value == 0 || value > std::numeric_limits<std::size_t>::max() - 1) return false;
+  count = static_cast<std::size_t>(value);
+  return true;
+}
+
 int UsageError(const std::string& verb, const std::string& message) {
   const std::string program = verb.empty() ? "mmlkit" : "mmlkit " + verb;
-  std::cerr << program << ": " << message << "\n"
+  std::cerr << program << ": " << mmlkit_tool::Printable(message) << "\n"
             << "Run \"" << program << " --help\" for its usage.\n";
   return kExitUsage;
 }
@@ -96,7 +116,22 @@ int UsageError(const std::string& verb, const std::string& message) {
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return UsageError("", "no command given");
   const std::string& verbName = arguments[0];
+  if (verbName == "--version") {
+    std::cout << "mmlkit " << MMLKIT_VERSION << "\n";
+    return kExitDone;
+  }
   if (verbName == "--help" || verbName == "-h" || verbName == "help") {
+    // "mmlkit help list" is "mmlkit list --help".
+    if (arguments.size() == 2) {
+      for (const Verb& candidate : kVerbs) {
+        if (arguments[1] == candidate.name) {
+          std::cout << candidate.help;
+          return kExitDone;
+        }
+      }
+      return UsageError("", "no command \"" + arguments[1] + "\" to tell about");
+    }
+    if (arguments.size() > 2) return UsageError("", "unexpected argument \"" + arguments[2] + "\"");
     std::cout << kProgramHelp;
     return kExitDone;
   }
@@ -114,6 +149,7 @@ int Run(const std::vector<std::string>& arguments) {
   // Options come before the positional arguments; "--" ends them, so that a
   // value may start with "-".
   bool semantic = false;
+  std::size_t sizeLimit = mmlkit_tool::kDefaultFileSizeLimit;
   std::vector<std::string> positional;
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -129,8 +165,19 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitDone;
     } else if (argument == "--semantic" && verb->name == std::string("format")) {
       semantic = true;
+    } else if (argument == "--max-size" || argument.rfind("--max-size=", 0) == 0) {
+      std::string bytes;
+      if (argument == "--max-size") {
+        if (i + 1 == arguments.size()) return UsageError(verb->name, "--max-size needs a number of bytes");
+        bytes = arguments[++i];
+      } else {
+        bytes = argument.substr(std::strlen("--max-size="));
+      }
+      if (!ReadByteCount(bytes, sizeLimit)) {
+        return UsageError(verb->name, "--max-size takes a whole number of bytes above 0, not \"" + bytes + "\"");
+      }
     } else {
-      std::vector<std::string> options = {"--help"};
+      std::vector<std::string> options = {"--help", "--max-size"};
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
       return UsageError(verb->name,
@@ -146,15 +193,17 @@ int Run(const std::vector<std::string>& arguments) {
 
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
-  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr);
+  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit);
   if (verbText == "list") {
-    return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr);
+    return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr,
+                                   sizeLimit);
   }
   mmlkit_tool::FormatRequest request;
   request.file = file;
   request.command = positional[1];
   request.assignments.assign(positional.begin() + 2, positional.end());
   request.semantic = semantic;
+  request.sizeLimit = sizeLimit;
   return mmlkit_tool::FormatAction(request, std::cout, std::cerr);
 }
 

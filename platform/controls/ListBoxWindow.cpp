@@ -404,10 +404,15 @@ LRESULT ListMessage(HWND hWnd, CListBoxState& list, UINT message, WPARAM wParam,
     }
     case LB_GETITEMHEIGHT:
       return list.itemHeight;
-    case LB_SETHORIZONTALEXTENT:
-      list.extent = std::max(0, index);
+    case LB_SETHORIZONTALEXTENT: {
+      // The extent it already has changes nothing and paints nothing, so an
+      // owner may set it while it draws.
+      const int extent = std::max(0, index);
+      if (extent == list.extent) return 0;
+      list.extent = extent;
       Changed(hWnd);
       return 0;
+    }
     case LB_GETHORIZONTALEXTENT:
       return list.extent;
     case LB_FINDSTRINGEXACT:

@@ -1,6 +1,7 @@
 // Device contexts of windows, their attributes, the drawing calls and their
 // record.
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -17,7 +18,15 @@ struct Table {
   std::map<UINT_PTR, std::vector<CDrawCall>> records;
   // The texts drawn through each window's latest paint context.
   std::map<UINT_PTR, std::vector<CString>> painted;
+  // Destroyed windows whose records are still kept, oldest first.
+  std::deque<UINT_PTR> destroyed;
 };
+
+// A long-running host draws without end: a window keeps its latest calls
+// only, and only the latest destroyed windows keep theirs, so that tests can
+// still read what a window drew just before it went.
+constexpr std::size_t kRecordLimit = 8192;
+constexpr std::size_t kDestroyedWindowsKept = 64;
 
 Table& TheTable() {
   static Table table;
@@ -243,7 +252,20 @@ void AFXAPI AfxRecordDrawCall(HDC hDC, CDrawCall call) {
   if (state->bPaint && (call.kind == CDrawKind::TextOut || call.kind == CDrawKind::DrawText)) {
     TheTable().painted[key].push_back(call.text);
   }
-  TheTable().records[key].push_back(std::move(call));
+  std::vector<CDrawCall>& record = TheTable().records[key];
+  if (record.size() >= kRecordLimit) record.erase(record.begin(), record.begin() + kRecordLimit / 2);
+  record.push_back(std::move(call));
+}
+
+void AFXAPI AfxForgetDrawCalls(HWND hWnd) {
+  Table& table = TheTable();
+  const UINT_PTR key = reinterpret_cast<UINT_PTR>(hWnd);
+  if (table.records.count(key) == 0 && table.painted.count(key) == 0) return;
+  table.destroyed.push_back(key);
+  if (table.destroyed.size() <= kDestroyedWindowsKept) return;
+  table.records.erase(table.destroyed.front());
+  table.painted.erase(table.destroyed.front());
+  table.destroyed.pop_front();
 }
 
 void AFXAPI AfxSuspendDrawRecording(HDC hDC, BOOL bSuspend) {
@@ -261,6 +283,7 @@ void AFXAPI AfxClearDrawCalls(HWND hWnd) {
   if (hWnd == nullptr) {
     TheTable().records.clear();
     TheTable().painted.clear();
+    TheTable().destroyed.clear();
   } else {
     TheTable().records.erase(reinterpret_cast<UINT_PTR>(hWnd));
     TheTable().painted.erase(reinterpret_cast<UINT_PTR>(hWnd));

@@ -237,6 +237,10 @@ struct CDrawCall {
 const std::vector<CDrawCall>& AFXAPI AfxGetDrawCalls(HWND hWnd);
 // Clears one window's record, or all records for null.
 void AFXAPI AfxClearDrawCalls(HWND hWnd = nullptr);
+// The window core tells the record that a window is gone: its calls are
+// kept until enough later windows have gone too. A live window keeps its
+// latest few thousand calls.
+void AFXAPI AfxForgetDrawCalls(HWND hWnd);
 // The texts (TextOut, DrawText) drawn through the paint context of the
 // window's latest BeginPaint, in order, as long as its record is kept.
 std::vector<CString> AFXAPI AfxGetPaintedTexts(HWND hWnd);

@@ -63,6 +63,7 @@ void SendNcDestroy(HWND hWnd) {
   if (after == nullptr) return;
   if (after->pWnd != nullptr) AfxDetachWindowObject(*after);
   AfxRemoveWindow(hWnd);
+  AfxForgetDrawCalls(hWnd);
 }
 
 }  // namespace

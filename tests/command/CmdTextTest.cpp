@@ -153,6 +153,66 @@ TEST_F(CmdTextTest, MapValuesThatWouldBreakTheCommandGiveNoText) {
   }
 }
 
+// The command's name, a selected parameter's MML name and a constant's
+// value go into the text as the host wrote them. One that would end an item
+// or the command early, as a separator or a control character does, makes
+// every text form empty and the command not ready.
+TEST_F(CmdTextTest, DefinitionTextsThatWouldBreakTheCommandGiveNoText) {
+  enum class Kind { CommandName, MmlName, ConstantValue };
+  const struct {
+    Kind kind;
+    const char* name;
+  } kinds[] = {{Kind::CommandName, "command name"}, {Kind::MmlName, "MML name"}, {Kind::ConstantValue, "constant"}};
+  std::string breaking = "\",;:\x7f";
+  for (int code = 0; code < 0x20; ++code) breaking += static_cast<char>(code);
+  const auto command = [](Kind kind, const std::string& text) {
+    const CString inserted(std::string_view(text.data(), text.size()));
+    SCmd rec;
+    rec.m_szCmdName = kind == Kind::CommandName ? CString("ADD ") + inserted : CString("ADD X");
+    AddPara(rec, {1, "A", "a", "v", 1});
+    AddPara(rec, {0, "C", "c", "", 0, 1, "1"});
+    if (kind == Kind::MmlName) rec.m_aParas.GetAt(0)->m_szMMLName = CString("A") + inserted;
+    if (kind == Kind::ConstantValue) rec.m_aParas.GetAt(1)->m_szConstValue = CString("1") + inserted + "2";
+    return CCmd(rec);
+  };
+  // A value for each parameter, under its MML name.
+  const auto MapFor = [](const CCmd& cmd) {
+    CMapStringToString map;
+    map.SetAt(cmd.GetParaArray().GetAt(0)->GetMMLName(), "x");
+    map.SetAt("C", "1");
+    return map;
+  };
+  for (const auto& kind : kinds) {
+    for (const char ch : breaking) {
+      SCOPED_TRACE(testing::Message() << kind.name << " with character " << static_cast<int>(ch));
+      CCmd cmd = command(kind.kind, std::string(1, ch));
+      CMapStringToString map = MapFor(cmd);
+      CString paras("A=x");
+      EXPECT_STREQ("", cmd.Format());
+      EXPECT_STREQ("", cmd.Format(&map));
+      EXPECT_STREQ("", cmd.Format1(paras));
+      EXPECT_EQ(0, cmd.IsAllParaReady());
+    }
+    // What MML carries is written as it stands: blanks, '&', bytes above
+    // DEL, and in a constant the separators inside double quotes.
+    const std::string carried = kind.kind == Kind::ConstantValue ? " &\x80\"a,b:c\"" : " &\x80";
+    SCOPED_TRACE(kind.name);
+    CCmd cmd = command(kind.kind, carried);
+    CMapStringToString map = MapFor(cmd);
+    EXPECT_NE("", cmd.Format());
+    EXPECT_NE("", cmd.Format(&map));
+    EXPECT_EQ(1, cmd.IsAllParaReady());
+  }
+  // A parameter that the command does not write does not stop it.
+  SCmd rec;
+  rec.m_szCmdName = "ADD X";
+  AddPara(rec, {1, "A;B", "a", "v", 0});
+  AddPara(rec, {1, "D", "d", "w", 1});
+  CCmd cmd(rec);
+  EXPECT_STREQ("ADD X:D=\"w\";", cmd.Format());
+  EXPECT_EQ(1, cmd.IsAllParaReady());
+}
+
 TEST_F(CmdTextTest, Format1WrapsTheTextAsItStands) {
   SCmd rec;
   rec.m_szCmdName = "LST";

@@ -30,7 +30,9 @@ TEST(MmlValueTest, EachFormRefusesWhatWouldEndItsItemEarly) {
       {std::string("a\x1f"), false, false, false},
       {std::string("a\tb"), false, false, false},
       {std::string("a\0b", 3), false, false, false},
-      {"\x7f\x80\xff", true, true, true},  // above the control characters
+      {"\x7f", false, false, false},  // DEL is a control character too
+      {std::string("ab\x7f"), false, false, false},
+      {"\x80\xff", true, true, true},  // above the control characters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "value '" << c.value << "'");
@@ -45,10 +47,10 @@ TEST(MmlValueTest, EachFormRefusesWhatWouldEndItsItemEarly) {
 // next to fillers just above the control characters and with the high bit
 // set.
 TEST(MmlValueTest, EveryPositionOfEveryLengthIsScanned) {
-  const auto endsQuoted = [](unsigned char ch) { return ch < 0x20 || ch == '"' || ch == ';'; };
+  const auto endsQuoted = [](unsigned char ch) { return ch < 0x20 || ch == 0x7f || ch == '"' || ch == ';'; };
   const auto endsBare = [&](unsigned char ch) { return endsQuoted(ch) || ch == ',' || ch == ':'; };
-  const char fillers[] = {'a', ' ', '!', '#', '<', '\x7f', '\x80', '\xff'};
-  const char probes[] = {'\0', '\x1f', '\x20', '"', ';', ',', ':', '#', '\x80', '\x9f', '\xa2', '\xbb'};
+  const char fillers[] = {'a', ' ', '!', '#', '<', '~', '\x80', '\xff'};
+  const char probes[] = {'\0', '\x1f', '\x20', '"', ';', ',', ':', '#', '\x7e', '\x7f', '\x80', '\x9f', '\xa2', '\xbb'};
   for (const char filler : fillers) {
     for (std::size_t length = 1; length <= 20; ++length) {
       for (std::size_t position = 0; position < length; ++position) {

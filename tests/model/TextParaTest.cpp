@@ -450,13 +450,14 @@ TEST_F(SafeValueTest, AnInjectedCommandIsNotWritten) {
   }
 }
 
-// Inside quotes '"', ';' and the control characters end an item; bare, ','
-// and ':' do too. Every other character is written.
+// Inside quotes '"', ';' and the control characters (DEL among them) end an
+// item; bare, ',' and ':' do too. Every other character is written.
 TEST_F(SafeValueTest, EachCharacterThatWouldEndTheItem) {
   for (const WritingForm& form : kForms) {
     for (int code = 0; code < 256; ++code) {
       const char ch = static_cast<char>(code);
-      const bool unsafe = code < 0x20 || ch == '"' || ch == ';' || (!form.quoted && (ch == ',' || ch == ':'));
+      const bool unsafe =
+          code < 0x20 || code == 0x7f || ch == '"' || ch == ';' || (!form.quoted && (ch == ',' || ch == ':'));
       const std::string texts[] = {std::string("a") + ch + "b", std::string("ab") + ch, std::string(1, ch)};
       for (const std::string& text : texts) {
         const CString value(std::string_view(text.data(), text.size()));

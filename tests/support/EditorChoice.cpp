@@ -1,10 +1,22 @@
 // Which editor the property-list host opens for a row: by the parameter's
 // type code, or the check-list editor for a row the host marks multi-choice.
+#include "editors/InPlaceEdit.h"
 #include "editors/InPlaceIPEdit.h"
+#include "editors/InPlaceList.h"
+#include "editors/InplaceCheck.h"
 #include "editors/InplaceDTEdit.h"
 #include "tests/support/PropertyListHost.h"
 
 namespace testhost {
+
+namespace {
+
+CWnd* NewCheckEditor(EditorRequest& request) {
+  return new CInplaceCheck(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                           static_cast<int>(request.nFirstChar), request.item, request.bCompareOrigin);
+}
+
+}  // namespace
 
 CWnd* CreateEditor(EditorRequest& request) {
   switch (request.item->m_nParaType) {
@@ -15,8 +27,16 @@ CWnd* CreateEditor(EditorRequest& request) {
     case 9:
       return new CInPlaceIPEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                                 request.nFirstChar, request.item, request.bCompareOrigin);
+    case 3:
+      if (request.editor == RowEditor::CheckList) return NewCheckEditor(request);
+      return new CInPlaceList(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                              request.nFirstChar, request.item, request.bCompareOrigin);
+    case 4:
+      return NewCheckEditor(request);
     default:
-      return nullptr;
+      // Decimal, text, Pn, hexadecimal and every other type: the text editor.
+      return new CInPlaceEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
+                              request.nFirstChar, request.item, request.bCompareOrigin);
   }
 }
 

@@ -111,7 +111,9 @@ struct CPropertyListHost::Windows {
           return TRUE;
         case WM_COMMAND:
           m_host.commands.push_back(ControlCommand{LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
-          return 0;
+          // A list control's parent handling reflects the notification to
+          // the control that sent it.
+          return CWnd::WindowProc(message, wParam, lParam);
         case WM_PAINT:
           Paint();
           return 0;

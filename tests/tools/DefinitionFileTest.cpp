@@ -3,6 +3,8 @@
 // once, at its place, together with every other problem of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -217,7 +219,7 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
        place + "m_szEventSubscribe \"EVENT=7\" names no event: it must read EVENT_ID=<event id>"},
       {"event without items", OneCommand("{" + decimal + R"(, "m_szEventSubscribe": "EVENT_ID=7"})"),
        place + "event \"7\" of m_szEventSubscribe has no items under \"events\""},
-      {"unused event", OneCommand("{" + decimal + "}", R"(, "events": {"7": []})"),
+      {"unused event", OneCommand("{" + decimal + "}", R"(, "events": {"7": ["A"]})"),
        "f.json: events: no parameter subscribes to event \"7\""},
       {"field given twice", OneCommand("{" + decimal + R"(, "m_nMax": 1, "m_nMax": 2})"),
        place + "field \"m_nMax\" is given twice"},
@@ -225,10 +227,14 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
        OneCommand("{" + decimal + R"(}, {"m_nParaType": 1, "m_szMMLName": "ID2", "m_szDisplayName": " Id "})"),
        "f.json: command 1 (ADD X), parameter 2 (ID2): has the same display name \"Id\" as parameter 1 (ID); a host "
        "sets parameters by display name and reaches only the first of them"},
-      {"no display names",
-       OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A"}, {"m_nParaType": 1, "m_szMMLName": "B"})"),
-       "f.json: command 1 (ADD X), parameter 2 (B): has no display name (m_szDisplayName), nor has parameter 1 (A); "
-       "a host sets parameters by display name and reaches only the first of them"},
+      {"no display name", OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A"})"),
+       "f.json: command 1 (ADD X), parameter 1 (A): has no display name (m_szDisplayName); a host shows parameters "
+       "by display name and sets them by it"},
+      {"event with an empty item list",
+       OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id",
+                      "m_szEventSubscribe": "EVENT_ID=7"})",
+                  R"(, "events": {"7": []})"),
+       "f.json: events: event \"7\" has no items: a dynamic enumeration that subscribes to it offers none"},
       {"same MML name",
        OneCommand("{" + decimal + R"(}, {"m_nParaType": 1, "m_szMMLName": "ID", "m_szDisplayName": "Other"})"),
        "f.json: command 1 (ADD X), parameter 2 (ID): has the same MML name \"ID\" as parameter 1 (ID); the command "
@@ -250,6 +256,100 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
     const std::vector<std::string> problems = Texts(LoadDefinition(test.file, definition));
     ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? std::string() : problems[0] + " ...");
     EXPECT_EQ(problems[0], test.expected);
+  }
+}
+
+// Every parameter without a display name is reported, the only one too.
+TEST(DefinitionFileTest, EachParameterWithoutADisplayNameIsReported) {
+  DefinitionFile definition;
+  const std::vector<std::string> problems =
+      Texts(LoadDefinition(OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A"}, {"m_nParaType": 1, "m_szMMLName": "B"},
+                    {"m_nParaType": 1, "m_szMMLName": "C", "m_bConstant": 1, "m_szConstValue": "1"})"),
+                           definition));
+  const std::string missing =
+      ": has no display name (m_szDisplayName); a host shows parameters by display name and sets them by it";
+  EXPECT_EQ(problems, (std::vector<std::string>{"f.json: command 1 (ADD X), parameter 1 (A)" + missing,
+                                                "f.json: command 1 (ADD X), parameter 2 (B)" + missing}));
+}
+
+// Each separator and control character in each kind of definition text
+// that MML carries as it stands: check reports it at its place, and the
+// command texts that the library writes as they stand (names, constants)
+// do not stop the file from being used, since the library refuses only
+// the command that holds them.
+TEST(DefinitionFileTest, EveryDefinitionTextThatMmlCannotCarryIsReported) {
+  struct Kind {
+    const char* what;
+    std::string (*file)(const std::string& text);
+    const char* expected;  // the start of the problem's message
+    bool blocksUse;
+  };
+  const Kind kinds[] = {
+      {"command name",
+       [](const std::string& text) {
+         return R"({"commands": [{"m_szCmdName": "ADD )" + text +
+                R"(", "m_aParas": [{"m_nParaType": 1, "m_szMMLName": "A", "m_szDisplayName": "a"}]}]})";
+       },
+       "m_szCmdName \"ADD ", false},
+      {"MML name",
+       [](const std::string& text) {
+         return OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A)" + text + R"(", "m_szDisplayName": "a"})");
+       },
+       "m_szMMLName \"A", false},
+      {"constant value",
+       [](const std::string& text) {
+         return OneCommand(R"({"m_nParaType": 0, "m_szMMLName": "A", "m_szDisplayName": "a", "m_bConstant": 1,
+                              "m_szConstValue": "1)" +
+                           text + R"(2"})");
+       },
+       "m_szConstValue \"1", false},
+      {"enumeration value",
+       [](const std::string& text) {
+         return OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "A", "m_szDisplayName": "a",
+                              "m_aEnumValue": ["X)" +
+                           text + R"(Y"], "m_aEnumName": ["x"]})");
+       },
+       "m_aEnumValue[0] \"X", true},
+      {"default",
+       [](const std::string& text) {
+         return OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A", "m_szDisplayName": "a", "m_bNoQuote": 1,
+                              "m_szDefault": "d)" +
+                           text + R"(e"})");
+       },
+       "the default \"d", true},
+      {"event item",
+       [](const std::string& text) {
+         return OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "A", "m_szDisplayName": "a",
+                              "m_szEventSubscribe": "EVENT_ID=E"})",
+                           R"(, "events": {"E": ["X)" + text + R"(Y"]})");
+       },
+       "event \"E\": item 1 \"X", true},
+  };
+  std::vector<int> characters = {'"', ',', ';', ':', 0x7f};
+  for (int code = 0; code < 0x20; ++code) characters.push_back(code);
+  for (const Kind& kind : kinds) {
+    for (const int code : characters) {
+      SCOPED_TRACE(testing::Message() << kind.what << " with character " << code);
+      char escape[8];
+      std::snprintf(escape, sizeof(escape), "\\u%04x", static_cast<unsigned>(code));
+      DefinitionFile definition;
+      const std::vector<DefinitionProblem> problems = LoadDefinition(kind.file(escape), definition);
+      ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? std::string() : DescribeProblem("f.json", problems[0]));
+      EXPECT_EQ(problems[0].message.rfind(kind.expected, 0), 0u) << problems[0].message;
+      EXPECT_NE(problems[0].message.find("cannot be written into MML text"), std::string::npos);
+      EXPECT_EQ(problems[0].blocksUse, kind.blocksUse);
+      // A problem is printed on one line, every character shown.
+      const std::string shown = DescribeProblem("f.json", problems[0]);
+      EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](char ch) {
+        return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+      })) << shown;
+      if (kind.blocksUse) continue;
+      // The library writes nothing for the command, and it is never ready.
+      ASSERT_EQ(definition.commands.size(), 1u);
+      CCmd command(*definition.commands[0]);
+      EXPECT_STREQ("", command.Format());
+      EXPECT_EQ(0, command.IsAllParaReady());
+    }
   }
 }
 
@@ -330,6 +430,36 @@ TEST(NearMatchTest, SuggestsTheClosestNamesCaseAsideAndWithoutTypePrefixes) {
   EXPECT_TRUE(NearMatches("colour", fields).empty());
   EXPECT_EQ(DidYouMean("displayname", fields), "did you mean \"m_szDisplayName\"?");
   EXPECT_EQ(DidYouMean("zzz", fields), "");
+}
+
+// A third of a name's letters may differ, and never more than eight: a long
+// name finds the candidate it nearly equals, and the limit holds exactly.
+TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
+  const std::string longName(20000, 'a');
+  std::string misspelt = longName;
+  for (std::size_t i = 0; i < 8; ++i) misspelt[i * 997] = 'b';
+  std::string tooFar = misspelt;
+  tooFar[19999] = 'b';
+  const struct {
+    const char* what;
+    std::string name;
+    std::vector<std::string> candidates;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"eight changes in a long name", misspelt, {"Cell ID", longName}, {longName}},
+      {"nine changes in a long name", tooFar, {longName}, {}},
+      {"a long name against short ones", misspelt, {"Cell ID", "Cell name"}, {}},
+      {"a short name against a long one", "Cell ID", {longName}, {}},
+      {"a letter left out", "Cel ID", {"Cell ID"}, {"Cell ID"}},
+      {"three changes in nine letters", "Cexx nxme", {"Cell name"}, {"Cell name"}},
+      {"four changes in nine letters", "Cexx nxxe", {"Cell name"}, {}},
+      {"letters swapped at both ends", "eCll namXe", {"Cell name"}, {"Cell name"}},
+      {"nothing typed", "", {"q", "r"}, {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    EXPECT_EQ(NearMatches(test.name, test.candidates), test.expected);
+  }
 }
 
 TEST(JsonDocumentTest, MalformedTextIsPlacedAtTheCharacterWhereReadingStopped) {

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/DefinitionFile.h"
 
 namespace {
 
@@ -44,9 +47,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Runs the program in directory (the source tree by default, so that
-  // "examples/network.json" names the example as in the README).
+  // "examples/network.json" names the example as in the README), with its
+  // standard input read from the file input.
   static ProgramRun RunProgram(const std::vector<std::string>& arguments,
-                               const std::string& directory = MMLKIT_SOURCE_DIR) {
+                               const std::string& directory = MMLKIT_SOURCE_DIR,
+                               const std::string& input = "/dev/null") {
     const std::string outPath = *s_scratch + "/stdout";
     const std::string errPath = *s_scratch + "/stderr";
     std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM};
@@ -58,7 +63,11 @@ class ProgramTest : public ::testing::Test {
     if (child == 0) {
       const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (out < 0 || err < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+      const int in = open(input.c_str(), O_RDONLY);
+      if (out < 0 || err < 0 || in < 0 || chdir(directory.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+          dup2(in, 0) < 0) {
+        _exit(127);
+      }
       execv(argv[0], argv.data());
       _exit(127);
     }
@@ -134,6 +143,21 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "mmlkit: Start date (STARTDATE) refuses \"2024-13-01\": it takes a date such as 2004-05-01\n"
        "mmlkit: Start time (STARTTIME) refuses \"noon\": it takes a time such as 09:05\n",
        1},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-05-01 10:30", "Start time=13:45:59"},
+       "",
+       "mmlkit: Start date (STARTDATE) refuses \"2024-05-01 10:30\": the date form has a year, a month and a day, and "
+       "no time of day\n"
+       "mmlkit: Start time (STARTTIME) refuses \"13:45:59\": the time form has hours and minutes, and no seconds\n",
+       1},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-05-01", "Start time=2024-05-01 13:45"},
+       "",
+       "mmlkit: Start time (STARTTIME) refuses \"2024-05-01 13:45\": the time form has hours and minutes, and no "
+       "date\n",
+       1},
+      {{kExample, "SET ALMFLT", "Alarm levels=Critical", "Start date=2024-05-01 00:00", "Start time=13:45:00"},
+       "SET ALMFLT:ALMLVL=CRITICAL-1,STARTDATE=2024&5&1,STARTTIME=13&45;\n",
+       "",
+       0},
       {{kExample, "ADD CELL", "Cell ID=12", "Cell name=North"},
        "",
        "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its default "
@@ -154,8 +178,7 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "mmlkit: Cell ID (CELLID) takes one value, not 2 (\"12\" and \"13\")\n"
        "mmlkit: Cell name (CELLNAME) refuses \"a\"b\": MML has no escapes, and a quoted value cannot hold '\"', ';' "
        "or control characters\n"
-       "mmlkit: Location area code (LAC) refuses \"twelve\": Location area code: \"twelve\" is not a usable value; "
-       "Range 1 to 65533\n"
+       "mmlkit: Location area code (LAC) refuses \"twelve\": a decimal value is typed as digits, without a sign\n"
        "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its rule "
        "\"Equal to Cell ID\" found no earlier value\n",
        1},
@@ -176,6 +199,21 @@ TEST_F(ProgramTest, FormatPrintsTheCommandOnlyWhenEveryValueIsTakenAndItIsReady)
        "mmlkit: ADD EMCNUM is not ready: Number (NUM) is mandatory and has no value\n"
        "mmlkit: ADD EMCNUM is not ready: Services (SRV) is mandatory and has no value; it takes \"Police\", \"Fire\" "
        "or \"Ambulance\"\n",
+       1},
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=007", "Cell name=x", "Location area code=1&2",
+        "Transmit power=MAX"},
+       "ADD CELL:CELLID=7,CELLNAME=\"x\",BAND=DCS1800,LAC=1,CI=7,TXPOWER=63;\n",
+       "",
+       0},
+      {{"--semantic", kExample, "ADD CELL", "Cell ID=+5", "Cell name=x", "Location area code=-0",
+        "Transmit power=6\b3"},
+       "",
+       "mmlkit: Cell ID (CELLID) refuses \"+5\": a decimal value is typed as digits, without a sign\n"
+       "mmlkit: Location area code (LAC) refuses \"-0\": a decimal value is typed as digits, without a sign\n"
+       "mmlkit: Transmit power (TXPOWER) refuses \"6\\u00083\": a decimal value is typed as digits, without a "
+       "sign\n"
+       "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its rule "
+       "\"Equal to Cell ID\" found no earlier value\n",
        1},
       {{kExample, "ADD CELLS"},
        "",
@@ -248,6 +286,41 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
             "", 0);
 }
 
+// Every command of every example file, listed and formatted without values:
+// each run ends by itself, a list names the command, and a format either
+// prints a command text or refuses with exit code 1.
+TEST_F(ProgramTest, EveryCommandOfEveryExampleIsListedAndFormatted) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MMLKIT_SOURCE_DIR) + "/examples")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    ++files;
+    const std::string file = "examples/" + entry.path().filename().string();
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(mmlkit_tool::ReadTextFile(entry.path().string(), text, error)) << error;
+    mmlkit_tool::DefinitionFile definition;
+    ASSERT_TRUE(mmlkit_tool::LoadDefinition(text, definition).empty()) << file;
+    ASSERT_FALSE(definition.commands.empty()) << file;
+    for (const auto& command : definition.commands) {
+      const std::string name = command->m_szCmdName.Str();
+      SCOPED_TRACE(file + " " + name);
+      const ProgramRun listed = RunProgram({"list", file, name});
+      EXPECT_EQ(listed.exitCode, 0) << listed.err;
+      EXPECT_EQ(listed.out.rfind(name + ": ", 0), 0u) << listed.out;
+      const ProgramRun formatted = RunProgram({"format", file, name});
+      if (formatted.exitCode == 0) {
+        EXPECT_EQ(formatted.out.rfind(name + ":", 0), 0u) << formatted.out;
+        EXPECT_EQ(formatted.out.substr(formatted.out.size() - 2), ";\n");
+      } else {
+        EXPECT_EQ(formatted.exitCode, 1) << formatted.err;
+        EXPECT_EQ(formatted.out, "");
+        EXPECT_NE(formatted.err, "");
+      }
+    }
+  }
+  EXPECT_GE(files, 1u);
+}
+
 TEST_F(ProgramTest, CheckPassesTheExample) {
   ExpectRun(RunProgram({"check", kExample}), "examples/network.json: no problems in 5 commands with 17 parameters\n",
             "", 0);
@@ -306,6 +379,62 @@ TEST_F(ProgramTest, CheckReportsEachKindOfBadInputAndNothingElse) {
   }
 }
 
+// Names and constants that MML cannot carry: check reports each, escaped,
+// and format refuses the command that holds them, while the file's other
+// commands are still formatted.
+TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) {
+  WriteFile("texts.json", R"({"commands": [
+      {"m_szCmdName": "ADD X;RMV Y", "m_aParas": [{"m_szMMLName": "A", "m_nParaType": 1, "m_szDisplayName": "a"}]},
+      {"m_szCmdName": "ADD Y", "m_aParas": [
+        {"m_szMMLName": "N\nO", "m_nParaType": 1, "m_szDisplayName": "n"},
+        {"m_szMMLName": "C", "m_nParaType": 0, "m_szDisplayName": "c", "m_bConstant": 1,
+         "m_szConstValue": "1;RMV CELL:CELLID=1"}]},
+      {"m_szCmdName": "ADD Z", "m_aParas": [{"m_szMMLName": "Z\u0000", "m_nParaType": 1, "m_szDisplayName": "z",
+                                             "m_bMustGive": 0}, {"m_szMMLName": "W", "m_nParaType": 1,
+                                             "m_szDisplayName": "w"}]}]})");
+  const std::string holds = " cannot be written into MML text: it holds ";
+  ExpectRun(RunProgram({"check", "texts.json"}, Scratch()), "",
+            "texts.json: command 1 (ADD X;RMV Y): m_szCmdName \"ADD X;RMV Y\"" + holds +
+                "';', and MML has no escapes\n"
+                "texts.json: command 2 (ADD Y), parameter 1 (N\\nO): m_szMMLName \"N\\nO\"" +
+                holds +
+                "a control character (\\n), and MML has no escapes\n"
+                "texts.json: command 2 (ADD Y), parameter 2 (C): m_szConstValue \"1;RMV CELL:CELLID=1\"" +
+                holds +
+                "';' outside double quotes, and MML has no escapes\n"
+                "texts.json: command 3 (ADD Z), parameter 1 (Z\\u0000): m_szMMLName \"Z\\u0000\"" +
+                holds +
+                "a control character (\\u0000), and MML has no escapes\n"
+                "mmlkit: texts.json has 4 problems\n",
+            2);
+  ExpectRun(RunProgram({"format", "texts.json", "ADD X;RMV Y", "a=1"}, Scratch()), "",
+            "mmlkit: ADD X;RMV Y cannot be written: its name (m_szCmdName) holds ';', and MML has no escapes\n", 1);
+  ExpectRun(RunProgram({"format", "texts.json", "ADD Y", "n=1"}, Scratch()), "",
+            "mmlkit: ADD Y cannot be written: the MML name (m_szMMLName) of n (N\\nO) holds a control character "
+            "(\\n), and MML has no escapes\n"
+            "mmlkit: ADD Y cannot be written: the constant value (m_szConstValue) \"1;RMV CELL:CELLID=1\" of c (C) "
+            "holds ';' outside double quotes, and MML has no escapes\n",
+            1);
+  // An optional parameter stops its command only once it is given.
+  ExpectRun(RunProgram({"format", "texts.json", "ADD Z", "w=1"}, Scratch()), "ADD Z:W=\"1\";\n", "", 0);
+  ExpectRun(RunProgram({"format", "texts.json", "ADD Z", "w=1", "z=2"}, Scratch()), "",
+            "mmlkit: ADD Z cannot be written: the MML name (m_szMMLName) of z (Z\\u0000) holds a control character "
+            "(\\u0000), and MML has no escapes\n",
+            1);
+}
+
+// A hint names the items of the parameter it is about, and suggests only
+// for a value that was given.
+TEST_F(ProgramTest, ItemHintsBelongToTheirParameter) {
+  WriteFile("items.json", R"({"commands": [{"m_szCmdName": "ADD Q", "m_aParas": [
+      {"m_szMMLName": "P", "m_nParaType": 3, "m_szDisplayName": "p", "m_aEnumValue": ["Q"], "m_aEnumName": ["q"]},
+      {"m_szMMLName": "R", "m_nParaType": 3, "m_szDisplayName": "r", "m_aEnumValue": ["S"], "m_aEnumName": ["s"]}]}]})");
+  ExpectRun(RunProgram({"format", "items.json", "ADD Q", "p=Q"}, Scratch()), "",
+            "mmlkit: p (P) refuses \"Q\": it takes \"q\"; did you mean \"q\"?\n"
+            "mmlkit: ADD Q is not ready: r (R) is mandatory and has no value; it takes \"s\"\n",
+            1);
+}
+
 TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
   WriteFile("broken.json", "{\"commands\": [], \"strings\": {\"797\": \"%d\"}}");
   const std::string problems =
@@ -316,6 +445,66 @@ TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
   ExpectRun(RunProgram({"list", "broken.json"}, Scratch()), "", problems, 2);
   ExpectRun(RunProgram({"check", "missing.json"}, Scratch()), "",
             "mmlkit: cannot read missing.json: No such file or directory\n", 2);
+}
+
+// What is not a regular file, or is larger than the limit, is refused
+// before it is read whole; standard input is read up to the limit too.
+TEST_F(ProgramTest, SpecialAndOversizedFilesAreRefusedBeforeTheyAreRead) {
+  WriteFile("small.json", "{\"commands\": []}");
+  WriteFile("nul.json", std::string("{\"commands\": []}\0{\"x\": 1}", 25));
+  WriteFile("overflow.json", "{\"commands\": [{\"m_szCmdName\": \"X\", \"m_nCmdData1\": 1e999}]}");
+  const std::string notRegular =
+      ": it is not a regular file (a device, a pipe or a socket may never end); give standard input as -\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int exitCode;
+  } cases[] = {
+      {{"check", "/dev/zero"}, "/dev/null", "", "mmlkit: cannot read /dev/zero" + notRegular, 2},
+      {{"format", "/dev/urandom", "ADD X"}, "/dev/null", "", "mmlkit: cannot read /dev/urandom" + notRegular, 2},
+      {{"list", "."}, "/dev/null", "", "mmlkit: cannot read .: it is a directory, not a definition file\n", 2},
+      {{"check", "-"},
+       "/dev/zero",
+       "",
+       "mmlkit: cannot read -: it is larger than 16777216 bytes; --max-size BYTES raises the limit\n",
+       2},
+      {{"check", "--max-size", "15", "small.json"},
+       "/dev/null",
+       "",
+       "mmlkit: cannot read small.json: it is larger than 15 bytes; --max-size BYTES raises the limit\n",
+       2},
+      {{"check", "--max-size=16", "small.json"},
+       "/dev/null",
+       "small.json: no problems in 0 commands with 0 parameters\n",
+       "",
+       0},
+      {{"check", "-"}, "small.json", "-: no problems in 0 commands with 0 parameters\n", "", 0},
+      {{"check", "nul.json"},
+       "/dev/null",
+       "",
+       "nul.json:1:17: malformed JSON: a NUL byte, which JSON text cannot hold\nmmlkit: nul.json has 1 problem\n",
+       2},
+      {{"check", "overflow.json"},
+       "/dev/null",
+       "",
+       "overflow.json:1:55: malformed JSON: number overflow parsing '1e999'\nmmlkit: overflow.json has 1 problem\n",
+       2},
+      {{"check", "--max-size", "0", "small.json"},
+       "/dev/null",
+       "",
+       "mmlkit check: --max-size takes a whole number of bytes above 0, not \"0\"\n"
+       "Run \"mmlkit check --help\" for its usage.\n",
+       2},
+  };
+  for (const auto& test : cases) {
+    std::string trace;
+    for (const std::string& argument : test.arguments) trace += " [" + argument + "]";
+    SCOPED_TRACE(trace + " < " + test.input);
+    const std::string input = test.input[0] == '/' ? test.input : Scratch() + "/" + test.input;
+    ExpectRun(RunProgram(test.arguments, Scratch(), input), test.out, test.err, test.exitCode);
+  }
 }
 
 TEST_F(ProgramTest, CheckReportsTheBrokenExamples) {
@@ -397,6 +586,10 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
       {{"list", "--help"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
       {{"format", "--help"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
       {{"check", "-h"}, "Usage: mmlkit check FILE\n", "", 0},
+      {{"help", "list"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
+      {{"--help", "format"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
+      {{"--version"}, "mmlkit 0.1\n", "", 0},
+      {{"help", "lst"}, "", "mmlkit: no command \"lst\" to tell about\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{}, "", "mmlkit: no command given\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{"fromat"},
        "",

@@ -147,6 +147,22 @@ TEST_F(ListBoxTest, HorizontalExtentSetsTheScrollRangeAndShowsTheBarOnlyWhenWide
   EXPECT_EQ(list.GetStyle() & WS_HSCROLL, 0u);
 }
 
+// An owner that sets the extent while it draws its items must not make
+// the list paint again and again.
+TEST_F(ListBoxTest, SettingTheExtentItAlreadyHasPaintsNothing) {
+  CListBox list;
+  Create(list, WS_HSCROLL);
+  Fill(list, 2);
+  list.SetHorizontalExtent(250);
+  list.UpdateWindow();
+  CRect update;
+  ASSERT_FALSE(list.GetUpdateRect(&update));
+  list.SetHorizontalExtent(250);
+  EXPECT_FALSE(list.GetUpdateRect(&update));
+  list.SetHorizontalExtent(260);
+  EXPECT_TRUE(list.GetUpdateRect(&update));
+}
+
 TEST_F(ListBoxTest, TheVerticalBarShowsWhenTheItemsDoNotFit) {
   CListBox list;
   Create(list, WS_VSCROLL);

@@ -155,6 +155,30 @@ TEST_F(DrawingFixture, DrawingCallsAreRecordedWithTheirColours) {
   EXPECT_TRUE(Drawn().empty());
 }
 
+// A host that runs for long keeps drawing: the record must not grow without
+// end, yet what a window drew last, and what a window just destroyed drew,
+// stay readable.
+TEST_F(DrawingFixture, TheRecordKeepsTheLatestCallsAndForgetsLongGoneWindows) {
+  {
+    CClientDC dc(&wnd);
+    for (int i = 0; i < 20000; ++i) dc.FillSolidRect(CRect(0, 0, 1, 1), static_cast<COLORREF>(i));
+  }
+  const std::vector<CDrawCall>& calls = AfxGetDrawCalls(wnd.m_hWnd);
+  EXPECT_LE(calls.size(), 8192u);
+  EXPECT_GE(calls.size(), 4096u);
+  EXPECT_EQ(calls.back().colour, static_cast<COLORREF>(19999));
+
+  std::vector<HWND> gone;
+  for (int i = 0; i < 100; ++i) {
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 1));
+    CClientDC(&child).FillSolidRect(CRect(0, 0, 1, 1), RGB(1, 2, 3));
+    gone.push_back(child.m_hWnd);
+  }
+  EXPECT_TRUE(AfxGetDrawCalls(gone.front()).empty());
+  EXPECT_EQ(AfxGetDrawCalls(gone.back()).size(), 1u);
+}
+
 class CPaintingWnd : public CWnd {
  protected:
   afx_msg void OnPaint() {
