@@ -72,8 +72,10 @@ double CFormatArgument::GetFloating() const {
 
 namespace {
 
-// Room for a text that grows to nLength from nOld: doubling, so that a text
-// written piece by piece is copied a bounded number of times.
+// Room for a text of nOld characters that grows to nLength: twice its
+// length, so that a text written piece by piece is copied a bounded number
+// of times. Its length, not its old room, since a shared text that is
+// written again and again gets a new block each time.
 int GrownLength(int nLength, int nOld) { return std::max(nLength, nOld > INT_MAX / 2 ? INT_MAX - 1 : nOld * 2); }
 
 }  // namespace
@@ -151,7 +153,7 @@ void CString::Empty() {
 void CString::PrepareWrite(int nLength) {
   CStringData* data = GetData();
   if ((data->nRefs == 1 || data->nRefs == kLocked) && nLength <= data->nAllocLength) return;
-  const int room = nLength > data->nAllocLength ? GrownLength(nLength, data->nAllocLength) : nLength;
+  const int room = nLength > data->nAllocLength ? GrownLength(nLength, data->nDataLength) : nLength;
   CStringData* own = AllocData(std::max(room, data->nDataLength), View());
   m_pchData = own->Chars();
   Release(data);
@@ -177,7 +179,7 @@ CString& CString::AppendGrowing(std::string_view text) {
   const int length = data->nDataLength + static_cast<int>(text.size());
   // The text may lie inside this string's buffer, which stays alive until
   // the new one holds both parts.
-  CStringData* own = AllocData(GrownLength(length, data->nAllocLength), View());
+  CStringData* own = AllocData(GrownLength(length, data->nDataLength), View());
   std::memcpy(own->Chars() + data->nDataLength, text.data(), text.size());
   own->nDataLength = length;
   own->Chars()[length] = '\0';

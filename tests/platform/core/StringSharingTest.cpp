@@ -125,6 +125,19 @@ TEST(CStringSharingTest, TextsWrittenFromPartsOfThemselves) {
   EXPECT_STREQ(kOriginal, self);
 }
 
+TEST(CStringSharingTest, ATextGrownWhileACopyIsHeldTakesRoomByItsLength) {
+  // Every append copies the shared block; the copies must not double the
+  // room each time, or a hundred characters would ask for gigabytes.
+  CString typed;
+  for (int i = 0; i < 100; ++i) {
+    const CString before = typed;
+    typed += static_cast<char>('a' + i % 26);
+    ASSERT_EQ(before.GetLength() + 1, typed.GetLength());
+  }
+  EXPECT_EQ(100, typed.GetLength());
+  EXPECT_EQ('v', typed[99]);
+}
+
 TEST(CStringSharingTest, MovedFromTextsAreEmptyAndUsable) {
   CString source(kOriginal);
   CString target(std::move(source));
