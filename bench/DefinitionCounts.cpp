@@ -70,7 +70,8 @@ int Usage() {
 
 bool ReadFile(const char* path, std::string& text) {
   std::string error;
-  if (mmlkit_tool::ReadTextFile(path, text, error)) return true;
+  // The generated files are larger than the host's default limit.
+  if (mmlkit_tool::ReadTextFile(path, text, error, std::string::npos - 1)) return true;
   std::fprintf(stderr, "%s: %s\n", path, error.c_str());
   return false;
 }

@@ -40,10 +40,10 @@ std::vector<std::string> CommandFieldNames();
 
 // Reads one value into the record's field; returns the problem's message,
 // or an empty text when the value was taken.
-std::string ReadField(const Field<SParaItem>& field, const JsonValue& value, SParaItem& record);
-std::string ReadField(const Field<SCmd>& field, const JsonValue& value, SCmd& record);
+std::string ReadField(const Field<SParaItem>& field, const JsonItem& item, SParaItem& record);
+std::string ReadField(const Field<SCmd>& field, const JsonItem& item, SCmd& record);
 
 // A value as a message shows it: scalars as written, containers by kind.
-std::string Shown(const JsonValue& value);
+std::string Shown(const JsonItem& item);
 
 }  // namespace mmlkit_tool
