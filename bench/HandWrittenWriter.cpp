@@ -22,7 +22,7 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-bool EndsQuoted(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == ';'; }
+bool EndsQuoted(char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F || ch == '"' || ch == ';'; }
 bool EndsBare(char ch) { return EndsQuoted(ch) || ch == ',' || ch == ':'; }
 
 bool SafeQuoted(std::string_view value) {
@@ -37,6 +37,21 @@ bool SafeBare(std::string_view value) {
     if (EndsBare(ch)) return false;
   }
   return true;
+}
+
+// A text that may quote parts of itself: its quotes pair up, and what
+// stands between them is a safe quoted value, what stands outside a safe
+// bare one.
+bool SafeAsWritten(std::string_view value) {
+  bool quoted = false;
+  for (const char ch : value) {
+    if (ch == '"') {
+      quoted = !quoted;
+    } else if (quoted ? EndsQuoted(ch) : EndsBare(ch)) {
+      return false;
+    }
+  }
+  return !quoted;
 }
 
 void AppendBare(std::string& text, std::string_view prefix, std::string_view value) {
@@ -159,6 +174,8 @@ void AppendValue(std::string& text, const CParaItem& item) {
 }  // namespace
 
 std::string HandWrittenText(const CCmd& cmd) {
+  // A name or constant that would end the command early writes nothing.
+  if (!SafeBare(cmd.m_szCmdName.View())) return std::string();
   std::string text;
   text.reserve(static_cast<std::size_t>(cmd.m_szCmdName.GetLength()) + 2 + 32 * cmd.m_aParas.GetSize());
   text += cmd.m_szCmdName.View();
@@ -169,6 +186,8 @@ std::string HandWrittenText(const CCmd& cmd) {
     if (item == nullptr) continue;
     if (!(item->m_bModified == 1 || item->m_bMustGive || item->m_bConstant || item->m_AttributeItem.m_nLocateKey >= 1))
       continue;
+    if (!SafeBare(item->m_szMMLName.View())) return std::string();
+    if (item->m_bConstant && !SafeAsWritten(item->m_szConstValue.View())) return std::string();
     const std::size_t itemStart = text.size();
     if (written) text += ',';
     text += item->m_szMMLName.View();
