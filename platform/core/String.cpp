@@ -94,14 +94,9 @@ CString::CStringData* CString::AllocData(int nAllocLength, std::string_view text
 
 void CString::FreeData(CStringData* data) noexcept { ::operator delete(data); }
 
-CString::CString(const CString& source) : m_pchData(EmptyData()->Chars()) {
-  CStringData* data = source.GetData();
-  if (data->nRefs == kLocked) {
-    m_pchData = AllocData(data->nDataLength, source.View())->Chars();
-    return;
-  }
-  if (data->nRefs > 0) ++data->nRefs;
-  m_pchData = source.m_pchData;
+void CString::CopyLocked(const CString& source) {
+  // The buffer behind GetBuffer stays its string's own.
+  m_pchData = AllocData(source.GetLength(), source.View())->Chars();
 }
 
 CString::CString(LPCTSTR text) : m_pchData(EmptyData()->Chars()) {
@@ -121,7 +116,7 @@ CString::CString(TCHAR ch, int nRepeat) : m_pchData(EmptyData()->Chars()) {
 
 CString::CString(std::string_view text) : m_pchData(EmptyData()->Chars()) { Assign(text); }
 
-CString& CString::operator=(const CString& source) {
+CString& CString::AssignCopy(const CString& source) {
   if (m_pchData == source.m_pchData) return *this;
   CString copy(source);
   std::swap(m_pchData, copy.m_pchData);

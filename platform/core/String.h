@@ -56,7 +56,16 @@ class CFormatArgument {
 class CString {
  public:
   CString() noexcept : m_pchData(EmptyData()->Chars()) {}
-  CString(const CString& source);
+  // Inline up to the locked block, which is copied: commands and records
+  // copy their texts by the dozen.
+  CString(const CString& source) : m_pchData(source.m_pchData) {
+    CStringData* data = source.GetData();
+    if (data->nRefs > 0) {
+      ++data->nRefs;
+    } else if (data->nRefs == kLocked) {
+      CopyLocked(source);
+    }
+  }
   CString(CString&& source) noexcept : m_pchData(source.m_pchData) { source.m_pchData = EmptyData()->Chars(); }
   CString(LPCTSTR text);
   CString(LPCTSTR text, int nLength);
@@ -64,7 +73,14 @@ class CString {
   explicit CString(std::string_view text);
   ~CString() { Release(GetData()); }
 
-  CString& operator=(const CString& source);
+  CString& operator=(const CString& source) {
+    CStringData* data = source.GetData();
+    if (m_pchData == source.m_pchData || data->nRefs == kLocked) return AssignCopy(source);
+    if (data->nRefs > 0) ++data->nRefs;
+    Release(GetData());
+    m_pchData = source.m_pchData;
+    return *this;
+  }
   CString& operator=(CString&& source) noexcept {
     std::swap(m_pchData, source.m_pchData);
     return *this;
@@ -200,6 +216,10 @@ class CString {
   // keeping the text; gives the strong guarantee.
   void PrepareWrite(int nLength);
   void Assign(std::string_view text);
+  // The out-of-line parts of copying: a locked block, and assigning a text
+  // to itself or from a locked block.
+  void CopyLocked(const CString& source);
+  CString& AssignCopy(const CString& source);
   void InsertText(int nIndex, std::string_view text);
   CString& AppendGrowing(std::string_view text);
   void SetLength(int nLength) noexcept {
