@@ -140,14 +140,11 @@ bool CCmd::HasUnsafeDefinition() const {
   if (!mmlvalue::IsSafeBare(m_szCmdName.View())) return true;
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     const CParaItem* item = m_aParas.GetAt(i);
-    if (item != nullptr && IsSelected(*item) && HasUnsafeDefinition(*item)) return true;
+    if (item == nullptr || !IsSelected(*item)) continue;
+    if (!mmlvalue::IsSafeBare(item->GetMMLName().View())) return true;
+    if (item->IsConstant() && !mmlvalue::IsSafeAsWritten(item->m_szConstValue.View())) return true;
   }
   return false;
-}
-
-bool CCmd::HasUnsafeDefinition(const CParaItem& item) {
-  return !mmlvalue::IsSafeBare(item.GetMMLName().View()) ||
-         (item.IsConstant() && !mmlvalue::IsSafeAsWritten(item.m_szConstValue.View()));
 }
 
 int CCmd::IsAllParaReady() {

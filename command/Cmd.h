@@ -101,6 +101,4 @@ class CCmd {
   // parameter's MML name, or a constant's value. Such a command writes no
   // MML text and is never ready.
   bool HasUnsafeDefinition() const;
-  // The same for one selected parameter.
-  static bool HasUnsafeDefinition(const CParaItem& item);
 };

@@ -70,15 +70,13 @@ class TextWriter {
 }  // namespace
 
 CString CCmd::Format() {
-  if (!mmlvalue::IsSafeBare(m_szCmdName.View())) return CString();
+  if (HasUnsafeDefinition()) return CString();
   TextWriter writer(*this);
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     // Formatting changes nothing, so a parameter that is not written is not
-    // formatted at all, and a definition that cannot be written is found
-    // while writing.
+    // formatted at all.
     if (item == nullptr || !IsSelected(*item)) continue;
-    if (HasUnsafeDefinition(*item)) return CString();
     writer.BeginItem(*item);
     item->AppendFormat(writer.Text(), 0);
     writer.EndItem(*item);
