@@ -337,6 +337,8 @@ bool DefinitionReader::key(std::string& name) {
   }
   if (found == entries.size()) {
     if (!top.names.empty()) top.names.emplace(name, entries.size());
+    // Room for a record's fields at once.
+    if (entries.empty()) entries.reserve(kLinearFieldSearch);
     entries.emplace_back(std::move(name), JsonItem());
     top.slot = &entries.back().second;
     top.slotPlace = PlaceOf(top.role, entries.back().first);

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <unordered_map>
 
 namespace mmlkit_tool {
 namespace {
@@ -32,8 +33,20 @@ Field<Record> StatesField(const char* name, CDWordArray Record::*member) {
   return field;
 }
 
+// The field of that name. The record's own list, whose name is looked up
+// for every value a file holds, goes through a table made on first use.
 template <class Record>
-const Field<Record>* FindFieldIn(const std::vector<Field<Record>>& fields, std::string_view name) {
+const Field<Record>* FindFieldIn(const std::vector<Field<Record>>& fields, std::string_view name,
+                                 const std::vector<Field<Record>>& recordFields) {
+  if (&fields == &recordFields) {
+    static const std::unordered_map<std::string_view, const Field<Record>*> byName = [&recordFields] {
+      std::unordered_map<std::string_view, const Field<Record>*> table;
+      for (const Field<Record>& field : recordFields) table.emplace(field.name, &field);
+      return table;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+  }
   for (const Field<Record>& field : fields) {
     if (name == field.name) return &field;
   }
@@ -192,11 +205,11 @@ std::string Shown(const JsonItem& item) {
 }
 
 const Field<SParaItem>* FindField(const std::vector<Field<SParaItem>>& fields, std::string_view name) {
-  return FindFieldIn(fields, name);
+  return FindFieldIn(fields, name, ParameterFields());
 }
 
 const Field<SCmd>* FindField(const std::vector<Field<SCmd>>& fields, std::string_view name) {
-  return FindFieldIn(fields, name);
+  return FindFieldIn(fields, name, CommandFields());
 }
 
 std::vector<std::string> ParameterFieldNames() { return NamesOf(ParameterFields()); }
