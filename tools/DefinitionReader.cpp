@@ -124,6 +124,8 @@ struct Frame {
 };
 
 constexpr std::size_t kLinearFieldSearch = 32;
+// The room an object's fields take at first: a parameter's usual number.
+constexpr std::size_t kFieldRoom = 8;
 
 class DefinitionReader : public JsonErrorNote {
  public:
@@ -203,6 +205,7 @@ class DefinitionReader : public JsonErrorNote {
   std::vector<PendingSubscription> m_subscriptions;
   // MML name of each command read so far, to the command's index.
   std::map<std::string, std::size_t> m_commandNames;
+  TextPool m_texts;
 };
 
 DefinitionReader::Target DefinitionReader::Begin() {
@@ -338,7 +341,7 @@ bool DefinitionReader::key(std::string& name) {
   if (found == entries.size()) {
     if (!top.names.empty()) top.names.emplace(name, entries.size());
     // Room for a record's fields at once.
-    if (entries.empty()) entries.reserve(kLinearFieldSearch);
+    if (entries.empty()) entries.reserve(kFieldRoom);
     entries.emplace_back(std::move(name), JsonItem());
     top.slot = &entries.back().second;
     top.slotPlace = PlaceOf(top.role, entries.back().first);
@@ -479,7 +482,7 @@ void DefinitionReader::ReadCommand(std::size_t index) {
       Add(problems, place.Describe(), UnknownField(entry.first, names));
       continue;
     }
-    std::string problem = ReadField(*field, entry.second, *command);
+    std::string problem = ReadField(*field, entry.second, *command, m_texts);
     if (!problem.empty()) {
       Add(problems, place.Describe(), std::move(problem));
       if (field->text == &SCmd::m_szCmdName) nameRead = false;
@@ -559,7 +562,7 @@ void DefinitionReader::ReadParameter(const JsonFields& fields, SParaItem& record
       Add(m_commandProblems, place.Describe(), UnknownField(entry.first, names));
       continue;
     }
-    std::string problem = ReadField(*field, entry.second, record);
+    std::string problem = ReadField(*field, entry.second, record, m_texts);
     if (!problem.empty()) {
       Add(m_commandProblems, place.Describe(), std::move(problem));
       unread.push_back(field->name);

@@ -77,10 +77,15 @@ bool ReadWholeNumber(const JsonValue& value, long long low, long long high, long
 
 bool IsFlag(const char* name) { return std::strncmp(name, "m_b", 3) == 0; }
 
+bool IsIdentifyingName(const char* name) {
+  return std::strcmp(name, "m_szDisplayName") == 0 || std::strcmp(name, "m_szCmdName") == 0 ||
+         std::strcmp(name, "m_szCmdDisplayName") == 0;
+}
+
 // Reads one field into the record; returns the problem's message, or an
 // empty text when the value was taken.
 template <class Record>
-std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& record) {
+std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& record, TextPool& pool) {
   const auto problem = [&field](const char* what, const JsonItem& shown) {
     return std::string(field.name) + what + Shown(shown);
   };
@@ -102,7 +107,9 @@ std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& r
   }
   if (field.text != nullptr) {
     if (!item.is_string()) return problem(" must be a text, not ", item);
-    record.*field.text = CString(std::string_view(item.text));
+    // The names that tell records apart are taken as they are; the other
+    // texts (MML names, remarks, defaults) recur from command to command.
+    record.*field.text = IsIdentifyingName(field.name) ? CString(std::string_view(item.text)) : pool.Text(item.text);
     return std::string();
   }
   if (!item.is_array()) {
@@ -127,7 +134,7 @@ std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& r
     CStringArray& texts = record.*field.texts;
     texts.SetSize(count);
     for (int i = 0; i < count; ++i) {
-      texts.ElementAt(i) = CString(std::string_view(elements[static_cast<std::size_t>(i)].text));
+      texts.ElementAt(i) = pool.Text(elements[static_cast<std::size_t>(i)].text);
     }
   } else {
     CDWordArray& states = record.*field.states;
@@ -216,12 +223,20 @@ std::vector<std::string> ParameterFieldNames() { return NamesOf(ParameterFields(
 
 std::vector<std::string> CommandFieldNames() { return NamesOf(CommandFields(), kParameters); }
 
-std::string ReadField(const Field<SParaItem>& field, const JsonItem& item, SParaItem& record) {
-  return ReadInto(field, item, record);
+std::string ReadField(const Field<SParaItem>& field, const JsonItem& item, SParaItem& record, TextPool& pool) {
+  return ReadInto(field, item, record, pool);
 }
 
-std::string ReadField(const Field<SCmd>& field, const JsonItem& item, SCmd& record) {
-  return ReadInto(field, item, record);
+std::string ReadField(const Field<SCmd>& field, const JsonItem& item, SCmd& record, TextPool& pool) {
+  return ReadInto(field, item, record, pool);
+}
+
+CString TextPool::Text(std::string_view text) {
+  const auto found = m_texts.find(text);
+  if (found != m_texts.end()) return found->second;
+  CString shared(text);
+  m_texts.emplace(shared.View(), shared);
+  return shared;
 }
 
 }  // namespace mmlkit_tool
