@@ -1,11 +1,13 @@
 // Benchmarks of the command model on the reference command: building,
 // MML text beside its floor, deep copy, setting values by name, readiness
-// and the semantic copy, and a scaling run over 8, 64 and 512 parameters.
+// and the semantic copy, and a scaling run over 8, 64 and 512 parameters;
+// beside Format, its floor and a hand-written writer.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/HandWrittenWriter.h"
 #include "bench/ReferenceCommand.h"
 #include "host/HostContract.h"
 
@@ -92,6 +94,17 @@ void BM_FormatFloor(benchmark::State& state) {
       state, [&] { benchmark::DoNotOptimize(FloorText(cmd.m_szCmdName, pieces)); }, cmd.GetParaCount());
 }
 
+// What a host would write by hand into a std::string, the same bytes.
+void BM_FormatHandWritten(benchmark::State& state) {
+  CCmd cmd = GivenCommand(state, static_cast<int>(state.range(0)));
+  if (bench::HandWrittenText(cmd) != cmd.Format().View()) {
+    state.SkipWithError("the hand-written writer writes another text than Format()");
+    return;
+  }
+  MeasureAllocations(
+      state, [&] { benchmark::DoNotOptimize(bench::HandWrittenText(cmd)); }, cmd.GetParaCount());
+}
+
 void BM_Copy(benchmark::State& state) {
   const CCmd cmd = GivenCommand(state, static_cast<int>(state.range(0)));
   MeasureAllocations(
@@ -99,8 +112,9 @@ void BM_Copy(benchmark::State& state) {
 }
 
 void BM_SetParaValueByName(benchmark::State& state) {
-  CCmd cmd = GivenCommand(state);
-  const std::vector<bench::NamedValue> values = bench::ReferenceValues();
+  const int count = static_cast<int>(state.range(0));
+  CCmd cmd = GivenCommand(state, count);
+  const std::vector<bench::NamedValue> values = bench::ReferenceValues(count);
   MeasureAllocations(
       state,
       [&] {
@@ -124,8 +138,9 @@ void BM_SetParaValueByNameText(benchmark::State& state) {
 }
 
 void BM_GetParaValueByName(benchmark::State& state) {
-  CCmd cmd = GivenCommand(state);
-  const std::vector<bench::NamedValue> values = bench::ReferenceValues();
+  const int count = static_cast<int>(state.range(0));
+  CCmd cmd = GivenCommand(state, count);
+  const std::vector<bench::NamedValue> values = bench::ReferenceValues(count);
   CStringArray read;
   MeasureAllocations(
       state,
@@ -160,9 +175,11 @@ BENCHMARK(BM_BuildFromRecord)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("para
 BENCHMARK(BM_Copy)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
 BENCHMARK(BM_Format)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
 BENCHMARK(BM_FormatFloor)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
-BENCHMARK(BM_SetParaValueByName);
+BENCHMARK(BM_FormatHandWritten)->Arg(32)->Arg(8)->Arg(64)->Arg(512)->ArgName("paras");
+// Every value set or read by name: per item, the cost of one look-up.
+BENCHMARK(BM_SetParaValueByName)->Arg(32)->Arg(8)->Arg(512)->Arg(4096)->ArgName("paras");
 BENCHMARK(BM_SetParaValueByNameText);
-BENCHMARK(BM_GetParaValueByName);
+BENCHMARK(BM_GetParaValueByName)->Arg(32)->Arg(8)->Arg(512)->Arg(4096)->ArgName("paras");
 BENCHMARK(BM_LookUpMissingName);
 BENCHMARK(BM_IsAllParaReady);
 BENCHMARK(BM_CopyBySemantics);

@@ -149,7 +149,9 @@ bool CCmd::HasUnsafeDefinition() const {
 
 int CCmd::IsAllParaReady() {
   if (m_bNotReady || HasUnsafeDefinition()) return 0;
-  CString value;  // one buffer for every mandatory value
+  // One buffer for every mandatory value, with room for the usual ones.
+  CString value;
+  value.Reserve(kReadinessValueRoom);
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr) return 0;

@@ -29,12 +29,13 @@ SParaItemArray& SParaItemArray::operator=(const SParaItemArray& src) {
 }
 
 void SParaItemArray::AppendCopies(const SParaItemArray& src) {
+  // The pointers take one block; until a copy fills its place it is null.
+  const int start = GetSize();
+  SetSize(start + src.GetSize());
   for (int i = 0; i < src.GetSize(); ++i) {
     const SParaItem* record = src.GetAt(i);
-    auto copy = record != nullptr ? std::make_unique<SParaItem>(*record) : std::make_unique<SParaItem>();
-    SParaItem* element = copy.get();
-    Add(element);
-    copy.release();  // the array owns it once it holds it
+    ElementAt(start + i) =
+        (record != nullptr ? std::make_unique<SParaItem>(*record) : std::make_unique<SParaItem>()).release();
   }
 }
 
@@ -94,6 +95,10 @@ CParaItemArray& CParaItemArray::operator=(const SParaItemArray& recs) {
 }
 
 void CParaItemArray::AppendBuilt(const SParaItemArray& recs) {
+  // The pointers take one block; the places not filled are dropped at the
+  // end, and a null one in between is deleted harmlessly on failure.
+  int owned = GetSize();
+  SetSize(owned + recs.GetSize());
   for (int i = 0; i < recs.GetSize(); ++i) {
     const SParaItem* record = recs.GetAt(i);
     if (record == nullptr) continue;
@@ -101,14 +106,9 @@ void CParaItemArray::AppendBuilt(const SParaItemArray& recs) {
     if (item == nullptr) continue;
     *item = *record;
     item->Init();
-    AddOwned(std::move(item));
+    ElementAt(owned++) = item.release();
   }
-}
-
-void CParaItemArray::AddOwned(std::unique_ptr<CParaItem> item) {
-  CParaItem* element = item.get();
-  Add(element);
-  item.release();  // the array owns it once it holds it
+  SetSize(owned);
 }
 
 void CParaItemArray::DeleteAllItems() {
@@ -117,13 +117,17 @@ void CParaItemArray::DeleteAllItems() {
 }
 
 void CParaItemArray::AppendCopies(const CParaItemArray& src) {
+  // One block for the pointers, as in AppendBuilt.
+  int owned = GetSize();
+  SetSize(owned + src.GetSize());
   for (int i = 0; i < src.GetSize(); ++i) {
     const CParaItem* item = src.GetAt(i);
     // Items whose type code selects no class are skipped; the others are
     // copied by their actual class, whatever record was assigned to them.
     if (item == nullptr || !SelectsClass(item->m_nParaType)) continue;
-    AddOwned(std::unique_ptr<CParaItem>(item->CreateCopy()));
+    ElementAt(owned++) = item->CreateCopy();
   }
+  SetSize(owned);
 }
 
 int CParaItemArray::SetValues(const CParaItemArray& src, int bNoModify) {

@@ -2,7 +2,6 @@
 // CParaItemArray of typed parameter objects built from them.
 #pragma once
 
-#include <memory>
 
 #include "model/ParaItem.h"
 #include "platform/afx.h"
@@ -52,5 +51,4 @@ class CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
   // this array, which the caller discards on failure.
   void AppendCopies(const CParaItemArray& src);
   void AppendBuilt(const SParaItemArray& recs);
-  void AddOwned(std::unique_ptr<CParaItem> item);
 };

@@ -169,19 +169,6 @@ void CheckDefaultWritable(const SParaItem& record, const UnreadFields& unread, c
   }
 }
 
-void CheckSubscription(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
-                       const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
-  if (record.m_szEventSubscribe.IsEmpty() || IsUnread(unread, "m_szEventSubscribe")) return;
-  const CString id = SubscribedEvent(record);
-  if (id.IsEmpty()) {
-    Add(problems, place,
-        "m_szEventSubscribe " + Quoted(record.m_szEventSubscribe) +
-            " names no event: it must read EVENT_ID=<event id>");
-  } else if (events.find(id.Str()) == events.end()) {
-    Add(problems, place, "event " + Quoted(id) + " of m_szEventSubscribe has no items under \"events\"");
-  }
-}
-
 // The kinds of the conversions of a printf pattern: 'i' for a whole
 // number, 's' for a text, '?' for anything else.
 std::string ConversionKinds(const CString& pattern) {
@@ -293,6 +280,12 @@ CString SubscribedEvent(const SParaItem& record) {
 
 void CheckParameter(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                     const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
+  CheckParameterOnItsOwn(record, unread, place, problems);
+  CheckSubscription(record, unread, place, events, problems);
+}
+
+void CheckParameterOnItsOwn(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                            std::vector<DefinitionProblem>& problems) {
   if (!IsUnread(unread, "m_nParaType") && !CParaItemArray::SelectsClass(record.m_nParaType)) {
     const std::string code =
         record.m_nParaType == 10 ? std::string("is missing or 10: it") : std::to_string(record.m_nParaType);
@@ -318,7 +311,19 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
   CheckEnumeration(record, unread, place, problems);
   CheckLimits(record, unread, place, problems);
   CheckDefaultWritable(record, unread, place, problems);
-  CheckSubscription(record, unread, place, events, problems);
+}
+
+void CheckSubscription(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                       const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
+  if (record.m_szEventSubscribe.IsEmpty() || IsUnread(unread, "m_szEventSubscribe")) return;
+  const CString id = SubscribedEvent(record);
+  if (id.IsEmpty()) {
+    Add(problems, place,
+        "m_szEventSubscribe " + Quoted(record.m_szEventSubscribe) +
+            " names no event: it must read EVENT_ID=<event id>");
+  } else if (events.find(id.Str()) == events.end()) {
+    Add(problems, place, "event " + Quoted(id) + " of m_szEventSubscribe has no items under \"events\"");
+  }
 }
 
 void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>& readings, const RecordPlace& place,

@@ -38,9 +38,15 @@ struct ParameterReading {
   UnreadFields unread;
 };
 
-// One parameter record on its own.
+// One parameter record on its own: CheckParameterOnItsOwn, then
+// CheckSubscription, the one check that needs the file's events.
 void CheckParameter(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                     const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems);
+void CheckParameterOnItsOwn(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                            std::vector<DefinitionProblem>& problems);
+// Whether the event that the record subscribes to has items.
+void CheckSubscription(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
+                       const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems);
 
 // The parameters of one command together: names that a host cannot tell
 // apart, and "Equal to" rules that name no earlier decimal parameter.

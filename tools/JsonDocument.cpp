@@ -7,7 +7,7 @@
 namespace mmlkit_tool {
 namespace {
 
-class DocumentBuilder {
+class DocumentBuilder : public JsonErrorNote {
  public:
   DocumentBuilder(JsonValue& root, JsonReadResult& result) : m_root(root), m_result(result) {}
 
@@ -30,14 +30,6 @@ class DocumentBuilder {
     m_slot = &object[name];
     return true;
   }
-
-  bool parse_error(std::size_t position, const std::string& /*lastToken*/, const nlohmann::json::exception& ex) {
-    m_errorPosition = position;
-    m_result.error = ex.what();
-    return false;
-  }
-
-  std::size_t ErrorPosition() const { return m_errorPosition; }
 
  private:
   JsonValue* Place(JsonValue&& value) {
@@ -97,7 +89,6 @@ class DocumentBuilder {
   JsonReadResult& m_result;
   std::vector<JsonValue*> m_stack;
   JsonValue* m_slot = nullptr;
-  std::size_t m_errorPosition = 0;
 };
 
 // nlohmann's messages begin with its exception name ("[json.exception.
@@ -126,27 +117,36 @@ void Place(std::string_view text, std::size_t offset, JsonReadResult& result) {
 
 }  // namespace
 
-JsonReadResult ReadJson(std::string_view text, JsonValue& document) {
-  JsonReadResult result;
-  document = JsonValue();
+bool AcceptJsonText(std::string_view text, JsonReadResult& result) {
   // The parser takes a NUL byte for the end of the text and would ignore
   // what follows; JSON text never holds one, not even inside a string.
   const std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) {
-    Place(text, nul, result);
-    result.error = "a NUL byte, which JSON text cannot hold";
-    return result;
-  }
+  if (nul == std::string_view::npos) return true;
+  Place(text, nul, result);
+  result.error = "a NUL byte, which JSON text cannot hold";
+  return false;
+}
+
+void NoteJsonFailure(std::string_view text, const JsonErrorNote& note, JsonReadResult& result) {
+  // The parser reports the count of characters read; the last of them is
+  // where it stopped.
+  Place(text, std::min(note.ErrorPosition() > 0 ? note.ErrorPosition() - 1 : 0, text.size()), result);
+  result.error = Reason(note.Error());
+}
+
+JsonReadResult ReadJson(std::string_view text, JsonValue& document) {
+  JsonReadResult result;
+  document = JsonValue();
   DocumentBuilder builder(document, result);
-  result.parsed = JsonValue::sax_parse(text.begin(), text.end(), &builder);
-  if (!result.parsed) {
-    // The parser reports the count of characters read; the last of them is
-    // where it stopped.
-    Place(text, std::min(builder.ErrorPosition() > 0 ? builder.ErrorPosition() - 1 : 0, text.size()), result);
-    result.error = Reason(result.error);
-    document = JsonValue();
-  }
+  if (!ParseJson(text, builder, result)) document = JsonValue();
   return result;
+}
+
+const JsonItem* JsonFields::Find(std::string_view name) const {
+  for (const auto& entry : entries) {
+    if (entry.first == name) return &entry.second;
+  }
+  return nullptr;
 }
 
 std::string FormatJsonPath(const JsonPath& path) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <unordered_map>
 
 namespace mmlkit_tool {
 namespace {
@@ -32,8 +33,20 @@ Field<Record> StatesField(const char* name, CDWordArray Record::*member) {
   return field;
 }
 
+// The field of that name. The record's own list, whose name is looked up
+// for every value a file holds, goes through a table made on first use.
 template <class Record>
-const Field<Record>* FindFieldIn(const std::vector<Field<Record>>& fields, std::string_view name) {
+const Field<Record>* FindFieldIn(const std::vector<Field<Record>>& fields, std::string_view name,
+                                 const std::vector<Field<Record>>& recordFields) {
+  if (&fields == &recordFields) {
+    static const std::unordered_map<std::string_view, const Field<Record>*> byName = [&recordFields] {
+      std::unordered_map<std::string_view, const Field<Record>*> table;
+      for (const Field<Record>& field : recordFields) table.emplace(field.name, &field);
+      return table;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+  }
   for (const Field<Record>& field : fields) {
     if (name == field.name) return &field;
   }
@@ -64,13 +77,20 @@ bool ReadWholeNumber(const JsonValue& value, long long low, long long high, long
 
 bool IsFlag(const char* name) { return std::strncmp(name, "m_b", 3) == 0; }
 
+bool IsIdentifyingName(const char* name) {
+  return std::strcmp(name, "m_szDisplayName") == 0 || std::strcmp(name, "m_szCmdName") == 0 ||
+         std::strcmp(name, "m_szCmdDisplayName") == 0;
+}
+
 // Reads one field into the record; returns the problem's message, or an
 // empty text when the value was taken.
 template <class Record>
-std::string ReadInto(const Field<Record>& field, const JsonValue& value, Record& record) {
-  const auto problem = [&field](const char* what, const JsonValue& shown) {
+std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& record, TextPool& pool) {
+  const auto problem = [&field](const char* what, const JsonItem& shown) {
     return std::string(field.name) + what + Shown(shown);
   };
+  // Null for a text or a container, which no number test takes.
+  const JsonValue& value = item.scalar;
   if (field.number != nullptr) {
     long long number = 0;
     if (IsFlag(field.name) && value.is_boolean()) {
@@ -81,43 +101,46 @@ std::string ReadInto(const Field<Record>& field, const JsonValue& value, Record&
       record.*field.number = static_cast<int>(number);
       return std::string();
     }
-    if (value.is_number_integer()) return problem(" must fit in 32 bits (-2147483648 to 2147483647), not ", value);
-    if (IsFlag(field.name)) return problem(" must be true, false or a whole number, not ", value);
-    return problem(" must be a whole number, not ", value);
+    if (value.is_number_integer()) return problem(" must fit in 32 bits (-2147483648 to 2147483647), not ", item);
+    if (IsFlag(field.name)) return problem(" must be true, false or a whole number, not ", item);
+    return problem(" must be a whole number, not ", item);
   }
   if (field.text != nullptr) {
-    if (!value.is_string()) return problem(" must be a text, not ", value);
-    record.*field.text = CString(value.get_ref<const std::string&>());
+    if (!item.is_string()) return problem(" must be a text, not ", item);
+    // The names that tell records apart are taken as they are; the other
+    // texts (MML names, remarks, defaults) recur from command to command.
+    record.*field.text = IsIdentifyingName(field.name) ? CString(std::string_view(item.text)) : pool.Text(item.text);
     return std::string();
   }
-  if (!value.is_array()) {
+  if (!item.is_array()) {
     return problem(field.texts != nullptr ? " must be an array of texts, not " : " must be an array of states, not ",
-                   value);
+                   item);
   }
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const JsonValue& element = value[i];
+  const std::vector<JsonItem>& elements = item.elements;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const JsonItem& element = elements[i];
     if (field.texts != nullptr && !element.is_string()) {
       return problem(("[" + std::to_string(i) + "] must be a text, not ").c_str(), element);
     }
     long long state = 0;
-    if (field.states != nullptr && !ReadWholeNumber(element, 0, 0xFFFFFFFFLL, state)) {
+    if (field.states != nullptr && !ReadWholeNumber(element.scalar, 0, 0xFFFFFFFFLL, state)) {
       return problem(("[" + std::to_string(i) + "] must be a whole number from 0 to 4294967295, not ").c_str(),
                      element);
     }
   }
   // Sized once, so that the lists hold no spare capacity.
-  const int count = static_cast<int>(value.size());
+  const int count = static_cast<int>(elements.size());
   if (field.texts != nullptr) {
     CStringArray& texts = record.*field.texts;
     texts.SetSize(count);
     for (int i = 0; i < count; ++i) {
-      texts.ElementAt(i) = CString(value[static_cast<std::size_t>(i)].get_ref<const std::string&>());
+      texts.ElementAt(i) = pool.Text(elements[static_cast<std::size_t>(i)].text);
     }
   } else {
     CDWordArray& states = record.*field.states;
     states.SetSize(count);
     for (int i = 0; i < count; ++i) {
-      states.ElementAt(i) = static_cast<DWORD>(value[static_cast<std::size_t>(i)].get<unsigned long long>());
+      states.ElementAt(i) = static_cast<DWORD>(elements[static_cast<std::size_t>(i)].scalar.get<unsigned long long>());
     }
   }
   return std::string();
@@ -180,32 +203,40 @@ const std::vector<Field<SCmd>>& CommandFields() {
   return fields;
 }
 
-std::string Shown(const JsonValue& value) {
-  if (value.is_object()) return "an object";
-  if (value.is_array()) return "an array";
-  std::string text = value.dump();
+std::string Shown(const JsonItem& item) {
+  if (item.is_object()) return "an object";
+  if (item.is_array()) return "an array";
+  std::string text = item.is_string() ? JsonValue(item.text).dump() : item.scalar.dump();
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   return text;
 }
 
 const Field<SParaItem>* FindField(const std::vector<Field<SParaItem>>& fields, std::string_view name) {
-  return FindFieldIn(fields, name);
+  return FindFieldIn(fields, name, ParameterFields());
 }
 
 const Field<SCmd>* FindField(const std::vector<Field<SCmd>>& fields, std::string_view name) {
-  return FindFieldIn(fields, name);
+  return FindFieldIn(fields, name, CommandFields());
 }
 
 std::vector<std::string> ParameterFieldNames() { return NamesOf(ParameterFields()); }
 
 std::vector<std::string> CommandFieldNames() { return NamesOf(CommandFields(), kParameters); }
 
-std::string ReadField(const Field<SParaItem>& field, const JsonValue& value, SParaItem& record) {
-  return ReadInto(field, value, record);
+std::string ReadField(const Field<SParaItem>& field, const JsonItem& item, SParaItem& record, TextPool& pool) {
+  return ReadInto(field, item, record, pool);
 }
 
-std::string ReadField(const Field<SCmd>& field, const JsonValue& value, SCmd& record) {
-  return ReadInto(field, value, record);
+std::string ReadField(const Field<SCmd>& field, const JsonItem& item, SCmd& record, TextPool& pool) {
+  return ReadInto(field, item, record, pool);
+}
+
+CString TextPool::Text(std::string_view text) {
+  const auto found = m_texts.find(text);
+  if (found != m_texts.end()) return found->second;
+  CString shared(text);
+  m_texts.emplace(shared.View(), shared);
+  return shared;
 }
 
 }  // namespace mmlkit_tool

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "command/Cmd.h"
@@ -40,10 +41,20 @@ std::vector<std::string> CommandFieldNames();
 
 // Reads one value into the record's field; returns the problem's message,
 // or an empty text when the value was taken.
-std::string ReadField(const Field<SParaItem>& field, const JsonValue& value, SParaItem& record);
-std::string ReadField(const Field<SCmd>& field, const JsonValue& value, SCmd& record);
+// The texts of one file: equal ones share one block, as copies of a CString do.
+class TextPool {
+ public:
+  CString Text(std::string_view text);
+
+ private:
+  // Keyed by views of the values' own blocks, which never change.
+  std::unordered_map<std::string_view, CString> m_texts;
+};
+
+std::string ReadField(const Field<SParaItem>& field, const JsonItem& item, SParaItem& record, TextPool& pool);
+std::string ReadField(const Field<SCmd>& field, const JsonItem& item, SCmd& record, TextPool& pool);
 
 // A value as a message shows it: scalars as written, containers by kind.
-std::string Shown(const JsonValue& value);
+std::string Shown(const JsonItem& item);
 
 }  // namespace mmlkit_tool

@@ -1,10 +1,12 @@
 // mmlkit: the command-line host. Reads the arguments, answers --help, and
 // hands the work to the list, format, check and edit actions.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -295,8 +297,12 @@ int Run(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    // Whatever was read is released; the message needs no memory.
+    std::fputs("mmlkit: out of memory\n", stderr);
+    return kExitUsage;
   } catch (const std::exception& exception) {
-    // Out of memory, or an output stream that failed: say so, print no more.
+    // An output stream that failed: say so, print no more.
     std::cerr << "mmlkit: " << exception.what() << "\n";
     return kExitUsage;
   }

@@ -3,6 +3,7 @@
 #include "platform/core/String.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -69,61 +70,154 @@ double CFormatArgument::GetFloating() const {
   }
 }
 
-CString::CString(LPCTSTR text, int nLength) {
-  if (text != nullptr && nLength > 0) m_text.assign(text, static_cast<std::size_t>(nLength));
+namespace {
+
+// Room for a text of nOld characters that grows to nLength: twice its
+// length, so that a text written piece by piece is copied a bounded number
+// of times. Its length, not its old room, since a shared text that is
+// written again and again gets a new block each time.
+int GrownLength(int nLength, int nOld) { return std::max(nLength, nOld > INT_MAX / 2 ? INT_MAX - 1 : nOld * 2); }
+
+}  // namespace
+
+CString::CStringData* CString::AllocData(int nAllocLength, std::string_view text) {
+  if (nAllocLength <= 0) return EmptyData();
+  void* block = ::operator new(sizeof(CStringData) + static_cast<std::size_t>(nAllocLength) + 1);
+  CStringData* data = static_cast<CStringData*>(block);
+  data->nRefs = 1;
+  data->nAllocLength = nAllocLength;
+  data->nDataLength = static_cast<int>(text.size());
+  if (!text.empty()) std::memcpy(data->Chars(), text.data(), text.size());
+  data->Chars()[text.size()] = '\0';
+  return data;
 }
 
-CString::CString(TCHAR ch, int nRepeat) {
-  if (nRepeat > 0) m_text.assign(static_cast<std::size_t>(nRepeat), ch);
+void CString::FreeData(CStringData* data) noexcept { ::operator delete(data); }
+
+void CString::CopyLocked(const CString& source) {
+  // The buffer behind GetBuffer stays its string's own.
+  m_pchData = AllocData(source.GetLength(), source.View())->Chars();
+}
+
+CString::CString(LPCTSTR text) : m_pchData(EmptyData()->Chars()) {
+  if (text != nullptr) Assign(text);
+}
+
+CString::CString(LPCTSTR text, int nLength) : m_pchData(EmptyData()->Chars()) {
+  if (text != nullptr && nLength > 0) Assign(std::string_view(text, static_cast<std::size_t>(nLength)));
+}
+
+CString::CString(TCHAR ch, int nRepeat) : m_pchData(EmptyData()->Chars()) {
+  if (nRepeat <= 0) return;
+  PrepareWrite(nRepeat);
+  std::memset(m_pchData, ch, static_cast<std::size_t>(nRepeat));
+  SetLength(nRepeat);
+}
+
+CString::CString(std::string_view text) : m_pchData(EmptyData()->Chars()) { Assign(text); }
+
+CString& CString::AssignCopy(const CString& source) {
+  if (m_pchData == source.m_pchData) return *this;
+  CString copy(source);
+  std::swap(m_pchData, copy.m_pchData);
+  return *this;
 }
 
 CString& CString::operator=(LPCTSTR text) {
-  if (text == nullptr) {
-    m_text.clear();
-  } else {
-    m_text = text;  // std::string handles a text that points into itself
-  }
+  Assign(text != nullptr ? std::string_view(text) : std::string_view());
   return *this;
 }
 
 CString& CString::operator=(TCHAR ch) {
-  m_text.assign(1, ch);
+  Assign(std::string_view(&ch, 1));
+  return *this;
+}
+
+void CString::Empty() {
+  CStringData* data = GetData();
+  if (data->nDataLength == 0) return;
+  // The string's own buffer is kept for what is written next.
+  if (data->nRefs == 1 || data->nRefs == kLocked) {
+    SetLength(0);
+    return;
+  }
+  Release(data);
+  m_pchData = EmptyData()->Chars();
+}
+
+void CString::PrepareWrite(int nLength) {
+  CStringData* data = GetData();
+  if ((data->nRefs == 1 || data->nRefs == kLocked) && nLength <= data->nAllocLength) return;
+  const int room = nLength > data->nAllocLength ? GrownLength(nLength, data->nDataLength) : nLength;
+  CStringData* own = AllocData(std::max(room, data->nDataLength), View());
+  m_pchData = own->Chars();
+  Release(data);
+}
+
+void CString::Assign(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  CStringData* data = GetData();
+  if ((data->nRefs == 1 || data->nRefs == kLocked) && length <= data->nAllocLength) {
+    // The text may lie inside this string's own buffer.
+    if (length > 0) std::memmove(m_pchData, text.data(), text.size());
+    SetLength(length);
+    return;
+  }
+  CStringData* own = AllocData(length, text);
+  m_pchData = own->Chars();
+  Release(data);
+}
+
+CString& CString::AppendGrowing(std::string_view text) {
+  if (text.empty()) return *this;
+  CStringData* data = GetData();
+  const int length = data->nDataLength + static_cast<int>(text.size());
+  // The text may lie inside this string's buffer, which stays alive until
+  // the new one holds both parts.
+  CStringData* own = AllocData(GrownLength(length, data->nDataLength), View());
+  std::memcpy(own->Chars() + data->nDataLength, text.data(), text.size());
+  own->nDataLength = length;
+  own->Chars()[length] = '\0';
+  m_pchData = own->Chars();
+  Release(data);
   return *this;
 }
 
 TCHAR CString::GetAt(int nIndex) const {
   ASSERT(nIndex >= 0 && nIndex < GetLength());
   if (nIndex < 0 || nIndex >= GetLength()) return '\0';
-  return m_text[static_cast<std::size_t>(nIndex)];
+  return m_pchData[nIndex];
 }
 
 void CString::SetAt(int nIndex, TCHAR ch) {
   ASSERT(nIndex >= 0 && nIndex < GetLength());
   if (nIndex < 0 || nIndex >= GetLength()) return;
-  m_text[static_cast<std::size_t>(nIndex)] = ch;
+  PrepareWrite(GetLength());
+  m_pchData[nIndex] = ch;
 }
 
 CString& CString::operator+=(const CString& text) {
-  m_text += text.m_text;
-  return *this;
+  // Appending to an empty string shares the text.
+  if (IsEmpty() && GetData()->nRefs != kLocked) return *this = text;
+  return Append(text.View());
 }
 
 CString& CString::operator+=(LPCTSTR text) {
-  if (text != nullptr) m_text += text;
+  if (text != nullptr) Append(text);
   return *this;
 }
 
 void CString::Reserve(int nLength) {
-  if (nLength > 0) m_text.reserve(static_cast<std::size_t>(nLength));
+  if (nLength > 0) PrepareWrite(std::max(nLength, GetLength()));
 }
 
 int CString::Compare(LPCTSTR text) const {
-  return _mbscmp(reinterpret_cast<const unsigned char*>(m_text.c_str()),
+  return _mbscmp(reinterpret_cast<const unsigned char*>(m_pchData),
                  reinterpret_cast<const unsigned char*>(text != nullptr ? text : ""));
 }
 
 int CString::CompareNoCase(LPCTSTR text) const {
-  return _mbsicmp(reinterpret_cast<const unsigned char*>(m_text.c_str()),
+  return _mbsicmp(reinterpret_cast<const unsigned char*>(m_pchData),
                   reinterpret_cast<const unsigned char*>(text != nullptr ? text : ""));
 }
 
@@ -132,34 +226,39 @@ CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength()); }
 CString CString::Mid(int nFirst, int nCount) const {
   const int first = ClampCount(nFirst, GetLength());
   const int count = ClampCount(nCount, GetLength() - first);
-  return CString(std::string_view(m_text).substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+  if (first == 0 && count == GetLength()) return *this;
+  return CString(View().substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
 }
 
-CString CString::Left(int nCount) const {
-  return CString(std::string_view(m_text).substr(0, static_cast<std::size_t>(ClampCount(nCount, GetLength()))));
-}
+CString CString::Left(int nCount) const { return Mid(0, nCount); }
 
 CString CString::Right(int nCount) const {
   const int count = ClampCount(nCount, GetLength());
-  return CString(std::string_view(m_text).substr(static_cast<std::size_t>(GetLength() - count)));
+  return Mid(GetLength() - count, count);
 }
 
 void CString::MakeUpper() {
-  for (char& ch : m_text) ch = ToUpperAscii(ch);
+  PrepareWrite(GetLength());
+  for (int i = 0; i < GetLength(); ++i) m_pchData[i] = ToUpperAscii(m_pchData[i]);
 }
 
 void CString::MakeLower() {
-  for (char& ch : m_text) ch = ToLowerAscii(ch);
+  PrepareWrite(GetLength());
+  for (int i = 0; i < GetLength(); ++i) m_pchData[i] = ToLowerAscii(m_pchData[i]);
 }
 
-void CString::MakeReverse() { std::reverse(m_text.begin(), m_text.end()); }
+void CString::MakeReverse() {
+  PrepareWrite(GetLength());
+  std::reverse(m_pchData, m_pchData + GetLength());
+}
 
 int CString::Replace(TCHAR chOld, TCHAR chNew) {
+  if (chOld == chNew || View().find(chOld) == std::string_view::npos) return 0;
+  PrepareWrite(GetLength());
   int count = 0;
-  if (chOld == chNew) return 0;
-  for (char& ch : m_text) {
-    if (ch == chOld) {
-      ch = chNew;
+  for (int i = 0; i < GetLength(); ++i) {
+    if (m_pchData[i] == chOld) {
+      m_pchData[i] = chNew;
       ++count;
     }
   }
@@ -168,116 +267,154 @@ int CString::Replace(TCHAR chOld, TCHAR chNew) {
 
 int CString::Replace(LPCTSTR lpszOld, LPCTSTR lpszNew) {
   if (lpszOld == nullptr || *lpszOld == '\0') return 0;
-  const std::string oldText(lpszOld);
-  const std::string newText(lpszNew != nullptr ? lpszNew : "");
+  const std::string_view text = View();
+  const std::string_view oldText(lpszOld);
+  const std::string_view newText(lpszNew != nullptr ? lpszNew : "");
   std::string result;
   int count = 0;
   std::size_t start = 0;
-  for (std::size_t found = m_text.find(oldText); found != std::string::npos; found = m_text.find(oldText, start)) {
-    result.append(m_text, start, found - start);
-    result += newText;
+  for (std::size_t found = text.find(oldText); found != std::string_view::npos; found = text.find(oldText, start)) {
+    result.append(text.substr(start, found - start));
+    result.append(newText);
     start = found + oldText.size();
     ++count;
   }
   if (count == 0) return 0;
-  result.append(m_text, start, std::string::npos);
-  m_text.swap(result);
+  result.append(text.substr(start));
+  Assign(result);
   return count;
 }
 
 int CString::Remove(TCHAR ch) {
-  const std::size_t before = m_text.size();
-  m_text.erase(std::remove(m_text.begin(), m_text.end(), ch), m_text.end());
-  return static_cast<int>(before - m_text.size());
+  if (View().find(ch) == std::string_view::npos) return 0;
+  PrepareWrite(GetLength());
+  char* const end = std::remove(m_pchData, m_pchData + GetLength(), ch);
+  const int removed = static_cast<int>(m_pchData + GetLength() - end);
+  SetLength(GetLength() - removed);
+  return removed;
 }
 
 int CString::Insert(int nIndex, TCHAR ch) {
-  const int index = ClampCount(nIndex, GetLength());
-  m_text.insert(static_cast<std::size_t>(index), 1, ch);
+  InsertText(nIndex, std::string_view(&ch, 1));
   return GetLength();
 }
 
 int CString::Insert(int nIndex, LPCTSTR text) {
-  const int index = ClampCount(nIndex, GetLength());
-  if (text != nullptr) m_text.insert(static_cast<std::size_t>(index), text);
+  if (text != nullptr) InsertText(nIndex, std::string_view(text));
   return GetLength();
+}
+
+void CString::InsertText(int nIndex, std::string_view text) {
+  const int index = ClampCount(nIndex, GetLength());
+  if (text.empty()) return;
+  // The inserted text may lie inside this string.
+  const std::string inserted(text);
+  const int length = GetLength();
+  const int count = static_cast<int>(inserted.size());
+  PrepareWrite(length + count);
+  std::memmove(m_pchData + index + count, m_pchData + index, static_cast<std::size_t>(length - index));
+  std::memcpy(m_pchData + index, inserted.data(), inserted.size());
+  SetLength(length + count);
 }
 
 int CString::Delete(int nIndex, int nCount) {
   const int index = ClampCount(nIndex, GetLength());
   const int count = ClampCount(nCount, GetLength() - index);
-  m_text.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+  if (count == 0) return GetLength();
+  const int length = GetLength();
+  PrepareWrite(length);
+  std::memmove(m_pchData + index, m_pchData + index + count, static_cast<std::size_t>(length - index - count));
+  SetLength(length - count);
   return GetLength();
 }
 
 void CString::TrimLeft() {
+  const std::string_view text = View();
   std::size_t first = 0;
-  while (first < m_text.size() && AfxIsWhiteSpace(m_text[first])) ++first;
-  m_text.erase(0, first);
+  while (first < text.size() && AfxIsWhiteSpace(text[first])) ++first;
+  Delete(0, static_cast<int>(first));
 }
 
 void CString::TrimRight() {
-  std::size_t last = m_text.size();
-  while (last > 0 && AfxIsWhiteSpace(m_text[last - 1])) --last;
-  m_text.erase(last);
+  const std::string_view text = View();
+  std::size_t last = text.size();
+  while (last > 0 && AfxIsWhiteSpace(text[last - 1])) --last;
+  Delete(static_cast<int>(last), static_cast<int>(text.size() - last));
 }
 
 void CString::TrimLeft(TCHAR chTarget) {
+  const std::string_view text = View();
   std::size_t first = 0;
-  while (first < m_text.size() && m_text[first] == chTarget) ++first;
-  m_text.erase(0, first);
+  while (first < text.size() && text[first] == chTarget) ++first;
+  Delete(0, static_cast<int>(first));
 }
 
 void CString::TrimRight(TCHAR chTarget) {
-  std::size_t last = m_text.size();
-  while (last > 0 && m_text[last - 1] == chTarget) --last;
-  m_text.erase(last);
+  const std::string_view text = View();
+  std::size_t last = text.size();
+  while (last > 0 && text[last - 1] == chTarget) --last;
+  Delete(static_cast<int>(last), static_cast<int>(text.size() - last));
 }
 
 int CString::Find(TCHAR ch, int nStart) const {
   if (nStart < 0 || nStart >= GetLength()) return -1;
-  const std::size_t found = m_text.find(ch, static_cast<std::size_t>(nStart));
-  return found == std::string::npos ? -1 : static_cast<int>(found);
+  const std::size_t found = View().find(ch, static_cast<std::size_t>(nStart));
+  return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
 int CString::Find(LPCTSTR lpszSub, int nStart) const {
   if (lpszSub == nullptr || nStart < 0 || nStart > GetLength()) return -1;
-  const std::size_t found = m_text.find(lpszSub, static_cast<std::size_t>(nStart));
-  return found == std::string::npos ? -1 : static_cast<int>(found);
+  const std::size_t found = View().find(lpszSub, static_cast<std::size_t>(nStart));
+  return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
 int CString::ReverseFind(TCHAR ch) const {
-  const std::size_t found = m_text.rfind(ch);
-  return found == std::string::npos ? -1 : static_cast<int>(found);
+  const std::size_t found = View().rfind(ch);
+  return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
 int CString::FindOneOf(LPCTSTR lpszCharSet) const {
   if (lpszCharSet == nullptr) return -1;
-  const std::size_t found = m_text.find_first_of(lpszCharSet);
-  return found == std::string::npos ? -1 : static_cast<int>(found);
+  const std::size_t found = View().find_first_of(lpszCharSet);
+  return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
 BOOL CString::LoadString(UINT nID) {
-  m_text.clear();
+  Empty();
   return AfxLoadStringResource(nID, *this);
 }
 
 LPTSTR CString::GetBuffer(int nMinBufLength) {
-  if (nMinBufLength > GetLength()) m_text.resize(static_cast<std::size_t>(nMinBufLength));
-  return &m_text[0];
+  const int length = GetLength();
+  const int room = std::max(nMinBufLength, length);
+  if (room == 0) {
+    // Even an empty buffer is the string's own, so that it can be written.
+    Release(GetData());
+    m_pchData = AllocData(1, std::string_view())->Chars();
+  } else {
+    PrepareWrite(room);
+  }
+  if (nMinBufLength > length) {
+    std::memset(m_pchData + length, 0, static_cast<std::size_t>(nMinBufLength - length));
+    SetLength(nMinBufLength);
+  }
+  GetData()->nRefs = kLocked;
+  return m_pchData;
 }
 
 void CString::ReleaseBuffer(int nNewLength) {
-  if (nNewLength < 0) {
-    m_text.resize(std::strlen(m_text.c_str()));
-  } else {
-    m_text.resize(static_cast<std::size_t>(std::min(nNewLength, GetLength())));
-  }
+  PrepareWrite(GetLength());
+  const int length = nNewLength < 0 ? static_cast<int>(std::strlen(m_pchData)) : std::min(nNewLength, GetLength());
+  if (GetData()->nRefs == kLocked) GetData()->nRefs = 1;
+  if (GetData()->nRefs == kStatic) return;
+  SetLength(length);
 }
 
 LPTSTR CString::GetBufferSetLength(int nNewLength) {
-  m_text.resize(static_cast<std::size_t>(nNewLength > 0 ? nNewLength : 0));
-  return &m_text[0];
+  const int length = std::max(nNewLength, 0);
+  LPTSTR buffer = GetBuffer(length);
+  SetLength(length);
+  return buffer;
 }
 
 namespace {
@@ -398,7 +535,7 @@ void CString::FormatArguments(LPCTSTR lpszFormat, const CFormatArgument* argumen
         break;  // %n and unknown conversions write nothing
     }
   }
-  m_text.swap(out);
+  Assign(out);
 }
 
 CString operator+(const CString& string1, const CString& string2) {

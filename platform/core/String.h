@@ -1,16 +1,18 @@
 // CString: MFC's 8-bit text with value semantics, and the C runtime's
-// multibyte comparisons. Text is stored in a std::string, whose short-string
-// buffer holds the usual value (under 16 characters) without a heap block,
-// so that deep copies of commands stay cheap.
+// multibyte comparisons. A CString is one pointer to a reference-counted
+// block that its copies share until one of them is written, so that copying
+// a command, a record or a returned text copies no characters.
 //
 // The multibyte code page is UTF-8-compatible: lead and trail bytes are all
 // 0x80 or above, so byte-wise search and ASCII case folding never split or
 // change a multibyte character.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/Types.h"
 
@@ -53,33 +55,58 @@ class CFormatArgument {
 
 class CString {
  public:
-  CString() = default;
-  CString(const CString& source) = default;
-  CString(CString&& source) noexcept = default;
-  CString(LPCTSTR text) : m_text(text != nullptr ? text : "") {}
+  CString() noexcept : m_pchData(EmptyData()->Chars()) {}
+  // Inline up to the locked block, which is copied: commands and records
+  // copy their texts by the dozen.
+  CString(const CString& source) : m_pchData(source.m_pchData) {
+    CStringData* data = source.GetData();
+    if (data->nRefs > 0) {
+      ++data->nRefs;
+    } else if (data->nRefs == kLocked) {
+      CopyLocked(source);
+    }
+  }
+  CString(CString&& source) noexcept : m_pchData(source.m_pchData) { source.m_pchData = EmptyData()->Chars(); }
+  CString(LPCTSTR text);
   CString(LPCTSTR text, int nLength);
   CString(TCHAR ch, int nRepeat = 1);
-  explicit CString(std::string_view text) : m_text(text) {}
-  ~CString() = default;
+  explicit CString(std::string_view text);
+  ~CString() { Release(GetData()); }
 
-  CString& operator=(const CString& source) = default;
-  CString& operator=(CString&& source) noexcept = default;
+  CString& operator=(const CString& source) {
+    CStringData* data = source.GetData();
+    if (m_pchData == source.m_pchData || data->nRefs == kLocked) return AssignCopy(source);
+    if (data->nRefs > 0) ++data->nRefs;
+    Release(GetData());
+    m_pchData = source.m_pchData;
+    return *this;
+  }
+  CString& operator=(CString&& source) noexcept {
+    std::swap(m_pchData, source.m_pchData);
+    return *this;
+  }
   CString& operator=(LPCTSTR text);
   CString& operator=(TCHAR ch);
 
-  int GetLength() const { return static_cast<int>(m_text.size()); }
-  BOOL IsEmpty() const { return m_text.empty(); }
-  void Empty() { m_text.clear(); }
+  int GetLength() const { return GetData()->nDataLength; }
+  BOOL IsEmpty() const { return GetData()->nDataLength == 0; }
+  void Empty();
 
   TCHAR GetAt(int nIndex) const;
   TCHAR operator[](int nIndex) const { return GetAt(nIndex); }
   void SetAt(int nIndex, TCHAR ch);
-  operator LPCTSTR() const { return m_text.c_str(); }
+  operator LPCTSTR() const { return m_pchData; }
 
   CString& operator+=(const CString& text);
   CString& operator+=(LPCTSTR text);
   CString& operator+=(TCHAR ch) {
-    m_text.push_back(ch);
+    CStringData* data = GetData();
+    if (data->nRefs == 1 && data->nDataLength < data->nAllocLength) {
+      m_pchData[data->nDataLength++] = ch;
+      m_pchData[data->nDataLength] = '\0';
+    } else {
+      Append(std::string_view(&ch, 1));
+    }
     return *this;
   }
 
@@ -131,22 +158,76 @@ class CString {
   // Loads a host string resource; an id the host lacks gives an empty text.
   BOOL LoadString(UINT nID);
 
+  // The buffer stays the string's own until ReleaseBuffer: a copy taken in
+  // between copies the text instead of sharing it.
   LPTSTR GetBuffer(int nMinBufLength);
   void ReleaseBuffer(int nNewLength = -1);
   LPTSTR GetBufferSetLength(int nNewLength);
 
   // The text without a copy, for comparisons and hashing.
-  std::string_view View() const noexcept { return m_text; }
-  const std::string& Str() const noexcept { return m_text; }
+  std::string_view View() const noexcept {
+    return std::string_view(m_pchData, static_cast<std::size_t>(GetData()->nDataLength));
+  }
+  std::string Str() const { return std::string(View()); }
   void Reserve(int nLength);
-  // Inline, as the library writes command texts piece by piece.
+  // Inline up to the growth, as the library writes command texts piece by
+  // piece.
   CString& Append(std::string_view text) {
-    m_text.append(text);
-    return *this;
+    CStringData* data = GetData();
+    const int length = static_cast<int>(text.size());
+    if (data->nRefs == 1 && length <= data->nAllocLength - data->nDataLength) {
+      if (length > 0) std::memcpy(m_pchData + data->nDataLength, text.data(), text.size());
+      data->nDataLength += length;
+      m_pchData[data->nDataLength] = '\0';
+      return *this;
+    }
+    return AppendGrowing(text);
   }
 
  private:
-  static CFormatArgument ToFormatArgument(const CString& text) { return CFormatArgument(text.m_text.c_str()); }
+  // The text's block: its header, then the characters and a terminating
+  // zero. A block is shared by the copies of a text until one of them is
+  // written (nRefs counts them); the block behind GetBuffer is locked and
+  // never shared; the empty text's block is static.
+  struct CStringData {
+    int nRefs;
+    int nDataLength;
+    int nAllocLength;
+    char* Chars() { return reinterpret_cast<char*>(this + 1); }
+  };
+  static constexpr int kLocked = -1;
+  static constexpr int kStatic = -2;
+
+  struct EmptyBlock {
+    CStringData header;
+    char terminator;
+  };
+  static inline EmptyBlock s_emptyBlock = {{kStatic, 0, 0}, '\0'};
+  static CStringData* EmptyData() noexcept { return &s_emptyBlock.header; }
+  CStringData* GetData() const noexcept { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
+  // A block with room for nAllocLength characters, holding text.
+  static CStringData* AllocData(int nAllocLength, std::string_view text);
+  static void Release(CStringData* data) noexcept {
+    if (data->nRefs == kStatic) return;
+    if (data->nRefs == kLocked || --data->nRefs == 0) FreeData(data);
+  }
+  static void FreeData(CStringData* data) noexcept;
+  // Makes the block the string's own, with room for nLength characters,
+  // keeping the text; gives the strong guarantee.
+  void PrepareWrite(int nLength);
+  void Assign(std::string_view text);
+  // The out-of-line parts of copying: a locked block, and assigning a text
+  // to itself or from a locked block.
+  void CopyLocked(const CString& source);
+  CString& AssignCopy(const CString& source);
+  void InsertText(int nIndex, std::string_view text);
+  CString& AppendGrowing(std::string_view text);
+  void SetLength(int nLength) noexcept {
+    GetData()->nDataLength = nLength;
+    m_pchData[nLength] = '\0';
+  }
+
+  static CFormatArgument ToFormatArgument(const CString& text) { return CFormatArgument(text.m_pchData); }
   static CFormatArgument ToFormatArgument(const char* text) { return CFormatArgument(text); }
   static CFormatArgument ToFormatArgument(char* text) { return CFormatArgument(static_cast<const char*>(text)); }
   template <class T>
@@ -154,7 +235,8 @@ class CString {
     return CFormatArgument(value);
   }
 
-  std::string m_text;
+  // One pointer, to the characters of the block.
+  char* m_pchData;
 };
 
 CString operator+(const CString& string1, const CString& string2);
