@@ -4,10 +4,13 @@
 // parameter, the strings and the events, a kept array, or a container
 // whose contents nothing reads. A command is read into records as soon as
 // it ends. A field given twice keeps its first place and its last value,
-// as the file's reading has always done.
+// as the file's reading has always done. Each value notes the line and
+// column where it starts, found from how far the parser has read at each
+// event, so that a problem can name the place of its field or record.
 #include "tools/DefinitionReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -237,11 +240,13 @@ std::size_t DefinitionReader::TokenStart(std::size_t offset) const {
 }
 
 TextPosition DefinitionReader::Locate(std::size_t offset) {
-  for (std::size_t i = m_located; i < offset; ++i) {
-    if (m_text[i] == '\n') {
-      ++m_line;
-      m_lineStart = i + 1;
-    }
+  const char* const text = m_text.data();
+  const char* at = text + m_located;
+  const char* const end = text + offset;
+  while (const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+    at = static_cast<const char*>(found) + 1;
+    ++m_line;
+    m_lineStart = static_cast<std::size_t>(at - text);
   }
   m_located = offset;
   return {m_line, static_cast<int>(offset - m_lineStart + 1)};
