@@ -21,15 +21,29 @@ bool IsUnread(const UnreadFields& unread, const char* name) {
 
 std::string Quoted(const CString& text) { return '"' + text.Str() + '"'; }
 
-void Add(std::vector<DefinitionProblem>& problems, const RecordPlace& place, std::string message) {
+void AddAt(std::vector<DefinitionProblem>& problems, const RecordPlace& place, TextPosition position,
+           std::string message) {
   DefinitionProblem problem;
   problem.location = place.Describe();
   problem.message = std::move(message);
+  problem.line = position.line;
+  problem.column = position.column;
   problems.push_back(std::move(problem));
 }
 
-void AddNotBlocking(std::vector<DefinitionProblem>& problems, const RecordPlace& place, std::string message) {
-  Add(problems, place, std::move(message));
+// A problem of the record as a whole.
+void Add(std::vector<DefinitionProblem>& problems, const RecordPlace& place, std::string message) {
+  AddAt(problems, place, place.start, std::move(message));
+}
+
+// A problem of one field of the record.
+void Add(std::vector<DefinitionProblem>& problems, const RecordPlace& place, const char* field, std::string message) {
+  AddAt(problems, place, place.FieldStart(field), std::move(message));
+}
+
+void AddNotBlocking(std::vector<DefinitionProblem>& problems, const RecordPlace& place, const char* field,
+                    std::string message) {
+  Add(problems, place, field, std::move(message));
   problems.back().blocksUse = false;
 }
 
@@ -44,10 +58,12 @@ CString RuleTarget(const CString& rule) {
   return rest;
 }
 
-RecordPlace ParameterPlace(const RecordPlace& commandPlace, std::size_t index, const SParaItem& record) {
+RecordPlace ParameterPlace(const RecordPlace& commandPlace, const ParameterReading& reading, const SParaItem& record) {
   RecordPlace place = commandPlace;
   place.inParameter = true;
-  place.parameter = index;
+  place.parameter = reading.index;
+  place.start = reading.start;
+  place.fields = reading.fields;
   place.parameterName = record.m_szMMLName.IsEmpty() ? record.m_szDisplayName.View() : record.m_szMMLName.View();
   return place;
 }
@@ -106,7 +122,7 @@ void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const
   for (int i = 0; i < values && !dynamic; ++i) {
     const CString& value = record.m_aEnumValue.GetAt(i);
     if (!IsBareWritable(AfxTrimmedView(value.View()))) {
-      Add(problems, place,
+      Add(problems, place, "m_aEnumValue",
           "m_aEnumValue[" + std::to_string(i) + "] " + Quoted(value) +
               " cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' or a control character");
     }
@@ -117,7 +133,7 @@ void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const
   for (int i = 0; i < states; ++i) {
     const DWORD state = record.m_aEnumDefault.GetAt(i);
     if (state > 1) {
-      Add(problems, place,
+      Add(problems, place, "m_aEnumDefault",
           "m_aEnumDefault[" + std::to_string(i) + "] is " + std::to_string(state) +
               ": a default state is 0 (off) or 1 (on)");
     }
@@ -141,12 +157,13 @@ void CheckLimits(const SParaItem& record, const UnreadFields& unread, const Reco
   const CString& value = record.m_szDefault;
   if (record.m_nParaType != 0 || value.IsEmpty() || value.Find("Equal") >= 0) return;
   if (!IsWholeNumber(value)) {
-    Add(problems, place, "the default " + Quoted(value) + " of a decimal parameter is not a whole number");
+    Add(problems, place, "m_szDefault",
+        "the default " + Quoted(value) + " of a decimal parameter is not a whole number");
     return;
   }
   const int number = std::atoi(value);
   if (limited && (number < low || number > high)) {
-    Add(problems, place,
+    Add(problems, place, "m_szDefault",
         "the default " + value.Str() + " is outside the limits " + std::to_string(low) + " to " + std::to_string(high) +
             ": the command would leave the parameter out");
   }
@@ -163,7 +180,7 @@ void CheckDefaultWritable(const SParaItem& record, const UnreadFields& unread, c
   *probe = record;
   probe->Init();
   if (probe->HasUnsafeValue()) {
-    Add(problems, place,
+    Add(problems, place, "m_szDefault",
         "the default " + Quoted(record.m_szDefault) +
             " cannot be written into MML text, which has no escapes for the characters it holds");
   }
@@ -245,6 +262,11 @@ std::string RecordPlace::Describe() const {
   return text;
 }
 
+TextPosition RecordPlace::FieldStart(const char* name) const {
+  const JsonItem* field = fields == nullptr ? nullptr : fields->Find(name);
+  return field == nullptr ? start : field->position;
+}
+
 const char* TypeName(int nParaType) {
   switch (nParaType) {
     case 0:
@@ -289,24 +311,27 @@ void CheckParameterOnItsOwn(const SParaItem& record, const UnreadFields& unread,
   if (!IsUnread(unread, "m_nParaType") && !CParaItemArray::SelectsClass(record.m_nParaType)) {
     const std::string code =
         record.m_nParaType == 10 ? std::string("is missing or 10: it") : std::to_string(record.m_nParaType);
-    Add(problems, place,
+    Add(problems, place, "m_nParaType",
         "m_nParaType " + code +
             " selects no parameter class, so the library would skip the parameter; use 0 decimal, 1 text, "
             "3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or 9 IP address");
   }
   if (!IsUnread(unread, "m_szMMLName") && record.m_szMMLName.IsEmpty()) {
-    Add(problems, place, "m_szMMLName is missing or empty: the parameter would be written without a name");
+    Add(problems, place, "m_szMMLName",
+        "m_szMMLName is missing or empty: the parameter would be written without a name");
   }
   // The command writes these texts as they stand and refuses to write a
   // command in which they would end an item early.
   const std::string nameProblem = MMLNameProblem(record.m_szMMLName.View());
   if (!IsUnread(unread, "m_szMMLName") && !nameProblem.empty()) {
-    AddNotBlocking(problems, place, UnwritableText("m_szMMLName", record.m_szMMLName.View(), nameProblem));
+    AddNotBlocking(problems, place, "m_szMMLName",
+                   UnwritableText("m_szMMLName", record.m_szMMLName.View(), nameProblem));
   }
   const std::string constantProblem = QuotingTextProblem(record.m_szConstValue.View());
   if (record.m_bConstant && !IsUnread(unread, "m_szConstValue") && !IsUnread(unread, "m_bConstant") &&
       !constantProblem.empty()) {
-    AddNotBlocking(problems, place, UnwritableText("m_szConstValue", record.m_szConstValue.View(), constantProblem));
+    AddNotBlocking(problems, place, "m_szConstValue",
+                   UnwritableText("m_szConstValue", record.m_szConstValue.View(), constantProblem));
   }
   CheckEnumeration(record, unread, place, problems);
   CheckLimits(record, unread, place, problems);
@@ -318,11 +343,12 @@ void CheckSubscription(const SParaItem& record, const UnreadFields& unread, cons
   if (record.m_szEventSubscribe.IsEmpty() || IsUnread(unread, "m_szEventSubscribe")) return;
   const CString id = SubscribedEvent(record);
   if (id.IsEmpty()) {
-    Add(problems, place,
+    Add(problems, place, "m_szEventSubscribe",
         "m_szEventSubscribe " + Quoted(record.m_szEventSubscribe) +
             " names no event: it must read EVENT_ID=<event id>");
   } else if (events.find(id.Str()) == events.end()) {
-    Add(problems, place, "event " + Quoted(id) + " of m_szEventSubscribe has no items under \"events\"");
+    Add(problems, place, "m_szEventSubscribe",
+        "event " + Quoted(id) + " of m_szEventSubscribe has no items under \"events\"");
   }
 }
 
@@ -353,26 +379,26 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
                     earlier.m_szMMLName.IsEmpty() ? earlier.m_szDisplayName.View() : earlier.m_szMMLName.View());
   };
   for (std::size_t j = 0; j < count; ++j) {
-    const RecordPlace here = ParameterPlace(place, readings[j].index, record(j));
+    const RecordPlace here = ParameterPlace(place, readings[j], record(j));
     if (settable[j] && displayNames[j].empty()) {
-      Add(problems, here,
+      Add(problems, here, "m_szDisplayName",
           "has no display name (m_szDisplayName); a host shows parameters by display name and sets them by it");
     } else if (sameDisplayName[j] >= 0) {
-      Add(problems, here,
+      Add(problems, here, "m_szDisplayName",
           "has the same display name \"" + std::string(displayNames[j]) + "\" as " + other(sameDisplayName[j]) +
               "; a host sets parameters by display name and reaches only the first of them");
     }
     // A command line ends NAME at an '=', so a display name holding one is
     // no sure way to the parameter there.
     if (settable[j] && displayNames[j].find('=') != std::string_view::npos) {
-      AddNotBlocking(problems, here,
+      AddNotBlocking(problems, here, "m_szDisplayName",
                      "the display name \"" + std::string(displayNames[j]) +
                          "\" holds '=', which ends NAME in a command line's NAME=VALUE, so a host may not set the "
                          "parameter by it there (mmlkit format refuses an argument that reads as NAME=VALUE at "
                          "more than one '='); the MML name reaches it");
     }
     if (sameMMLName[j] >= 0) {
-      Add(problems, here,
+      Add(problems, here, "m_szMMLName",
           "has the same MML name " + Quoted(record(j).m_szMMLName) + " as " + other(sameMMLName[j]) +
               "; the command text would carry it twice");
     }
@@ -386,7 +412,7 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
       found = record(i).m_nParaType == 0 && record(i).m_szDisplayName.CompareNoCase(target) == 0;
     }
     if (!found) {
-      Add(problems, here,
+      Add(problems, here, "m_szDefault",
           "the rule " + Quoted(rule.m_szDefault) + " names no earlier decimal parameter with the display name " +
               Quoted(target));
     }
@@ -394,7 +420,8 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
 }
 
 void CheckEventUse(const std::vector<std::unique_ptr<SCmd>>& commands,
-                   const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems) {
+                   const std::map<std::string, CStringArray>& events, const JsonFields& entries,
+                   std::vector<DefinitionProblem>& problems) {
   std::set<std::string> used;
   for (const auto& command : commands) {
     for (int i = 0; i < command->m_aParas.GetSize(); ++i) {
@@ -407,6 +434,11 @@ void CheckEventUse(const std::vector<std::unique_ptr<SCmd>>& commands,
       DefinitionProblem problem;
       problem.location = "events";
       problem.message = "no parameter subscribes to event \"" + event.first + "\"";
+      const JsonItem* items = entries.Find(event.first);
+      if (items != nullptr) {
+        problem.line = items->position.line;
+        problem.column = items->position.column;
+      }
       problems.push_back(problem);
     }
   }

@@ -13,6 +13,7 @@
 #include "command/Cmd.h"
 #include "platform/afx.h"
 #include "tools/DefinitionFile.h"
+#include "tools/JsonDocument.h"
 
 namespace mmlkit_tool {
 
@@ -24,18 +25,27 @@ struct RecordPlace {
   bool inParameter = false;
   std::size_t parameter = 0;  // from 0
   std::string_view parameterName;
+  // Where the record starts, and its fields as the file gives them; without
+  // the fields, or for one the record lacks, the record's start stands for
+  // the field's.
+  TextPosition start;
+  const JsonFields* fields = nullptr;
 
   std::string Describe() const;
+  TextPosition FieldStart(const char* name) const;
 };
 
 // The fields of one record that could not be read: the checks that need
 // them are skipped, so that one mistake is reported once.
 using UnreadFields = std::vector<const char*>;
 
-// How one record of m_aParas was read: its index in the file's array.
+// How one record of m_aParas was read: its index in the file's array,
+// where it starts and its fields as the file gives them.
 struct ParameterReading {
   std::size_t index = 0;
   UnreadFields unread;
+  TextPosition start;
+  const JsonFields* fields = nullptr;
 };
 
 // One parameter record on its own: CheckParameterOnItsOwn, then
@@ -54,9 +64,11 @@ void CheckSubscription(const SParaItem& record, const UnreadFields& unread, cons
 void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>& readings, const RecordPlace& place,
                        std::vector<DefinitionProblem>& problems);
 
-// Event entries that no parameter subscribes to.
+// Event entries that no parameter subscribes to, each reported where its
+// item list starts in entries, the "events" object as the file gives it.
 void CheckEventUse(const std::vector<std::unique_ptr<SCmd>>& commands,
-                   const std::map<std::string, CStringArray>& events, std::vector<DefinitionProblem>& problems);
+                   const std::map<std::string, CStringArray>& events, const JsonFields& entries,
+                   std::vector<DefinitionProblem>& problems);
 
 // Whether a host string's pattern takes the arguments the library passes:
 // an empty text when it does, otherwise what it should hold.

@@ -21,7 +21,9 @@ struct DefinitionProblem {
   // empty for the file as a whole.
   std::string location;
   std::string message;
-  // Where a malformed JSON text stopped being readable (from 1); 0 otherwise.
+  // Where a malformed JSON text stopped being readable, or where the value
+  // of the field or the record that the problem belongs to starts (from 1);
+  // 0 for a problem of no single place.
   int line = 0;
   int column = 0;
   // False for a definition text that MML cannot carry where the command
@@ -59,7 +61,9 @@ constexpr std::size_t kDefaultFileSizeLimit = 16u * 1024u * 1024u;
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error,
                   std::size_t limit = kDefaultFileSizeLimit);
 
-// "FILE:LINE:COLUMN: message" or "FILE: location: message".
+// "FILE:LINE:COLUMN: location: message", or without LINE:COLUMN for a
+// problem of no single place; a problem of the file as a whole has no
+// location.
 std::string DescribeProblem(const std::string& fileName, const DefinitionProblem& problem);
 
 // The ids of the host strings that the library loads, and their defaults.

@@ -4,10 +4,13 @@
 // parameter, the strings and the events, a kept array, or a container
 // whose contents nothing reads. A command is read into records as soon as
 // it ends. A field given twice keeps its first place and its last value,
-// as the file's reading has always done.
+// as the file's reading has always done. Each value notes the line and
+// column where it starts, found from how far the parser has read at each
+// event, so that a problem can name the place of its field or record.
 #include "tools/DefinitionReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +25,13 @@
 namespace mmlkit_tool {
 namespace {
 
-void Add(std::vector<DefinitionProblem>& problems, std::string location, std::string message) {
+// A problem at position, which is 0:0 for one of no single place.
+void Add(std::vector<DefinitionProblem>& problems, TextPosition position, std::string location, std::string message) {
   DefinitionProblem problem;
   problem.location = std::move(location);
   problem.message = std::move(message);
+  problem.line = position.line;
+  problem.column = position.column;
   problems.push_back(std::move(problem));
 }
 
@@ -84,6 +90,7 @@ struct PendingDuplicate {
 // read; its problems go before the problem numbered position.
 struct PendingSubscription {
   std::size_t position = 0;
+  TextPosition start;  // of the m_szEventSubscribe value
   const SCmd* command = nullptr;
   const SParaItem* record = nullptr;
   std::size_t commandIndex = 0;
@@ -129,7 +136,7 @@ constexpr std::size_t kFieldRoom = 8;
 
 class DefinitionReader : public JsonErrorNote {
  public:
-  explicit DefinitionReader(DefinitionFile& definition) : m_definition(definition) {}
+  DefinitionReader(std::string_view text, DefinitionFile& definition) : m_text(text), m_definition(definition) {}
 
   // The parser's events.
   bool null() { return Scalar(JsonValue(nullptr)); }
@@ -163,7 +170,9 @@ class DefinitionReader : public JsonErrorNote {
     Place place;
   };
 
+  // Where the value that begins goes, with its position noted.
   Target Begin();
+  Target Take();
   bool Scalar(JsonValue&& value) {
     JsonItem* item = Begin().item;
     if (item != nullptr) item->scalar = std::move(value);
@@ -175,6 +184,13 @@ class DefinitionReader : public JsonErrorNote {
   }
   bool Open(bool isArray);
   bool Close();
+  // How far the parser has read.
+  std::size_t Read() const { return static_cast<std::size_t>(ReadTo() - m_text.data()); }
+  // Where the next token starts: past the blanks and separators from offset.
+  std::size_t TokenStart(std::size_t offset) const;
+  // Line and column of offset, counted on from the newest one located, so
+  // that locating every value of the file takes one pass over it.
+  TextPosition Locate(std::size_t offset);
   static Place PlaceOf(Role role, const std::string& name);
   void NoteDuplicate(const std::string& name);
   JsonPath PathToTop() const;
@@ -191,6 +207,13 @@ class DefinitionReader : public JsonErrorNote {
   void LoadStrings(std::vector<DefinitionProblem>& problems);
   void LoadEvents(std::vector<DefinitionProblem>& problems);
 
+  std::string_view m_text;
+  // How far the parser had read at the event before, where the next
+  // event's token is sought.
+  std::size_t m_read = 0;
+  std::size_t m_located = 0;
+  int m_line = 1;
+  std::size_t m_lineStart = 0;
   DefinitionFile& m_definition;
   std::vector<Frame> m_stack;
   JsonItem m_root;
@@ -208,7 +231,36 @@ class DefinitionReader : public JsonErrorNote {
   TextPool m_texts;
 };
 
+std::size_t DefinitionReader::TokenStart(std::size_t offset) const {
+  for (; offset < m_text.size(); ++offset) {
+    const char ch = m_text[offset];
+    if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n' && ch != ',' && ch != ':') break;
+  }
+  return offset;
+}
+
+TextPosition DefinitionReader::Locate(std::size_t offset) {
+  const char* const text = m_text.data();
+  const char* at = text + m_located;
+  const char* const end = text + offset;
+  while (const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+    at = static_cast<const char*>(found) + 1;
+    ++m_line;
+    m_lineStart = static_cast<std::size_t>(at - text);
+  }
+  m_located = offset;
+  return {m_line, static_cast<int>(offset - m_lineStart + 1)};
+}
+
 DefinitionReader::Target DefinitionReader::Begin() {
+  const std::size_t start = TokenStart(m_read);
+  m_read = Read();
+  Target target = Take();
+  if (target.item != nullptr) target.item->position = Locate(start);
+  return target;
+}
+
+DefinitionReader::Target DefinitionReader::Take() {
   if (m_stack.empty()) return {&m_root, Place::Root};
   Frame& top = m_stack.back();
   if (top.isArray) ++top.count;
@@ -289,6 +341,7 @@ bool DefinitionReader::Open(bool isArray) {
 }
 
 bool DefinitionReader::Close() {
+  m_read = Read();
   const bool endsCommand = m_stack.back().role == Role::Command || m_stack.back().endsCommand;
   m_stack.pop_back();
   if (endsCommand) ReadCommand(m_stack.back().count - 1);
@@ -313,6 +366,7 @@ Place DefinitionReader::PlaceOf(Role role, const std::string& name) {
 }
 
 bool DefinitionReader::key(std::string& name) {
+  m_read = Read();
   Frame& top = m_stack.back();
   if (top.role == Role::Unread) {
     if (!top.names.emplace(name, 0).second) {
@@ -393,6 +447,9 @@ void DefinitionReader::NoteDuplicate(const std::string& name) {
     }
   }
   pending.problem.message = "field \"" + name + "\" is given twice";
+  const TextPosition value = Locate(TokenStart(m_read));
+  pending.problem.line = value.line;
+  pending.problem.column = value.column;
   // One in a command is described by the command's names.
   if (!pending.inCommand) {
     if (path.empty()) {
@@ -463,8 +520,10 @@ void DefinitionReader::ReadCommand(std::size_t index) {
   RecordPlace place;
   place.command = index;
   place.commandName = TextOf(fields, "m_szCmdName");
+  place.start = m_command.self.position;
+  place.fields = fields;
   if (!isObject) {
-    Add(problems, place.Describe(), "a command must be an object, not " + Shown(m_command.self));
+    Add(problems, place.start, place.Describe(), "a command must be an object, not " + Shown(m_command.self));
     return;
   }
   ReportDuplicates(problems, "commands", &index, nullptr);
@@ -479,26 +538,29 @@ void DefinitionReader::ReadCommand(std::size_t index) {
     }
     const Field<SCmd>* field = FindField(CommandFields(), entry.first);
     if (field == nullptr) {
-      Add(problems, place.Describe(), UnknownField(entry.first, names));
+      Add(problems, entry.second.position, place.Describe(), UnknownField(entry.first, names));
       continue;
     }
     std::string problem = ReadField(*field, entry.second, *command, m_texts);
     if (!problem.empty()) {
-      Add(problems, place.Describe(), std::move(problem));
+      Add(problems, entry.second.position, place.Describe(), std::move(problem));
       if (field->text == &SCmd::m_szCmdName) nameRead = false;
     }
   }
+  const TextPosition nameStart = place.FieldStart("m_szCmdName");
   if (nameRead && command->m_szCmdName.IsEmpty()) {
-    Add(problems, place.Describe(), "m_szCmdName is missing or empty: the command would be written without a name");
+    Add(problems, nameStart, place.Describe(),
+        "m_szCmdName is missing or empty: the command would be written without a name");
   } else if (nameRead) {
     const std::string nameProblem = CommandNameProblem(command->m_szCmdName.View());
     if (!nameProblem.empty()) {
-      Add(problems, place.Describe(), UnwritableText("m_szCmdName", command->m_szCmdName.View(), nameProblem));
+      Add(problems, nameStart, place.Describe(),
+          UnwritableText("m_szCmdName", command->m_szCmdName.View(), nameProblem));
       problems.back().blocksUse = false;
     }
     const auto earlier = m_commandNames.emplace(command->m_szCmdName.Str(), index);
     if (!earlier.second) {
-      Add(problems, place.Describe(),
+      Add(problems, nameStart, place.Describe(),
           "has the same MML name \"" + command->m_szCmdName.Str() + "\" as command " +
               std::to_string(earlier.first->second + 1) + "; a host finds commands by name");
     }
@@ -516,7 +578,7 @@ void DefinitionReader::ReadParameters(const JsonItem& array, SCmd& command, cons
                                       std::vector<ParameterReading>& readings) {
   std::vector<DefinitionProblem>& problems = m_commandProblems;
   if (!array.is_array()) {
-    Add(problems, commandPlace.Describe(),
+    Add(problems, array.position, commandPlace.Describe(),
         std::string(kParameters) + " must be an array of parameter objects, not " + Shown(array));
     return;
   }
@@ -526,19 +588,24 @@ void DefinitionReader::ReadParameters(const JsonItem& array, SCmd& command, cons
     place.inParameter = true;
     place.parameter = i;
     place.parameterName = ParameterName(value.self.is_object() ? &value.fields : nullptr);
+    place.start = value.self.position;
+    place.fields = &value.fields;
     if (!value.self.is_object()) {
-      Add(problems, place.Describe(), "a parameter must be an object, not " + Shown(value.self));
+      Add(problems, place.start, place.Describe(), "a parameter must be an object, not " + Shown(value.self));
       continue;
     }
     ReportDuplicates(problems, "commands", &commandPlace.command, &i);
     auto record = std::make_unique<SParaItem>();
     ParameterReading reading;
     reading.index = i;
+    reading.start = place.start;
+    reading.fields = place.fields;
     ReadParameter(value.fields, *record, place, reading.unread);
     CheckParameterOnItsOwn(*record, reading.unread, place, problems);
     if (!record->m_szEventSubscribe.IsEmpty()) {
       PendingSubscription subscription;
       subscription.position = problems.size();
+      subscription.start = place.FieldStart("m_szEventSubscribe");
       subscription.record = record.get();
       subscription.commandIndex = commandPlace.command;
       subscription.parameterIndex = i;
@@ -559,12 +626,12 @@ void DefinitionReader::ReadParameter(const JsonFields& fields, SParaItem& record
   for (const auto& entry : fields.entries) {
     const Field<SParaItem>* field = FindField(ParameterFields(), entry.first);
     if (field == nullptr) {
-      Add(m_commandProblems, place.Describe(), UnknownField(entry.first, names));
+      Add(m_commandProblems, entry.second.position, place.Describe(), UnknownField(entry.first, names));
       continue;
     }
     std::string problem = ReadField(*field, entry.second, record, m_texts);
     if (!problem.empty()) {
-      Add(m_commandProblems, place.Describe(), std::move(problem));
+      Add(m_commandProblems, entry.second.position, place.Describe(), std::move(problem));
       unread.push_back(field->name);
     }
   }
@@ -576,7 +643,8 @@ void DefinitionReader::LoadStrings(std::vector<DefinitionProblem>& problems) {
   const JsonItem* found = m_rootFields.Find("strings");
   if (found == nullptr) return;
   if (!found->is_object()) {
-    Add(problems, "strings", "\"strings\" must be an object of string ids and texts, not " + Shown(*found));
+    Add(problems, found->position, "strings",
+        "\"strings\" must be an object of string ids and texts, not " + Shown(*found));
     return;
   }
   for (const auto& entry : m_strings.entries) {
@@ -584,18 +652,18 @@ void DefinitionReader::LoadStrings(std::vector<DefinitionProblem>& problems) {
     const auto id = std::find_if(HostStringIds().begin(), HostStringIds().end(),
                                  [&key](UINT number) { return key == std::to_string(number); });
     if (id == HostStringIds().end()) {
-      Add(problems, "strings",
+      Add(problems, entry.second.position, "strings",
           "\"" + key + "\" is not a string the library loads; it loads 797, 798, 3500, 3501, 3503 and 3504");
       continue;
     }
     if (!entry.second.is_string()) {
-      Add(problems, "strings", "string " + key + " must be a text, not " + Shown(entry.second));
+      Add(problems, entry.second.position, "strings", "string " + key + " must be a text, not " + Shown(entry.second));
       continue;
     }
     const CString text{std::string_view(entry.second.text)};
     std::string patternProblem = CheckStringPattern(*id, text);
     if (!patternProblem.empty()) {
-      Add(problems, "strings", std::move(patternProblem));
+      Add(problems, entry.second.position, "strings", std::move(patternProblem));
       continue;
     }
     m_definition.strings[*id] = text;
@@ -607,7 +675,8 @@ void DefinitionReader::LoadEvents(std::vector<DefinitionProblem>& problems) {
   const JsonItem* found = m_rootFields.Find("events");
   if (found == nullptr) return;
   if (!found->is_object()) {
-    Add(problems, "events", "\"events\" must be an object of event ids and their items, not " + Shown(*found));
+    Add(problems, found->position, "events",
+        "\"events\" must be an object of event ids and their items, not " + Shown(*found));
     return;
   }
   for (const auto& entry : m_events.entries) {
@@ -617,21 +686,23 @@ void DefinitionReader::LoadEvents(std::vector<DefinitionProblem>& problems) {
     // An entry with a bad item list is kept, so that the parameters that
     // subscribe to it are not reported as well.
     if (!items.is_array()) {
-      Add(problems, "events", where + " must have an array of item names, not " + Shown(items));
+      Add(problems, items.position, "events", where + " must have an array of item names, not " + Shown(items));
       continue;
     }
     if (items.elements.empty()) {
-      Add(problems, "events", where + " has no items: a dynamic enumeration that subscribes to it offers none");
+      Add(problems, items.position, "events",
+          where + " has no items: a dynamic enumeration that subscribes to it offers none");
     }
     for (std::size_t i = 0; i < items.elements.size(); ++i) {
       const JsonItem& element = items.elements[i];
       if (!element.is_string()) {
-        Add(problems, "events", where + ": item " + std::to_string(i + 1) + " must be a text, not " + Shown(element));
+        Add(problems, items.position, "events",
+            where + ": item " + std::to_string(i + 1) + " must be a text, not " + Shown(element));
         break;
       }
       names.Add(CString(std::string_view(element.text)));
       if (!IsBareWritable(AfxTrimmedView(element.text))) {
-        Add(problems, "events",
+        Add(problems, items.position, "events",
             where + ": item " + std::to_string(i + 1) + " " + Shown(element) +
                 " cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' or a control character");
       }
@@ -651,7 +722,7 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
   std::vector<DefinitionProblem> problems;
   ReportDuplicates(problems, "", nullptr, nullptr);
   if (!m_root.is_object()) {
-    Add(problems, "",
+    Add(problems, TextPosition(), "",
         "the file must hold one JSON object with the fields \"commands\", \"strings\" and \"events\", not " +
             Shown(m_root));
     return problems;
@@ -659,7 +730,7 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
   static const std::vector<std::string> sections = {"commands", "strings", "events"};
   for (const auto& entry : m_rootFields.entries) {
     if (std::find(sections.begin(), sections.end(), entry.first) == sections.end()) {
-      Add(problems, "", UnknownField(entry.first, sections));
+      Add(problems, entry.second.position, "", UnknownField(entry.first, sections));
     }
   }
   std::vector<DefinitionProblem> stringProblems;
@@ -668,9 +739,9 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
   LoadStrings(stringProblems);
   const JsonItem* commands = m_rootFields.Find("commands");
   if (commands == nullptr) {
-    Add(problems, "", "the file has no \"commands\": an array of command objects");
+    Add(problems, TextPosition(), "", "the file has no \"commands\": an array of command objects");
   } else if (!commands->is_array()) {
-    Add(problems, "", "\"commands\" must be an array of command objects, not " + Shown(*commands));
+    Add(problems, commands->position, "", "\"commands\" must be an array of command objects, not " + Shown(*commands));
   } else {
     // The commands' problems, with each subscription's in its place.
     std::size_t next = 0;
@@ -682,11 +753,12 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
       place.inParameter = true;
       place.parameter = subscription.parameterIndex;
       place.parameterName = ParameterName(*subscription.record);
+      place.start = subscription.start;
       CheckSubscription(*subscription.record, subscription.unread, place, m_definition.events, problems);
     }
     for (; next < m_commandProblems.size(); ++next) problems.push_back(std::move(m_commandProblems[next]));
   }
-  CheckEventUse(m_definition.commands, m_definition.events, eventProblems);
+  CheckEventUse(m_definition.commands, m_definition.events, m_events, eventProblems);
   problems.insert(problems.end(), stringProblems.begin(), stringProblems.end());
   problems.insert(problems.end(), eventProblems.begin(), eventProblems.end());
   for (const PendingDuplicate& duplicate : m_duplicates) {
@@ -701,7 +773,7 @@ std::vector<DefinitionProblem> ReadDefinition(std::string_view text, DefinitionF
   definition = DefinitionFile();
   JsonReadResult read;
   {
-    DefinitionReader reader(definition);
+    DefinitionReader reader(text, definition);
     if (ParseJson(text, reader, read)) return reader.Finish();
   }
   definition = DefinitionFile();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,10 @@ struct ProblemCase {
 
 TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
   const std::string decimal = R"("m_nParaType": 0, "m_szMMLName": "ID", "m_szDisplayName": "Id")";
-  const std::string place = "f.json: command 1 (ADD X), parameter 1 (ID): ";
+  // The problem's start for the parameter of the file, at a line and column.
+  const auto at = [](int line, int column) {
+    return "f.json:" + std::to_string(line) + ":" + std::to_string(column) + ": command 1 (ADD X), parameter 1 (ID): ";
+  };
   const ProblemCase cases[] = {
       {"malformed JSON", "{\n  \"commands\": [\n    {\"m_szCmdName\" \"X\"}\n  ]\n}",
        "f.json:3:22: malformed JSON: syntax error while parsing object separator - unexpected string literal; "
@@ -162,94 +166,101 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
        "array"},
       {"no commands", "{}", "f.json: the file has no \"commands\": an array of command objects"},
       {"unknown field", OneCommand("{" + decimal + R"(, "m_nMaxx": 3})"),
-       place + "unknown field \"m_nMaxx\"; did you mean \"m_nMax\"?"},
+       at(1, 129) + "unknown field \"m_nMaxx\"; did you mean \"m_nMax\"?"},
       {"friendly name", OneCommand("{" + decimal + R"(, "mustGive": 0})"),
-       place + "unknown field \"mustGive\"; did you mean \"m_bMustGive\"?"},
+       at(1, 130) + "unknown field \"mustGive\"; did you mean \"m_bMustGive\"?"},
       {"number as text", OneCommand("{" + decimal + R"(, "m_nMax": "10"})"),
-       place + "m_nMax must be a whole number, not \"10\""},
-      {"fraction", OneCommand("{" + decimal + R"(, "m_nMin": 1.5})"), place + "m_nMin must be a whole number, not 1.5"},
+       at(1, 128) + "m_nMax must be a whole number, not \"10\""},
+      {"fraction", OneCommand("{" + decimal + R"(, "m_nMin": 1.5})"),
+       at(1, 128) + "m_nMin must be a whole number, not 1.5"},
       {"beyond 32 bits", OneCommand("{" + decimal + R"(, "m_nMax": 2147483648})"),
-       place + "m_nMax must fit in 32 bits (-2147483648 to 2147483647), not 2147483648"},
+       at(1, 128) + "m_nMax must fit in 32 bits (-2147483648 to 2147483647), not 2147483648"},
       {"flag as text", OneCommand("{" + decimal + R"(, "m_bConstant": "no"})"),
-       place + "m_bConstant must be true, false or a whole number, not \"no\""},
+       at(1, 133) + "m_bConstant must be true, false or a whole number, not \"no\""},
       {"text as number", OneCommand("{" + decimal + R"(, "m_szDefault": 5})"),
-       place + "m_szDefault must be a text, not 5"},
+       at(1, 133) + "m_szDefault must be a text, not 5"},
       {"list element", OneCommand("{" + decimal + R"(, "m_aEnumName": ["a", 2]})"),
-       place + "m_aEnumName[1] must be a text, not 2"},
+       at(1, 133) + "m_aEnumName[1] must be a text, not 2"},
       {"negative state", OneCommand("{" + decimal + R"(, "m_aEnumDefault": [-1]})"),
-       place + "m_aEnumDefault[0] must be a whole number from 0 to 4294967295, not -1"},
+       at(1, 136) + "m_aEnumDefault[0] must be a whole number from 0 to 4294967295, not -1"},
       {"no class", OneCommand(R"({"m_nParaType": 2, "m_szMMLName": "ID", "m_szDisplayName": "Id"})"),
-       place + "m_nParaType 2 selects no parameter class, so the library would skip the parameter; use 0 decimal, 1 "
-               "text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or 9 IP address"},
+       at(1, 69) +
+           "m_nParaType 2 selects no parameter class, so the library would skip the parameter; use 0 decimal, 1 "
+           "text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or 9 IP address"},
       {"type left out", OneCommand(R"({"m_szMMLName": "ID", "m_szDisplayName": "Id"})"),
-       place + "m_nParaType is missing or 10: it selects no parameter class, so the library would skip the "
-               "parameter; use 0 decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or "
-               "9 IP address"},
+       at(1, 53) +
+           "m_nParaType is missing or 10: it selects no parameter class, so the library would skip the "
+           "parameter; use 0 decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or "
+           "9 IP address"},
       {"enumeration lengths",
        OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id", "m_aEnumValue": ["A", "B"],
                       "m_aEnumName": ["a", "b"], "m_aEnumDefault": [1]})"),
-       place + "enumeration lists of different lengths: m_aEnumValue has 2, m_aEnumName 2 and m_aEnumDefault 1 "
-               "items; item i of each list belongs to item i of the others"},
+       at(1, 53) + "enumeration lists of different lengths: m_aEnumValue has 2, m_aEnumName 2 and m_aEnumDefault 1 "
+                   "items; item i of each list belongs to item i of the others"},
       {"bit field without defaults",
        OneCommand(R"({"m_nParaType": 4, "m_szMMLName": "ID", "m_szDisplayName": "Id", "m_aEnumValue": ["A"],
                       "m_aEnumName": ["a"]})"),
-       place + "a bit field needs one default state (0 or 1) per item in m_aEnumDefault"},
+       at(1, 53) + "a bit field needs one default state (0 or 1) per item in m_aEnumDefault"},
       {"enumeration without items", OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id"})"),
-       place + "an enumeration needs items (m_aEnumValue and m_aEnumName) or an event subscription "
-               "(m_szEventSubscribe)"},
+       at(1, 53) + "an enumeration needs items (m_aEnumValue and m_aEnumName) or an event subscription "
+                   "(m_szEventSubscribe)"},
       {"item that MML cannot carry",
        OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id", "m_aEnumValue": ["A", "B;C"],
                       "m_aEnumName": ["a", "b"]})"),
-       place + "m_aEnumValue[1] \"B;C\" cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' "
-               "or a control character"},
+       at(1, 134) + "m_aEnumValue[1] \"B;C\" cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' "
+                    "or a control character"},
       {"default that MML cannot carry",
        OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "ID", "m_szDisplayName": "Id", "m_szDefault": "a\"b"})"),
-       place + "the default \"a\"b\" cannot be written into MML text, which has no escapes for the characters it "
-               "holds"},
+       at(1, 133) + "the default \"a\"b\" cannot be written into MML text, which has no escapes for the characters it "
+                    "holds"},
       {"event item that MML cannot carry",
        OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id",
                       "m_szEventSubscribe": "EVENT_ID=7"})",
                   R"(, "events": {"7": ["A", "B:C"]})"),
-       "f.json: events: event \"7\": item 2 \"B:C\" cannot be written into MML text: it is empty or holds '\"', "
+       "f.json:2:79: events: event \"7\": item 2 \"B:C\" cannot be written into MML text: it is empty or holds '\"', "
        "',', ';', ':' or a control character"},
       {"limits crossed", OneCommand("{" + decimal + R"(, "m_nMin": 5, "m_nMax": 1})"),
-       place + "m_nMin 5 is above m_nMax 1: no value is within the limits"},
+       at(1, 53) + "m_nMin 5 is above m_nMax 1: no value is within the limits"},
       {"default outside limits", OneCommand("{" + decimal + R"(, "m_nMin": 1, "m_nMax": 9, "m_szDefault": "10"})"),
-       place + "the default 10 is outside the limits 1 to 9: the command would leave the parameter out"},
+       at(1, 159) + "the default 10 is outside the limits 1 to 9: the command would leave the parameter out"},
       {"subscription without event", OneCommand("{" + decimal + R"(, "m_szEventSubscribe": "EVENT=7"})"),
-       place + "m_szEventSubscribe \"EVENT=7\" names no event: it must read EVENT_ID=<event id>"},
+       at(1, 140) + "m_szEventSubscribe \"EVENT=7\" names no event: it must read EVENT_ID=<event id>"},
       {"event without items", OneCommand("{" + decimal + R"(, "m_szEventSubscribe": "EVENT_ID=7"})"),
-       place + "event \"7\" of m_szEventSubscribe has no items under \"events\""},
+       at(1, 140) + "event \"7\" of m_szEventSubscribe has no items under \"events\""},
       {"unused event", OneCommand("{" + decimal + "}", R"(, "events": {"7": ["A"]})"),
-       "f.json: events: no parameter subscribes to event \"7\""},
+       "f.json:1:138: events: no parameter subscribes to event \"7\""},
       {"field given twice", OneCommand("{" + decimal + R"(, "m_nMax": 1, "m_nMax": 2})"),
-       place + "field \"m_nMax\" is given twice"},
+       at(1, 141) + "field \"m_nMax\" is given twice"},
       {"same display name",
        OneCommand("{" + decimal + R"(}, {"m_nParaType": 1, "m_szMMLName": "ID2", "m_szDisplayName": " Id "})"),
-       "f.json: command 1 (ADD X), parameter 2 (ID2): has the same display name \"Id\" as parameter 1 (ID); a host "
+       "f.json:1:179: command 1 (ADD X), parameter 2 (ID2): has the same display name \"Id\" as parameter 1 (ID); a "
+       "host "
        "sets parameters by display name and reaches only the first of them"},
       {"no display name", OneCommand(R"({"m_nParaType": 1, "m_szMMLName": "A"})"),
-       "f.json: command 1 (ADD X), parameter 1 (A): has no display name (m_szDisplayName); a host shows parameters "
+       "f.json:1:53: command 1 (ADD X), parameter 1 (A): has no display name (m_szDisplayName); a host shows "
+       "parameters "
        "by display name and sets them by it"},
       {"event with an empty item list",
        OneCommand(R"({"m_nParaType": 3, "m_szMMLName": "ID", "m_szDisplayName": "Id",
                       "m_szEventSubscribe": "EVENT_ID=7"})",
                   R"(, "events": {"7": []})"),
-       "f.json: events: event \"7\" has no items: a dynamic enumeration that subscribes to it offers none"},
+       "f.json:2:79: events: event \"7\" has no items: a dynamic enumeration that subscribes to it offers none"},
       {"same MML name",
        OneCommand("{" + decimal + R"(}, {"m_nParaType": 1, "m_szMMLName": "ID", "m_szDisplayName": "Other"})"),
-       "f.json: command 1 (ADD X), parameter 2 (ID): has the same MML name \"ID\" as parameter 1 (ID); the command "
+       "f.json:1:153: command 1 (ADD X), parameter 2 (ID): has the same MML name \"ID\" as parameter 1 (ID); the "
+       "command "
        "text would carry it twice"},
       {"rule without target", OneCommand("{" + decimal + R"(, "m_szDefault": "Equal to Cell"})"),
-       place + "the rule \"Equal to Cell\" names no earlier decimal parameter with the display name \"Cell\""},
+       at(1, 133) + "the rule \"Equal to Cell\" names no earlier decimal parameter with the display name \"Cell\""},
       {"two commands of one name", R"({"commands": [{"m_szCmdName": "ADD X"}, {"m_szCmdName": "ADD X"}]})",
-       "f.json: command 2 (ADD X): has the same MML name \"ADD X\" as command 1; a host finds commands by name"},
+       "f.json:1:57: command 2 (ADD X): has the same MML name \"ADD X\" as command 1; a host finds commands by name"},
       {"command without name", R"({"commands": [{"m_aParas": []}]})",
-       "f.json: command 1: m_szCmdName is missing or empty: the command would be written without a name"},
+       "f.json:1:15: command 1: m_szCmdName is missing or empty: the command would be written without a name"},
       {"string the library does not load", OneCommand("{" + decimal + "}", R"(, "strings": {"800": "x"})"),
-       "f.json: strings: \"800\" is not a string the library loads; it loads 797, 798, 3500, 3501, 3503 and 3504"},
+       "f.json:1:141: strings: \"800\" is not a string the library loads; it loads 797, 798, 3500, 3501, 3503 and "
+       "3504"},
       {"pattern that does not fit", OneCommand("{" + decimal + "}", R"(, "strings": {"798": "Default %d"})"),
-       "f.json: strings: string 798 must take one text, the default value (one %s), not \"Default %d\""},
+       "f.json:1:141: strings: string 798 must take one text, the default value (one %s), not \"Default %d\""},
   };
   for (const ProblemCase& test : cases) {
     SCOPED_TRACE(test.what);
@@ -258,6 +269,56 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
     ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? std::string() : problems[0] + " ...");
     EXPECT_EQ(problems[0], test.expected);
   }
+}
+
+// A problem of one field is at the line and column where the field's value
+// starts, past the colon and any line break after its name; one of a whole
+// record, at the record's opening brace.
+TEST(DefinitionFileTest, EachProblemIsAtTheLineAndColumnOfItsFieldOrRecord) {
+  const std::string text =
+      "{\"commands\": [\n"
+      "  {\"m_szCmdName\": \"ADD X\",\n"
+      "   \"m_aParas\": [\n"
+      "    {\"m_szMMLName\": \"A\", \"m_nParaType\": 0,\n"
+      "     \"m_szDisplayName\": \"a\", \"m_nMax\": \"9\"},\n"
+      "    {\"m_szMMLName\": \"B\", \"m_nMin\": 0,\n"
+      "      \"m_szDisplayName\": \"b\", \"m_nMin\" :\n"
+      "        1},\n"
+      "    5\n"
+      "   ], \"m_bNotReady\": \"x\"},\n"
+      "  {\"m_szCmdName\":\n"
+      "     \"ADD X\"}\n"
+      " ],\n"
+      " \"strings\": {\"797\": \"%d\"},\n"
+      " \"events\": {\"7\": [\"A\"]},\n"
+      " \"commnds\": 1\n"
+      "}\n";
+  struct PositionCase {
+    const char* message;  // the start of the problem's message
+    int line;
+    int column;
+  };
+  const PositionCase cases[] = {
+      {"m_nMax must be a whole number", 5, 40}, {"field \"m_nMin\" is given twice", 8, 9},
+      {"m_nParaType is missing", 6, 5},         {"a parameter must be an object", 9, 5},
+      {"m_bNotReady must be true", 10, 22},     {"has the same MML name \"ADD X\" as command 1", 12, 6},
+      {"string 797 must take", 14, 21},         {"no parameter subscribes to event", 15, 18},
+      {"unknown field \"commnds\"", 16, 13},
+  };
+  DefinitionFile definition;
+  const std::vector<DefinitionProblem> problems = LoadDefinition(text, definition);
+  EXPECT_EQ(problems.size(), std::size(cases));
+  for (const PositionCase& test : cases) {
+    SCOPED_TRACE(test.message);
+    const auto found = std::find_if(problems.begin(), problems.end(), [&test](const DefinitionProblem& problem) {
+      return problem.message.rfind(test.message, 0) == 0;
+    });
+    ASSERT_NE(found, problems.end());
+    EXPECT_EQ(found->line, test.line);
+    EXPECT_EQ(found->column, test.column);
+  }
+  EXPECT_EQ(DescribeProblem("f.json", problems[1]),
+            "f.json:5:40: command 1 (ADD X), parameter 1 (A): m_nMax must be a whole number, not \"9\"");
 }
 
 // Every parameter without a display name is reported, the only one too.
@@ -269,8 +330,8 @@ TEST(DefinitionFileTest, EachParameterWithoutADisplayNameIsReported) {
                            definition));
   const std::string missing =
       ": has no display name (m_szDisplayName); a host shows parameters by display name and sets them by it";
-  EXPECT_EQ(problems, (std::vector<std::string>{"f.json: command 1 (ADD X), parameter 1 (A)" + missing,
-                                                "f.json: command 1 (ADD X), parameter 2 (B)" + missing}));
+  EXPECT_EQ(problems, (std::vector<std::string>{"f.json:1:53: command 1 (ADD X), parameter 1 (A)" + missing,
+                                                "f.json:1:93: command 1 (ADD X), parameter 2 (B)" + missing}));
 }
 
 // Each separator and control character in each kind of definition text

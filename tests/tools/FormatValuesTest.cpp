@@ -171,8 +171,8 @@ TEST_F(FormatValuesTest, CheckWarnsAboutDisplayNamesHoldingAnEqualsSign) {
   const std::string warning =
       "\" holds '=', which ends NAME in a command line's NAME=VALUE, so a host may not set the parameter by it there "
       "(mmlkit format refuses an argument that reads as NAME=VALUE at more than one '='); the MML name reaches it\n";
-  EXPECT_EQ(err.str(), *s_file + ": command 1 (SET EQ), parameter 1 (A): the display name \"a=b" + warning + *s_file +
-                           ": command 1 (SET EQ), parameter 3 (XY): the display name \"x=y" + warning +
+  EXPECT_EQ(err.str(), *s_file + ":3:63: command 1 (SET EQ), parameter 1 (A): the display name \"a=b" + warning +
+                           *s_file + ":5:64: command 1 (SET EQ), parameter 3 (XY): the display name \"x=y" + warning +
                            "mmlkit: " + *s_file + " has 2 problems\n");
   EXPECT_EQ(out.str(), "");
 }

@@ -308,37 +308,42 @@ TEST_F(ProgramTest, CheckReportsEachKindOfBadInputAndNothingElse) {
   const auto command = [](const std::string& parameters) {
     return "{\"commands\": [{\"m_szCmdName\": \"ADD X\", \"m_aParas\": [" + parameters + "]}]}";
   };
-  const std::string at = "broken.json: command 1 (ADD X), parameter ";
+  const auto at = [](int line, int column) {
+    return "broken.json:" + std::to_string(line) + ":" + std::to_string(column) + ": command 1 (ADD X), parameter ";
+  };
   const BrokenCase cases[] = {
       {"malformed JSON", "{\n  \"commands\": [\n    {\"m_szCmdName\": \"X\",}\n  ]\n}\n",
        "broken.json:3:25: malformed JSON: syntax error while parsing object key - unexpected '}'; expected string "
        "literal\nmmlkit: broken.json has 1 problem\n"},
       {"unknown field", command("{" + parameter + ", \"m_szRemarks\": \"\"}"),
-       at + "1 (ID): unknown field \"m_szRemarks\"; did you mean \"m_szRemark\"?\nmmlkit: broken.json has 1 problem\n"},
+       at(1, 133) +
+           "1 (ID): unknown field \"m_szRemarks\"; did you mean \"m_szRemark\"?\nmmlkit: broken.json has 1 problem\n"},
       {"wrong type", command("{" + parameter + ", \"m_bMustGive\": \"no\"}"),
-       at + "1 (ID): m_bMustGive must be true, false or a whole number, not \"no\"\n"
-            "mmlkit: broken.json has 1 problem\n"},
+       at(1, 133) + "1 (ID): m_bMustGive must be true, false or a whole number, not \"no\"\n"
+                    "mmlkit: broken.json has 1 problem\n"},
       {"type code without class", command(R"({"m_szMMLName": "ID", "m_nParaType": 10, "m_szDisplayName": "Id"})"),
-       at + "1 (ID): m_nParaType is missing or 10: it selects no parameter class, so the library would skip the "
-            "parameter; use 0 decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or "
-            "9 IP address\nmmlkit: broken.json has 1 problem\n"},
+       at(1, 90) +
+           "1 (ID): m_nParaType is missing or 10: it selects no parameter class, so the library would skip the "
+           "parameter; use 0 decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or "
+           "9 IP address\nmmlkit: broken.json has 1 problem\n"},
       {"enumeration lists", command(R"({"m_szMMLName": "B", "m_nParaType": 3, "m_szDisplayName": "b",
                                         "m_aEnumValue": ["X", "Y"], "m_aEnumName": ["x"]})"),
-       at + "1 (B): enumeration lists of different lengths: m_aEnumValue has 2, m_aEnumName 1 and m_aEnumDefault 0 "
-            "items; item i of each list belongs to item i of the others\nmmlkit: broken.json has 1 problem\n"},
+       at(1, 53) +
+           "1 (B): enumeration lists of different lengths: m_aEnumValue has 2, m_aEnumName 1 and m_aEnumDefault 0 "
+           "items; item i of each list belongs to item i of the others\nmmlkit: broken.json has 1 problem\n"},
       {"two parameters of one name", command("{" + parameter + "}, {" + parameter + "}"),
-       at +
+       at(1, 178) +
            "2 (ID): has the same display name \"Id\" as parameter 1 (ID); a host sets parameters by display name "
            "and reaches only the first of them\n" +
-           at +
+           at(1, 135) +
            "2 (ID): has the same MML name \"ID\" as parameter 1 (ID); the command text would carry it twice\n"
            "mmlkit: broken.json has 2 problems\n"},
       {"several at once",
        command("{" + parameter +
                ", \"m_nMax\": \"9\"}, {\"m_szMMLName\": \"T\", \"m_nParaType\": 11, "
                "\"m_szDisplayName\": \"t\", \"m_nMin\": 1.5}"),
-       at + "1 (ID): m_nMax must be a whole number, not \"9\"\n" + at +
-           "2 (T): m_nMin must be a whole number, not 1.5\n" + at +
+       at(1, 128) + "1 (ID): m_nMax must be a whole number, not \"9\"\n" + at(1, 208) +
+           "2 (T): m_nMin must be a whole number, not 1.5\n" + at(1, 170) +
            "2 (T): m_nParaType 11 selects no parameter class, so the library would skip the parameter; use 0 "
            "decimal, 1 text, 3 enumeration, 4 bit field, 5 Pn, 6 hexadecimal, 7 date, 8 time or 9 IP address\n"
            "mmlkit: broken.json has 3 problems\n"},
@@ -365,15 +370,15 @@ TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) 
                                              "m_szDisplayName": "w"}]}]})");
   const std::string holds = " cannot be written into MML text: it holds ";
   ExpectRun(RunProgram({"check", "texts.json"}, Scratch()), "",
-            "texts.json: command 1 (ADD X;RMV Y): m_szCmdName \"ADD X;RMV Y\"" + holds +
+            "texts.json:2:23: command 1 (ADD X;RMV Y): m_szCmdName \"ADD X;RMV Y\"" + holds +
                 "';', and MML has no escapes\n"
-                "texts.json: command 2 (ADD Y), parameter 1 (N\\nO): m_szMMLName \"N\\nO\"" +
+                "texts.json:4:25: command 2 (ADD Y), parameter 1 (N\\nO): m_szMMLName \"N\\nO\"" +
                 holds +
                 "a control character (\\n), and MML has no escapes\n"
-                "texts.json: command 2 (ADD Y), parameter 2 (C): m_szConstValue \"1;RMV CELL:CELLID=1\"" +
+                "texts.json:6:28: command 2 (ADD Y), parameter 2 (C): m_szConstValue \"1;RMV CELL:CELLID=1\"" +
                 holds +
                 "';' outside double quotes, and MML has no escapes\n"
-                "texts.json: command 3 (ADD Z), parameter 1 (Z\\u0000): m_szMMLName \"Z\\u0000\"" +
+                "texts.json:7:61: command 3 (ADD Z), parameter 1 (Z\\u0000): m_szMMLName \"Z\\u0000\"" +
                 holds +
                 "a control character (\\u0000), and MML has no escapes\n"
                 "mmlkit: texts.json has 4 problems\n",
@@ -400,12 +405,12 @@ TEST_F(ProgramTest, FormatRefusesACommandWhoseDefinitionTextsWouldBreakTheText) 
                                             {"m_szMMLName": "E F", "m_nParaType": 1, "m_szDisplayName": "e"}]}]})");
   const std::string blank = "a blank (an MML name is one word), and MML has no escapes\n";
   ExpectRun(RunProgram({"check", "names.json"}, Scratch()), "",
-            "names.json: command 1 (SET E=1): m_szCmdName \"SET E=1\"" + holds +
+            "names.json:2:23: command 1 (SET E=1): m_szCmdName \"SET E=1\"" + holds +
                 "'=', and MML has no escapes\n"
-                "names.json: command 2 (SET F), parameter 1 (C=D): m_szMMLName \"C=D\"" +
+                "names.json:3:61: command 2 (SET F), parameter 1 (C=D): m_szMMLName \"C=D\"" +
                 holds +
                 "'=', and MML has no escapes\n"
-                "names.json: command 2 (SET F), parameter 2 (E F): m_szMMLName \"E F\"" +
+                "names.json:4:61: command 2 (SET F), parameter 2 (E F): m_szMMLName \"E F\"" +
                 holds + blank + "mmlkit: names.json has 3 problems\n",
             2);
   ExpectRun(RunProgram({"format", "names.json", "SET E=1", "a=1"}, Scratch()), "",
@@ -433,7 +438,7 @@ TEST_F(ProgramTest, ItemHintsBelongToTheirParameter) {
 TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
   WriteFile("broken.json", "{\"commands\": [], \"strings\": {\"797\": \"%d\"}}");
   const std::string problems =
-      "broken.json: strings: string 797 must take two whole numbers, the lower and then the upper limit (two %d), "
+      "broken.json:1:37: strings: string 797 must take two whole numbers, the lower and then the upper limit (two %d), "
       "not \"%d\"\n"
       "mmlkit: broken.json has 1 problem; \"mmlkit check\" lists them alone\n";
   ExpectRun(RunProgram({"format", "broken.json", "ADD X"}, Scratch()), "", problems, 2);
