@@ -33,7 +33,7 @@ class CProbeEdit : public CInPlaceEdit {
 };
 std::function<void()> CProbeEdit::s_onDelete;
 
-struct ParameterSpec {
+struct ParameterFields {
   int nType;
   int nMin;
   int nMax;
@@ -42,16 +42,16 @@ struct ParameterSpec {
   const char* remark;
 };
 
-std::unique_ptr<CTextPara> MakeParameter(const ParameterSpec& spec) {
+std::unique_ptr<CTextPara> MakeParameter(const ParameterFields& fields) {
   CAttributeItem definition;
-  definition.m_nType = spec.nType;
-  definition.m_nMin = spec.nMin;
-  definition.m_nMax = spec.nMax;
-  definition.m_szDefault = spec.defaultValue;
-  definition.m_szRemark = spec.remark;
+  definition.m_nType = fields.nType;
+  definition.m_nMin = fields.nMin;
+  definition.m_nMax = fields.nMax;
+  definition.m_szDefault = fields.defaultValue;
+  definition.m_szRemark = fields.remark;
   definition.m_szDisplayName = "Value";
   std::unique_ptr<CTextPara> item;
-  switch (spec.nType) {
+  switch (fields.nType) {
     case 0:
       item = std::make_unique<CDigitPara>(definition);
       break;
@@ -66,7 +66,7 @@ std::unique_ptr<CTextPara> MakeParameter(const ParameterSpec& spec) {
       break;
   }
   item->Init();
-  item->m_szRealValue = spec.value;
+  item->m_szRealValue = fields.value;
   return item;
 }
 
@@ -75,8 +75,8 @@ class InPlaceEditTest : public ::testing::Test {
   explicit InPlaceEditTest(HostFonts fonts = HostFonts::OwnerAndList) : host(fonts) { AfxClearBeeps(); }
   ~InPlaceEditTest() override { CProbeEdit::s_onDelete = nullptr; }
 
-  CTextPara& Add(const ParameterSpec& spec) {
-    items.push_back(MakeParameter(spec));
+  CTextPara& Add(const ParameterFields& fields) {
+    items.push_back(MakeParameter(fields));
     host.AddRow(items.back().get());
     return *items.back();
   }
@@ -162,7 +162,7 @@ TEST_F(InPlaceEditTest, DecimalTextIsCorrectedWhileTypedWithinItsLimits) {
 
 TEST_F(InPlaceEditTest, EndOfEditingStoresTheConvertedText) {
   struct Case {
-    ParameterSpec spec;
+    ParameterFields fields;
     const char* typed;
     const char* stored;
     int modified;
@@ -180,8 +180,8 @@ TEST_F(InPlaceEditTest, EndOfEditingStoresTheConvertedText) {
       {{0, 0, 0, "", "", ""}, "-1 a2", "12", 1},  // no sign, no blank, no letter in a decimal
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << c.spec.nType << " typed " << c.typed);
-    CTextPara& item = Add(c.spec);
+    SCOPED_TRACE(testing::Message() << "type " << c.fields.nType << " typed " << c.typed);
+    CTextPara& item = Add(c.fields);
     const int row = static_cast<int>(items.size()) - 1;
     host.ClearLog();
     driver.Click(host.ValueCellPoint(row));
