@@ -5,9 +5,7 @@
 // unchanged, and a failed copy or assignment leaves its target as it was.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 
 #include "command/Cmd.h"
@@ -15,52 +13,13 @@
 #include "model/ListPara.h"
 #include "tests/command/CommandRecords.h"
 #include "tests/support/TestHost.h"
-
-namespace {
-
-// The allocation counter: every operator new of this program goes through
-// it. When armed, the allocation numbered failAt (counting from 1 after
-// arming) throws.
-long g_outstanding = 0;
-long g_countdown = 0;
-
-void* Allocate(std::size_t size) {
-  if (g_countdown > 0 && --g_countdown == 0) throw std::bad_alloc();
-  void* memory = std::malloc(size != 0 ? size : 1);
-  if (memory == nullptr) throw std::bad_alloc();
-  ++g_outstanding;
-  return memory;
-}
-
-void Release(void* memory) noexcept {
-  if (memory == nullptr) return;
-  --g_outstanding;
-  std::free(memory);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { Release(memory); }
-void operator delete[](void* memory) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+#include "tests/support/allocation/FailingAllocation.h"
 
 namespace {
 
 using cmdtest::AddPara;
 using cmdtest::ParaFields;
+using testhost::FailEveryAllocation;
 
 // A command with a parameter of every class: limits, a replace list, a
 // format hint, an enumeration and bit field with defaults, a constant, an
@@ -113,41 +72,6 @@ std::string Fingerprint(COpGrpItem& group) {
     if (group.m_mapCmd.Lookup(key, cmd)) text += "|" + std::to_string(key) + ":" + Fingerprint(cmd);
   }
   return text;
-}
-
-// Runs operation with the k-th allocation failing, for every k until it
-// completes. Before each run prepare sets the state up (nothing fails
-// there); after it, check sees whether the state is sound.
-struct FailureRun {
-  std::function<void()> prepare;
-  std::function<void()> operation;
-  std::function<void(bool completed)> check;
-};
-
-void FailEveryAllocation(const FailureRun& run) {
-  // A first run lets every lazily made object of the platform exist.
-  run.prepare();
-  run.operation();
-  run.check(true);
-  for (long k = 1;; ++k) {
-    SCOPED_TRACE("failing allocation " + std::to_string(k));
-    run.prepare();
-    const long before = g_outstanding;
-    bool completed = false;
-    g_countdown = k;
-    try {
-      run.operation();
-      completed = true;
-    } catch (const std::bad_alloc&) {
-    }
-    g_countdown = 0;
-    // A completed operation may keep what it made; a failed one keeps nothing.
-    if (!completed) {
-      EXPECT_EQ(g_outstanding, before) << "leaked, or freed what it did not own";
-    }
-    run.check(completed);
-    if (completed || ::testing::Test::HasFailure()) return;
-  }
 }
 
 class AllocationFailureTest : public ::testing::Test {

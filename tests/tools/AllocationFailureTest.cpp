@@ -3,56 +3,13 @@
 // completes. At every k the failure reaches the caller as std::bad_alloc,
 // nothing is leaked, and nothing ends the program; the load that completes
 // gives what a load without failures gives.
-//
-// This file replaces the allocation functions of the whole test program;
-// they count and fail only while a test arms them, so the folder's other
-// tests run as they would without it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "tests/support/allocation/FailingAllocation.h"
 #include "tools/DefinitionFile.h"
-
-namespace {
-
-long g_outstanding = 0;
-long g_countdown = 0;
-
-void* Allocate(std::size_t size) {
-  if (g_countdown > 0 && --g_countdown == 0) throw std::bad_alloc();
-  void* memory = std::malloc(size != 0 ? size : 1);
-  if (memory == nullptr) throw std::bad_alloc();
-  ++g_outstanding;
-  return memory;
-}
-
-void Release(void* memory) noexcept {
-  if (memory == nullptr) return;
-  --g_outstanding;
-  std::free(memory);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { Release(memory); }
-void operator delete[](void* memory) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
 
 namespace mmlkit_tool {
 namespace {
@@ -88,25 +45,18 @@ TEST(LoaderAllocationFailureTest, ALoadThatRunsOutOfMemoryLeaksNothingAndReports
       DefinitionFile definition;
       expected = Outcome(LoadDefinition(text, definition), definition);
     }
-    for (long k = 1;; ++k) {
-      SCOPED_TRACE("failing allocation " + std::to_string(k));
-      const long before = g_outstanding;
-      bool completed = false;
-      {
-        DefinitionFile definition;
-        g_countdown = k;
-        try {
-          const std::vector<DefinitionProblem> problems = LoadDefinition(text, definition);
-          g_countdown = 0;
-          completed = true;
-          EXPECT_EQ(Outcome(problems, definition), expected);
-        } catch (const std::bad_alloc&) {
-        }
-        g_countdown = 0;
-      }
-      EXPECT_EQ(g_outstanding, before) << "leaked, or freed what it did not own";
-      if (completed || ::testing::Test::HasFailure()) break;
-    }
+    std::vector<std::string> outcome;
+    testhost::FailEveryAllocation({[&] { outcome.clear(); },
+                                   [&] {
+                                     DefinitionFile definition;
+                                     const std::vector<DefinitionProblem> problems = LoadDefinition(text, definition);
+                                     outcome = Outcome(problems, definition);
+                                   },
+                                   [&](bool completed) {
+                                     if (completed) {
+                                       EXPECT_EQ(outcome, expected);
+                                     }
+                                   }});
   }
 }
 
