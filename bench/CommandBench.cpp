@@ -34,43 +34,6 @@ CCmd GivenCommand(benchmark::State& state, int nParaCount = bench::kReferencePar
   return cmd;
 }
 
-// The pieces of the command text that Format() writes, formatted before.
-struct Piece {
-  CString name;
-  CString value;
-};
-
-std::vector<Piece> PreformattedPieces(CCmd& cmd) {
-  std::vector<Piece> pieces;
-  for (int i = 0; i < cmd.GetParaCount(); ++i) {
-    CParaItem* item = cmd.m_aParas.GetAt(i);
-    if (!(item->m_bModified == 1 || item->IsMustGive() || item->IsConstant() || item->IsLocateKey())) continue;
-    CString value = item->Format(0);
-    item->GetReplaceValue(value, value);
-    if (!value.IsEmpty()) pieces.push_back({item->GetMMLName(), value});
-  }
-  return pieces;
-}
-
-// The floor of Format(): the same text from values formatted beforehand,
-// concatenated into one buffer reserved at its final length.
-CString FloorText(const CString& cmdName, const std::vector<Piece>& pieces) {
-  int length = cmdName.GetLength() + 2;
-  for (const Piece& piece : pieces) length += piece.name.GetLength() + piece.value.GetLength() + 2;
-  CString text;
-  text.Reserve(length);
-  text.Append(cmdName.View());
-  text += ':';
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += ',';
-    text.Append(pieces[i].name.View());
-    text += '=';
-    text.Append(pieces[i].value.View());
-  }
-  text += ';';
-  return text;
-}
-
 void BM_BuildFromRecord(benchmark::State& state) {
   const SCmd rec = bench::ReferenceRecord(static_cast<int>(state.range(0)));
   MeasureAllocations(
@@ -85,13 +48,13 @@ void BM_Format(benchmark::State& state) {
 
 void BM_FormatFloor(benchmark::State& state) {
   CCmd cmd = GivenCommand(state, static_cast<int>(state.range(0)));
-  const std::vector<Piece> pieces = PreformattedPieces(cmd);
-  if (FloorText(cmd.m_szCmdName, pieces) != cmd.Format()) {
+  const std::vector<bench::Piece> pieces = bench::PreformattedPieces(cmd);
+  if (bench::FloorText(cmd.m_szCmdName, pieces) != cmd.Format()) {
     state.SkipWithError("the floor writes another text than Format()");
     return;
   }
   MeasureAllocations(
-      state, [&] { benchmark::DoNotOptimize(FloorText(cmd.m_szCmdName, pieces)); }, cmd.GetParaCount());
+      state, [&] { benchmark::DoNotOptimize(bench::FloorText(cmd.m_szCmdName, pieces)); }, cmd.GetParaCount());
 }
 
 // What a host would write by hand into a std::string, the same bytes.

@@ -33,43 +33,6 @@ void Count(const std::string& name, int items, Operation&& op) {
   std::printf("%s %d %d %.3f\n", name.c_str(), kRuns, items, allocations);
 }
 
-// The pieces that the floor concatenates, formatted beforehand.
-struct Piece {
-  CString name;
-  CString value;
-};
-
-std::vector<Piece> PreformattedPieces(CCmd& cmd) {
-  std::vector<Piece> pieces;
-  for (int i = 0; i < cmd.GetParaCount(); ++i) {
-    CParaItem* item = cmd.m_aParas.GetAt(i);
-    if (!(item->m_bModified == 1 || item->IsMustGive() || item->IsConstant() || item->IsLocateKey())) continue;
-    CString value = item->Format(0);
-    item->GetReplaceValue(value, value);
-    if (!value.IsEmpty()) pieces.push_back({item->GetMMLName(), value});
-  }
-  return pieces;
-}
-
-// The least work that gives the text: the pieces joined into one buffer
-// reserved at its final length.
-CString FloorText(const CString& cmdName, const std::vector<Piece>& pieces) {
-  int length = cmdName.GetLength() + 2;
-  for (const Piece& piece : pieces) length += piece.name.GetLength() + piece.value.GetLength() + 2;
-  CString text;
-  text.Reserve(length);
-  text.Append(cmdName.View());
-  text += ':';
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += ',';
-    text.Append(pieces[i].name.View());
-    text += '=';
-    text.Append(pieces[i].value.View());
-  }
-  text += ';';
-  return text;
-}
-
 bool Fail(const char* what, int count) {
   std::fprintf(stderr, "%s differs at %d parameters\n", what, count);
   return false;
@@ -83,12 +46,12 @@ bool CountCommand(int count) {
   }
   const std::string size = std::to_string(count);
   const CString text = cmd.Format();
-  const std::vector<Piece> pieces = PreformattedPieces(cmd);
-  if (FloorText(cmd.m_szCmdName, pieces) != text) return Fail("the floor", count);
+  const std::vector<bench::Piece> pieces = bench::PreformattedPieces(cmd);
+  if (bench::FloorText(cmd.m_szCmdName, pieces) != text) return Fail("the floor", count);
   if (bench::HandWrittenText(cmd) != text.View()) return Fail("the hand-written writer", count);
 
   Count("format/" + size, count, [&] { CString written = cmd.Format(); });
-  Count("floor/" + size, count, [&] { CString written = FloorText(cmd.m_szCmdName, pieces); });
+  Count("floor/" + size, count, [&] { CString written = bench::FloorText(cmd.m_szCmdName, pieces); });
   Count("hand/" + size, count, [&] { std::string written = bench::HandWrittenText(cmd); });
   Count("ready/" + size, count, [&] { cmd.IsAllParaReady(); });
 

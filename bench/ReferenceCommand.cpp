@@ -370,4 +370,33 @@ bool GiveValues(CCmd& cmd, const std::vector<NamedValue>& values) {
   return given;
 }
 
+std::vector<Piece> PreformattedPieces(CCmd& cmd) {
+  std::vector<Piece> pieces;
+  for (int i = 0; i < cmd.GetParaCount(); ++i) {
+    CParaItem* item = cmd.m_aParas.GetAt(i);
+    if (!(item->m_bModified == 1 || item->IsMustGive() || item->IsConstant() || item->IsLocateKey())) continue;
+    CString value = item->Format(0);
+    item->GetReplaceValue(value, value);
+    if (!value.IsEmpty()) pieces.push_back({item->GetMMLName(), value});
+  }
+  return pieces;
+}
+
+CString FloorText(const CString& cmdName, const std::vector<Piece>& pieces) {
+  int length = cmdName.GetLength() + 2;
+  for (const Piece& piece : pieces) length += piece.name.GetLength() + piece.value.GetLength() + 2;
+  CString text;
+  text.Reserve(length);
+  text.Append(cmdName.View());
+  text += ':';
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += ',';
+    text.Append(pieces[i].name.View());
+    text += '=';
+    text.Append(pieces[i].value.View());
+  }
+  text += ';';
+  return text;
+}
+
 }  // namespace bench

@@ -27,4 +27,14 @@ std::vector<NamedValue> ReferenceValues(int nParaCount = kReferenceParaCount);
 // parameter or a parameter refused its value.
 bool GiveValues(CCmd& cmd, const std::vector<NamedValue>& values);
 
+// The floor of Format(): the MML names and values of the parameters that
+// Format writes, formatted beforehand, and their text joined into one
+// buffer reserved at its final length.
+struct Piece {
+  CString name;
+  CString value;
+};
+std::vector<Piece> PreformattedPieces(CCmd& cmd);
+CString FloorText(const CString& cmdName, const std::vector<Piece>& pieces);
+
 }  // namespace bench
