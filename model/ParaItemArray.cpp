@@ -34,8 +34,11 @@ void SParaItemArray::AppendCopies(const SParaItemArray& src) {
   SetSize(start + src.GetSize());
   for (int i = 0; i < src.GetSize(); ++i) {
     const SParaItem* record = src.GetAt(i);
-    ElementAt(start + i) =
+    // Set through SetAt: a reference handed out would end the array's change
+    // stamp.
+    SParaItem* copy =
         (record != nullptr ? std::make_unique<SParaItem>(*record) : std::make_unique<SParaItem>()).release();
+    SetAt(start + i, copy);
   }
 }
 
@@ -106,7 +109,8 @@ void CParaItemArray::AppendBuilt(const SParaItemArray& recs) {
     if (item == nullptr) continue;
     *item = *record;
     item->Init();
-    ElementAt(owned++) = item.release();
+    CParaItem* built = item.release();
+    SetAt(owned++, built);
   }
   SetSize(owned);
 }
@@ -125,7 +129,8 @@ void CParaItemArray::AppendCopies(const CParaItemArray& src) {
     // Items whose type code selects no class are skipped; the others are
     // copied by their actual class, whatever record was assigned to them.
     if (item == nullptr || !SelectsClass(item->m_nParaType)) continue;
-    ElementAt(owned++) = item->CreateCopy();
+    CParaItem* copy = item->CreateCopy();
+    SetAt(owned++, copy);
   }
   SetSize(owned);
 }

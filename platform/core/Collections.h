@@ -6,6 +6,7 @@
 // reads give a default value, writes go nowhere.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,14 +20,28 @@ class CArray : public CObject {
   CArray() = default;
   CArray(const CArray& source) : CObject(), m_elements(source.m_elements) {}
   CArray& operator=(const CArray& source) {
-    if (this != &source) m_elements = source.m_elements;
+    if (this != &source) {
+      m_elements = source.m_elements;
+      Changed();
+    }
     return *this;
   }
   ~CArray() override = default;
 
   // Not MFC's: exchanges the elements without allocating, so that a class
   // built on CArray can copy into a temporary and swap (strong guarantee).
-  void Swap(CArray& other) noexcept { m_elements.swap(other.m_elements); }
+  void Swap(CArray& other) noexcept {
+    m_elements.swap(other.m_elements);
+    Changed();
+    other.Changed();
+  }
+
+  // Not MFC's: a number that changes whenever the elements may have changed,
+  // so that what a caller derived from them can be checked in constant time.
+  // It is 0, and stays 0, once a reference or pointer to an element has been
+  // handed out, since a write through it would change nothing here: nothing
+  // derived from such an array can be trusted.
+  std::uint64_t GetChangeStamp() const noexcept { return m_nChangeStamp; }
 
   int GetSize() const { return static_cast<int>(m_elements.size()); }
   int GetCount() const { return GetSize(); }
@@ -36,9 +51,13 @@ class CArray : public CObject {
   void SetSize(int nNewSize, int /*nGrowBy*/ = -1) {
     ASSERT(nNewSize >= 0);
     m_elements.resize(nNewSize > 0 ? static_cast<std::size_t>(nNewSize) : 0);
+    Changed();
   }
   void FreeExtra() { m_elements.shrink_to_fit(); }
-  void RemoveAll() { m_elements.clear(); }
+  void RemoveAll() {
+    m_elements.clear();
+    Changed();
+  }
 
   TYPE GetAt(int nIndex) const {
     if (!IsValidIndex(nIndex)) return TYPE();
@@ -46,8 +65,10 @@ class CArray : public CObject {
   }
   void SetAt(int nIndex, ARG_TYPE newElement) {
     if (IsValidIndex(nIndex)) m_elements[static_cast<std::size_t>(nIndex)] = newElement;
+    Changed();
   }
   TYPE& ElementAt(int nIndex) {
+    m_nChangeStamp = 0;
     if (!IsValidIndex(nIndex)) return OutOfRange();
     return m_elements[static_cast<std::size_t>(nIndex)];
   }
@@ -59,16 +80,21 @@ class CArray : public CObject {
   TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
 
   const TYPE* GetData() const { return m_elements.data(); }
-  TYPE* GetData() { return m_elements.data(); }
+  TYPE* GetData() {
+    m_nChangeStamp = 0;
+    return m_elements.data();
+  }
 
   void SetAtGrow(int nIndex, ARG_TYPE newElement) {
     ASSERT(nIndex >= 0);
     if (nIndex < 0) return;
     if (nIndex >= GetSize()) SetSize(nIndex + 1);
     m_elements[static_cast<std::size_t>(nIndex)] = newElement;
+    Changed();
   }
   int Add(ARG_TYPE newElement) {
     m_elements.push_back(newElement);
+    Changed();
     return GetSize() - 1;
   }
   int Append(const CArray& source) {
@@ -79,10 +105,12 @@ class CArray : public CObject {
     } else {
       m_elements.insert(m_elements.end(), source.m_elements.begin(), source.m_elements.end());
     }
+    Changed();
     return oldSize;
   }
   void Copy(const CArray& source) {
     if (&source != this) m_elements = source.m_elements;
+    Changed();
   }
 
   // Inserting beyond the end grows the array first, as MFC does.
@@ -92,6 +120,7 @@ class CArray : public CObject {
     const TYPE element(newElement);  // the argument may refer into this array
     if (nIndex >= GetSize()) SetSize(nIndex);
     m_elements.insert(m_elements.begin() + nIndex, static_cast<std::size_t>(nCount), element);
+    Changed();
   }
   void InsertAt(int nStartIndex, const CArray* pNewArray) {
     ASSERT(pNewArray != nullptr && nStartIndex >= 0);
@@ -100,14 +129,19 @@ class CArray : public CObject {
     const std::vector<TYPE> copy(pNewArray->m_elements);
     if (nStartIndex >= GetSize()) SetSize(nStartIndex);
     m_elements.insert(m_elements.begin() + nStartIndex, copy.begin(), copy.end());
+    Changed();
   }
   void RemoveAt(int nIndex, int nCount = 1) {
     ASSERT(nIndex >= 0 && nCount >= 0 && nIndex + nCount <= GetSize());
     if (nIndex < 0 || nCount < 0 || nIndex > GetSize() - nCount) return;
     m_elements.erase(m_elements.begin() + nIndex, m_elements.begin() + nIndex + nCount);
+    Changed();
   }
 
  private:
+  void Changed() noexcept {
+    if (m_nChangeStamp != 0) ++m_nChangeStamp;
+  }
   bool IsValidIndex(int nIndex) const {
     const bool valid = nIndex >= 0 && nIndex < GetSize();
     ASSERT(valid);
@@ -123,6 +157,7 @@ class CArray : public CObject {
   }
 
   std::vector<TYPE> m_elements;
+  std::uint64_t m_nChangeStamp = 1;
 };
 
 // Hash functions for CMap keys, as MFC computes them.

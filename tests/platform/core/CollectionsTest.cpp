@@ -2,6 +2,7 @@
 // self-reference, copies, iteration, large counts and out-of-range access.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -143,6 +144,78 @@ TEST_F(CollectionsTest, AppendAndCopyIncludingItself) {
   CArray<CString, const CString&> copied(array);
   copied.RemoveAll();
   EXPECT_EQ(7, array.GetSize());
+}
+
+// A cache built from an array keeps the stamp it saw; every change must move
+// the stamp, and once a writable reference is out nothing may be trusted.
+TEST(ArrayChangeStampTest, EveryChangeMovesTheStampAndAHandedOutReferenceEndsIt) {
+  using Change = void (*)(CDWordArray&);
+  const struct {
+    const char* name;
+    Change change;
+    bool handsOutReference;
+  } cases[] = {
+      {"SetAt", [](CDWordArray& a) { a.SetAt(0, 9); }, false},
+      {"SetAtGrow", [](CDWordArray& a) { a.SetAtGrow(5, 9); }, false},
+      {"Add", [](CDWordArray& a) { a.Add(9); }, false},
+      {"InsertAt", [](CDWordArray& a) { a.InsertAt(1, 9); }, false},
+      {"InsertAt array",
+       [](CDWordArray& a) {
+         CDWordArray more;
+         more.Add(9);
+         a.InsertAt(0, &more);
+       },
+       false},
+      {"RemoveAt", [](CDWordArray& a) { a.RemoveAt(0); }, false},
+      {"RemoveAll", [](CDWordArray& a) { a.RemoveAll(); }, false},
+      {"SetSize", [](CDWordArray& a) { a.SetSize(1); }, false},
+      {"Append", [](CDWordArray& a) { a.Append(a); }, false},
+      {"Copy",
+       [](CDWordArray& a) {
+         CDWordArray other;
+         a.Copy(other);
+       },
+       false},
+      {"assignment",
+       [](CDWordArray& a) {
+         CDWordArray other;
+         a = other;
+       },
+       false},
+      {"Swap",
+       [](CDWordArray& a) {
+         CDWordArray other;
+         a.Swap(other);
+       },
+       false},
+      {"ElementAt", [](CDWordArray& a) { a.ElementAt(0) = 9; }, true},
+      {"operator[]", [](CDWordArray& a) { a[0] = 9; }, true},
+      {"GetData", [](CDWordArray& a) { a.GetData()[0] = 9; }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDWordArray array;
+    array.Add(1);
+    array.Add(2);
+    const std::uint64_t before = array.GetChangeStamp();
+    ASSERT_NE(before, 0u);
+    c.change(array);
+    if (c.handsOutReference) {
+      EXPECT_EQ(array.GetChangeStamp(), 0u);
+      array.Add(3);
+      EXPECT_EQ(array.GetChangeStamp(), 0u) << "a reference may still be written";
+    } else {
+      EXPECT_NE(array.GetChangeStamp(), before);
+      EXPECT_NE(array.GetChangeStamp(), 0u);
+    }
+  }
+  // Reading changes nothing.
+  CDWordArray array;
+  array.Add(1);
+  const std::uint64_t stamp = array.GetChangeStamp();
+  const CDWordArray& constant = array;
+  EXPECT_EQ(constant.GetAt(0) + constant[0] + constant.ElementAt(0) + constant.GetData()[0], 4u);
+  EXPECT_EQ(array.GetChangeStamp(), stamp);
 }
 
 TEST_F(CollectionsTest, OutOfRangeAccessTouchesNoMemoryOutside) {
