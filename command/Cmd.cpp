@@ -2,6 +2,7 @@
 // copying, parameter access by name and the readiness checks.
 #include "command/Cmd.h"
 
+#include <new>
 #include <utility>
 
 #include "model/ListPara.h"
@@ -136,15 +137,44 @@ int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
 
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
-bool CCmd::HasUnsafeDefinition() const {
-  if (!mmlvalue::IsSafeCommandName(m_szCmdName.View())) return true;
-  for (int i = 0; i < m_aParas.GetSize(); ++i) {
-    const CParaItem* item = m_aParas.GetAt(i);
-    if (item == nullptr || !IsSelected(*item)) continue;
-    if (!mmlvalue::IsSafeParameterName(item->GetMMLName().View())) return true;
-    if (item->IsConstant() && !mmlvalue::IsSafeAsWritten(item->m_szConstValue.View())) return true;
+bool CCmd::HasUnsafeDefinition() const { return !m_safeDefinitions.AreSafe(*this); }
+
+void CCmd::SafeDefinitions::Remember(CString& held, const CString& member) noexcept {
+  try {
+    held = member;
+  } catch (const std::bad_alloc&) {
+    held.Empty();
   }
-  return false;
+}
+
+bool CCmd::SafeDefinitions::AreSafe(const CCmd& cmd) {
+  if (!Holds(m_cmdName, cmd.m_szCmdName)) {
+    if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
+    Remember(m_cmdName, cmd.m_szCmdName);
+  }
+  const int count = cmd.m_aParas.GetSize();
+  if (m_paras.size() < static_cast<std::size_t>(count)) {
+    try {
+      m_paras.resize(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+      // Without room every text is checked as it stands.
+    }
+  }
+  Para scratch;
+  for (int i = 0; i < count; ++i) {
+    const CParaItem* item = cmd.m_aParas.GetAt(i);
+    if (item == nullptr || !IsSelected(*item)) continue;
+    Para& known = static_cast<std::size_t>(i) < m_paras.size() ? m_paras[static_cast<std::size_t>(i)] : scratch;
+    if (!Holds(known.name, item->m_szMMLName)) {
+      if (!mmlvalue::IsSafeParameterName(item->m_szMMLName.View())) return false;
+      Remember(known.name, item->m_szMMLName);
+    }
+    if (item->IsConstant() && !Holds(known.constValue, item->m_szConstValue)) {
+      if (!mmlvalue::IsSafeAsWritten(item->m_szConstValue.View())) return false;
+      Remember(known.constValue, item->m_szConstValue);
+    }
+  }
+  return true;
 }
 
 int CCmd::IsAllParaReady() {

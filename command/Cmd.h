@@ -4,6 +4,8 @@
 // its parameters' event subscriptions with the host.
 #pragma once
 
+#include <vector>
+
 #include "model/ParaItemArray.h"
 #include "platform/afx.h"
 
@@ -104,4 +106,37 @@ class CCmd {
   // or a constant's value. Such a command writes no MML text and is never
   // ready.
   bool HasUnsafeDefinition() const;
+
+  // The definition texts that HasUnsafeDefinition found safe, so that it
+  // scans a text again only once it has changed. Each is held as a copy of
+  // the member it was checked from: a held copy shares the member's block,
+  // which then can be neither freed nor written in place, so a member whose
+  // characters are still at the held copy's address still holds the checked
+  // text. A copied command starts with nothing known, which costs no
+  // allocation; what a command knows stays true whatever is assigned to it.
+  class SafeDefinitions {
+   public:
+    SafeDefinitions() = default;
+    SafeDefinitions(const SafeDefinitions& /*other*/) noexcept {}
+    SafeDefinitions& operator=(const SafeDefinitions& /*other*/) noexcept { return *this; }
+
+    // Whether the command's name, and every selected parameter's MML name
+    // and constant value, are safe.
+    bool AreSafe(const CCmd& cmd);
+
+   private:
+    // What is known of the parameter at one position.
+    struct Para {
+      CString name;
+      CString constValue;
+    };
+    static bool Holds(const CString& held, const CString& member) { return held.View().data() == member.View().data(); }
+    // Keeps member as held; a text that cannot be kept for lack of memory
+    // is just checked again next time.
+    static void Remember(CString& held, const CString& member) noexcept;
+
+    CString m_cmdName;
+    std::vector<Para> m_paras;
+  };
+  mutable SafeDefinitions m_safeDefinitions;
 };

@@ -2,6 +2,8 @@
 // key strings and the restriction texts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "command/Cmd.h"
 #include "host/HostContract.h"
 #include "model/TextPara.h"
@@ -216,6 +218,102 @@ TEST_F(CmdTextTest, DefinitionTextsThatWouldBreakTheCommandGiveNoText) {
   CCmd cmd(rec);
   EXPECT_STREQ("ADD X:D=\"w\";", cmd.Format());
   EXPECT_EQ(1, cmd.IsAllParaReady());
+}
+
+// A command checks its definition texts once and again only when one of
+// them may have changed: every way a host can write a definition text or
+// what selects a parameter between two calls is seen by the next one.
+TEST_F(CmdTextTest, ADefinitionTextMadeUnsafeAfterACheckStopsTheNextText) {
+  // A (text, mandatory, "v"), C (constant "1"), and two that the command does
+  // not write, each with a text that would break it: B with the MML name
+  // "B;" and D with the constant value "x;y" while it is no constant.
+  const auto build = [] {
+    SCmd rec;
+    rec.m_szCmdName = "ADD X";
+    AddPara(rec, {1, "A", "a", "v", 1});
+    AddPara(rec, {0, "C", "c", "", 0, 1, "1"});
+    AddPara(rec, {1, "B;", "b", "w", 0});
+    SParaItem* d = MakeRecord({1, "D", "d", "u", 0});
+    d->m_szConstValue = "x;y";
+    rec.m_aParas.Add(d);
+    return CCmd(rec);
+  };
+  const auto para = [](CCmd& cmd, int index) { return cmd.m_aParas.GetAt(index); };
+  const auto replaced = [&](CCmd& cmd, int index, const char* name) {
+    CParaItem* item = para(cmd, index)->CreateCopy();
+    item->m_szMMLName = name;
+    delete para(cmd, index);
+    cmd.m_aParas.SetAt(index, item);
+  };
+  const struct {
+    const char* write;
+    std::function<void(CCmd&)> apply;
+  } writes[] = {
+      {"command name assigned", [](CCmd& cmd) { cmd.m_szCmdName = "ADD;X"; }},
+      {"command name appended", [](CCmd& cmd) { cmd.m_szCmdName += ","; }},
+      {"command name SetAt", [](CCmd& cmd) { cmd.m_szCmdName.SetAt(3, ':'); }},
+      {"command name through its buffer",
+       [](CCmd& cmd) {
+         cmd.m_szCmdName.GetBuffer(0)[1] = '=';
+         cmd.m_szCmdName.ReleaseBuffer();
+       }},
+      {"MML name assigned", [&](CCmd& cmd) { para(cmd, 0)->m_szMMLName = "A B"; }},
+      {"MML name appended", [&](CCmd& cmd) { para(cmd, 0)->m_szMMLName += "="; }},
+      {"MML name SetAt", [&](CCmd& cmd) { para(cmd, 0)->m_szMMLName.SetAt(0, '\n'); }},
+      {"MML name through its buffer",
+       [&](CCmd& cmd) {
+         para(cmd, 0)->m_szMMLName.GetBuffer(0)[0] = ',';
+         para(cmd, 0)->m_szMMLName.ReleaseBuffer();
+       }},
+      {"MML name through a buffer not yet released",
+       [&](CCmd& cmd) { para(cmd, 0)->m_szMMLName.GetBuffer(0)[0] = ';'; }},
+      {"constant value assigned", [&](CCmd& cmd) { para(cmd, 1)->m_szConstValue = "1;"; }},
+      {"constant value SetAt", [&](CCmd& cmd) { para(cmd, 1)->m_szConstValue.SetAt(0, '"'); }},
+      {"constant value through its buffer",
+       [&](CCmd& cmd) {
+         para(cmd, 1)->m_szConstValue.GetBuffer(0)[0] = ',';
+         para(cmd, 1)->m_szConstValue.ReleaseBuffer();
+       }},
+      {"parameter replaced in the array", [&](CCmd& cmd) { replaced(cmd, 0, "A;"); }},
+      {"parameter assigned over",
+       [&](CCmd& cmd) {
+         *para(cmd, 0) = *para(cmd, 2);
+         para(cmd, 0)->m_bMustGive = 1;
+       }},
+      {"unwritten parameter made mandatory", [&](CCmd& cmd) { para(cmd, 2)->m_bMustGive = 1; }},
+      {"unwritten parameter modified", [&](CCmd& cmd) { para(cmd, 2)->m_bModified = 1; }},
+      {"unwritten parameter made a key", [&](CCmd& cmd) { para(cmd, 2)->m_AttributeItem.m_nLocateKey = 1; }},
+      {"unwritten parameter made a constant", [&](CCmd& cmd) { para(cmd, 2)->m_bConstant = 1; }},
+      {"unsafe constant value made a constant", [&](CCmd& cmd) { para(cmd, 3)->m_bConstant = 1; }},
+      {"command assigned a command",
+       [&](CCmd& cmd) {
+         CCmd other = build();
+         other.m_szCmdName = "ADD\x7fX";
+         cmd = other;
+       }},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.write);
+    CCmd cmd = build();
+    ASSERT_STREQ("ADD X:A=\"v\",C=1;", cmd.Format());
+    ASSERT_EQ(1, cmd.IsAllParaReady());
+    write.apply(cmd);
+    EXPECT_STREQ("", cmd.Format());
+    EXPECT_EQ(0, cmd.IsAllParaReady());
+    // A copy made after the write is checked as it stands.
+    CCmd copy(cmd);
+    EXPECT_STREQ("", copy.Format());
+  }
+  // A copy made after a check knows nothing wrongly of its own texts.
+  CCmd cmd = build();
+  ASSERT_STREQ("ADD X:A=\"v\",C=1;", cmd.Format());
+  CCmd copy(cmd);
+  copy.m_szCmdName.SetAt(0, ';');
+  EXPECT_STREQ("", copy.Format());
+  EXPECT_STREQ("ADD X:A=\"v\",C=1;", cmd.Format());
+  // A text changed to another safe one is written as it now stands.
+  para(cmd, 0)->m_szMMLName.SetAt(0, 'E');
+  EXPECT_STREQ("ADD X:E=\"v\",C=1;", cmd.Format());
 }
 
 TEST_F(CmdTextTest, Format1WrapsTheTextAsItStands) {
