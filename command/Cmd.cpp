@@ -137,9 +137,9 @@ int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
 
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
-bool CCmd::HasUnsafeDefinition() const { return !m_safeDefinitions.AreSafe(*this); }
+bool CCmd::HasUnsafeDefinition() const { return !m_knownTexts.AreSafe(*this); }
 
-void CCmd::SafeDefinitions::Remember(CString& held, const CString& member) noexcept {
+void CCmd::KnownTexts::Remember(CString& held, const CString& member) noexcept {
   try {
     held = member;
   } catch (const std::bad_alloc&) {
@@ -147,7 +147,7 @@ void CCmd::SafeDefinitions::Remember(CString& held, const CString& member) noexc
   }
 }
 
-bool CCmd::SafeDefinitions::AreSafe(const CCmd& cmd) {
+bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
   if (!Holds(m_cmdName, cmd.m_szCmdName)) {
     if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
     Remember(m_cmdName, cmd.m_szCmdName);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ParaItemArray.h"
+#include "model/ReplaceList.h"
 #include "platform/afx.h"
 
 // Filled by the host; both sides compile this declaration, so the field
@@ -107,28 +108,36 @@ class CCmd {
   // ready.
   bool HasUnsafeDefinition() const;
 
-  // The definition texts that HasUnsafeDefinition found safe, so that it
-  // scans a text again only once it has changed. Each is held as a copy of
-  // the member it was checked from: a held copy shares the member's block,
-  // which then can be neither freed nor written in place, so a member whose
-  // characters are still at the held copy's address still holds the checked
-  // text. A copied command starts with nothing known, which costs no
-  // allocation; what a command knows stays true whatever is assigned to it.
-  class SafeDefinitions {
+  // What the command has read of its texts, so that it reads a text again
+  // only once it has changed: the definition texts that HasUnsafeDefinition
+  // found safe, and each position's replace list. Each text is held as a
+  // copy of the member it was read from: a held copy shares the member's
+  // block, which then can be neither freed nor written in place, so a member
+  // whose characters are still at the held copy's address still holds the
+  // text that was read. A copied command starts with nothing known, which
+  // costs no allocation; what a command knows stays true whatever is
+  // assigned to it.
+  class KnownTexts {
    public:
-    SafeDefinitions() = default;
-    SafeDefinitions(const SafeDefinitions& /*other*/) noexcept {}
-    SafeDefinitions& operator=(const SafeDefinitions& /*other*/) noexcept { return *this; }
+    KnownTexts() = default;
+    KnownTexts(const KnownTexts& /*other*/) noexcept {}
+    KnownTexts& operator=(const KnownTexts& /*other*/) noexcept { return *this; }
 
     // Whether the command's name, and every selected parameter's MML name
     // and constant value, are safe.
     bool AreSafe(const CCmd& cmd);
+    // The replace list known at a position that AreSafe passed, or null.
+    CReplaceList* ReplaceListAt(int index) {
+      return static_cast<std::size_t>(index) < m_paras.size() ? &m_paras[static_cast<std::size_t>(index)].replaceList
+                                                              : nullptr;
+    }
 
    private:
     // What is known of the parameter at one position.
     struct Para {
       CString name;
       CString constValue;
+      CReplaceList replaceList;
     };
     static bool Holds(const CString& held, const CString& member) { return held.View().data() == member.View().data(); }
     // Keeps member as held; a text that cannot be kept for lack of memory
@@ -138,5 +147,5 @@ class CCmd {
     CString m_cmdName;
     std::vector<Para> m_paras;
   };
-  mutable SafeDefinitions m_safeDefinitions;
+  mutable KnownTexts m_knownTexts;
 };

@@ -48,12 +48,13 @@ class TextWriter {
   // returns whether it was kept.
   bool EndItem(CParaItem& item) {
     item.ReplaceTrailingValue(m_text, m_valueStart);
-    if (m_text.GetLength() == m_valueStart) {
-      m_text.Delete(m_itemStart, m_valueStart - m_itemStart);
-      return false;
-    }
-    m_written = true;
-    return true;
+    return KeepItem();
+  }
+  // EndItem with the replace list that known last read for the item.
+  bool EndItem(CParaItem& item, CReplaceList* known) {
+    if (known == nullptr) return EndItem(item);
+    item.ReplaceTrailingValue(m_text, m_valueStart, *known);
+    return KeepItem();
   }
   CString Finish() {
     m_text += ';';
@@ -61,6 +62,15 @@ class TextWriter {
   }
 
  private:
+  bool KeepItem() {
+    if (m_text.GetLength() == m_valueStart) {
+      m_text.Delete(m_itemStart, m_valueStart - m_itemStart);
+      return false;
+    }
+    m_written = true;
+    return true;
+  }
+
   CString m_text;
   int m_itemStart = 0;
   int m_valueStart = 0;
@@ -79,7 +89,7 @@ CString CCmd::Format() {
     if (item == nullptr || !IsSelected(*item)) continue;
     writer.BeginItem(*item);
     item->AppendFormat(writer.Text(), 0);
-    writer.EndItem(*item);
+    writer.EndItem(*item, m_knownTexts.ReplaceListAt(i));
   }
   return writer.Finish();
 }

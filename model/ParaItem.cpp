@@ -136,19 +136,30 @@ void CParaItem::GetReplaceValue(CString key, CString& value) {
 
 void CParaItem::GetReplaceListValue(CString key, CString& value) const {
   std::string_view replacement;
-  if (FindReplacement(m_szRemark.View().find(kReplaceKeyword), key.View(), replacement)) {
+  if (FindReplacement(m_szRemark.View().find(CReplaceList::kKeyword), key.View(), replacement)) {
     value = CString(replacement);
   }
 }
 
-void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyword) {
+void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyword, CReplaceList* known) {
   if (nStart < 0 || nStart > text.GetLength()) return;
   const std::size_t start = static_cast<std::size_t>(nStart);
-  std::string_view replacement;
-  // The key is a view of text; it is not read again once text changes.
-  if (keyword != std::string_view::npos && FindReplacement(keyword, text.View().substr(start), replacement)) {
-    text.Delete(nStart, text.GetLength() - nStart);
-    text.Append(replacement);
+  if (known == nullptr || !known->IsKnownWithoutList(m_szRemark)) {
+    // The key is a view of text; it is not read again once text changes.
+    const std::string_view key = text.View().substr(start);
+    std::string_view replacement;
+    bool found = false;
+    if (known == nullptr) {
+      found = FindReplacement(keyword, key, replacement);
+    } else if (known->Read(m_szRemark, ReplaceKeywordLength())) {
+      found = known->Find(key, replacement);
+    } else {
+      found = FindReplacement(m_szRemark.View().find(CReplaceList::kKeyword), key, replacement);
+    }
+    if (found) {
+      text.Delete(nStart, text.GetLength() - nStart);
+      text.Append(replacement);
+    }
   }
   if (!HasRangeCheck()) return;
   const int number = LeadingDecimalValue(text.View().substr(start));
@@ -158,39 +169,12 @@ void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyw
 
 bool CParaItem::FindReplacement(std::size_t keyword, std::string_view key, std::string_view& replacement) const {
   if (keyword == std::string_view::npos) return false;
-  const std::string_view remark = m_szRemark.View();
-  const std::size_t skipped = keyword + ReplaceKeywordLength() + 1;
-  std::string_view list = skipped <= remark.size() ? remark.substr(skipped) : std::string_view();
-  const std::size_t end = list.find(']');
-  list = end == std::string_view::npos ? std::string_view() : list.substr(0, end);
-
-  // The list is read in place: start is where the rest of it begins, and
-  // equals the first '=' of the rest, which stays the same until the rest
-  // begins after it.
-  std::size_t start = 0;
-  std::size_t equals = list.find('=');
-  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',', start)) {
-    if (equals != std::string_view::npos && equals < start) equals = list.find('=', start);
-    const std::string_view entryKey =
-        equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(start, equals - start));
-    std::string_view entryValue;
-    if (equals == std::string_view::npos) {
-      entryValue = list.substr(start, comma - start);
-    } else if (equals < comma) {
-      entryValue = list.substr(equals + 1, comma - equals - 1);
-    }
-    if (entryKey == key) {
-      replacement = AfxTrimmedView(entryValue);
-      return true;
-    }
-    start = comma + 1;
-  }
-  if (equals != std::string_view::npos && equals < start) equals = list.find('=', start);
-  const std::string_view entryKey =
-      equals == std::string_view::npos ? std::string_view() : AfxTrimmedView(list.substr(start, equals - start));
-  if (entryKey != key) return false;
-  replacement = AfxTrimmedView(equals == std::string_view::npos ? list.substr(start) : list.substr(equals + 1));
-  return true;
+  const std::string_view list = CReplaceList::ListOf(m_szRemark.View(), keyword, ReplaceKeywordLength());
+  return CReplaceList::ForEachEntry(list, [key, &replacement](std::string_view entryKey, std::string_view entryValue) {
+    if (entryKey != key) return false;
+    replacement = entryValue;
+    return true;
+  });
 }
 
 bool CParaItem::IsOutOfRange(std::string_view value) const {

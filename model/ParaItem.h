@@ -9,6 +9,7 @@
 
 #include "model/AttributeItem.h"
 #include "model/PropItem.h"
+#include "model/ReplaceList.h"
 #include "platform/afx.h"
 
 // Filled by the host: a complete definition followed by the parameter's own
@@ -108,8 +109,15 @@ class CParaItem : public CPropItem {
   // runs it for every parameter it writes: a replace list in the remark and
   // a range check.
   void ReplaceTrailingValue(CString& text, int nStart) {
-    const std::size_t keyword = m_szRemark.View().find(kReplaceKeyword);
-    if (keyword != std::string_view::npos || HasRangeCheck()) RewriteTrailingValue(text, nStart, keyword);
+    const std::size_t keyword = m_szRemark.View().find(CReplaceList::kKeyword);
+    if (keyword != std::string_view::npos || HasRangeCheck()) RewriteTrailingValue(text, nStart, keyword, nullptr);
+  }
+  // The same with the replace list that known last read, which reads the
+  // remark again only once the remark has changed.
+  void ReplaceTrailingValue(CString& text, int nStart, CReplaceList& known) {
+    if (!known.IsKnownWithoutList(m_szRemark) || HasRangeCheck()) {
+      RewriteTrailingValue(text, nStart, std::string_view::npos, &known);
+    }
   }
   CString GetFormatText() const;
   CString GetEventSubscribe() const { return m_AttributeItem.m_szEventSubscribe; }
@@ -162,17 +170,16 @@ class CParaItem : public CPropItem {
   static int DecimalValue(std::string_view text);
 
  private:
-  static constexpr std::string_view kReplaceKeyword = "Replace";
-
   // Whether the value of a decimal parameter is checked against its limits;
   // without limits (both 0) any number passes, as the limit queries and the
   // editor treat it.
   bool HasRangeCheck() const {
     return m_nParaType == 0 && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
   }
-  // ReplaceTrailingValue with the position of the remark's first "Replace",
-  // npos when there is none.
-  void RewriteTrailingValue(CString& text, int nStart, std::size_t keyword);
+  // ReplaceTrailingValue past its inline tests, with the replace list known
+  // or, without it, with the position of the remark's first "Replace" (npos
+  // when there is none).
+  void RewriteTrailingValue(CString& text, int nStart, std::size_t keyword, CReplaceList* known);
   // The replacement that the replace list gives for key, as a view of the
   // remark, or nothing; keyword as above.
   bool FindReplacement(std::size_t keyword, std::string_view key, std::string_view& replacement) const;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "model/ParaItem.h"
 #include "model/TextPara.h"
@@ -101,6 +103,88 @@ TEST_F(SubstitutionTest, ReplaceListRewritesTheValuePassedAsBoth) {
     CString text = value;
     item.GetReplaceValue(text, text);
     EXPECT_EQ(expected, text);
+  }
+}
+
+// A command keeps the list it read from a remark and reads the remark again
+// only once it has changed: what it finds is what the remark gives, and any
+// write to the remark or to the host's keyword is seen by the next rewrite.
+TEST_F(SubstitutionTest, AKeptReplaceListFollowsTheRemark) {
+  const char* remarks[] = {"Replace[a=1 , b = 2]",
+                           "Free text. Replace[a=1 , b = 2] then [c=3]",
+                           "Replace[a=1,none]",
+                           "Replace[none,a=1]",
+                           "Replace[a=1,a=2]",
+                           "Replace[a=b=c,d=1]",
+                           "Replace[",
+                           "Replace",
+                           "no list",
+                           ""};
+  const char* keys[] = {"a", "b", "c", "", "none", "none,a", "a "};
+  const auto rewritten = [](CParaItem& item, CReplaceList* known, const char* value) {
+    CString text("N=");
+    text += value;
+    if (known != nullptr) {
+      item.ReplaceTrailingValue(text, 2, *known);
+    } else {
+      item.ReplaceTrailingValue(text, 2);
+    }
+    return text;
+  };
+  for (const char* remark : remarks) {
+    StubPara item;
+    item.m_nParaType = 1;
+    item.m_szRemark = remark;
+    CReplaceList known;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const char* key : keys) {
+        SCOPED_TRACE(std::string("remark '") + remark + "', key '" + key + "', pass " + std::to_string(pass));
+        EXPECT_EQ(CString("N=") + Replaced(item, key, key), rewritten(item, &known, key));
+      }
+    }
+  }
+
+  const struct {
+    const char* write;
+    std::function<void(StubPara&)> apply;
+    const char* expected;  // for the value "a"
+  } writes[] = {
+      {"assigned", [](StubPara& p) { p.m_szRemark = "Replace[a=9]"; }, "N=9"},
+      {"emptied", [](StubPara& p) { p.m_szRemark.Empty(); }, "N=a"},
+      {"SetAt", [](StubPara& p) { p.m_szRemark.SetAt(10, '7'); }, "N=7"},
+      {"appended to", [](StubPara& p) { p.m_szRemark += ", a=5"; }, "N=1"},
+      {"keyword broken", [](StubPara& p) { p.m_szRemark.SetAt(0, 'r'); }, "N=a"},
+      {"through its buffer",
+       [](StubPara& p) {
+         p.m_szRemark.GetBuffer(0)[8] = 'b';
+         p.m_szRemark.ReleaseBuffer();
+       },
+       "N=a"},
+      {"through a buffer not yet released", [](StubPara& p) { p.m_szRemark.GetBuffer(0)[10] = '4'; }, "N=4"},
+      {"through a copy, which leaves it alone",
+       [](StubPara& p) {
+         CString copy = p.m_szRemark;
+         copy.SetAt(10, '8');
+       },
+       "N=1"},
+      {"host keyword lengthened",
+       [](StubPara&) {
+         AfxSetHostStringTable({{IDS_REPLACE_KEYWORD, "Replace["}});
+       },
+       "N=a"},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.write);
+    testhost::ScopedHostStrings strings;
+    StubPara item;
+    item.m_nParaType = 1;
+    item.m_szRemark = "Replace[a=1, b=2]";
+    CReplaceList known;
+    ASSERT_EQ("N=1", rewritten(item, &known, "a"));
+    write.apply(item);
+    EXPECT_EQ(write.expected, rewritten(item, &known, "a"));
+    EXPECT_EQ(rewritten(item, nullptr, "a"), rewritten(item, &known, "a"));
+    item.m_szRemark.ReleaseBuffer();
   }
 }
 
