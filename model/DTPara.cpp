@@ -4,6 +4,7 @@
 // written from the calendar fields directly.
 #include "model/DTPara.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -57,21 +58,27 @@ void CDTPara::AppendFormat(CString& text, int nOmitDefault) {
 
 void CDTPara::WriteMML(CString& text) const {
   if (!m_bValid || (m_nParaType != 7 && m_nParaType != 8)) return;
-  SYSTEMTIME fields;
-  if (!m_dtValue.GetAsSystemTime(fields)) return;
+  std::uint64_t bits = 0;
+  static_assert(sizeof(bits) == sizeof(m_dtValue.m_dt), "a date is 64 bits");
+  std::memcpy(&bits, &m_dtValue.m_dt, sizeof(bits));
+  if (m_dtValue.GetStatus() != COleDateTime::valid || m_written.type != m_nParaType || m_written.bits != bits) {
+    SYSTEMTIME fields;
+    if (!m_dtValue.GetAsSystemTime(fields)) return;
+    const bool date = m_nParaType == 7;
+    m_written.first = date ? fields.wYear : fields.wHour;
+    m_written.second = static_cast<BYTE>(date ? fields.wMonth : fields.wMinute);
+    m_written.third = static_cast<BYTE>(fields.wDay);
+    m_written.bits = bits;
+    m_written.type = m_nParaType;
+  }
   // Three numbers of a WORD each and their joiners.
   char digits[3 * kWordDigits + 2];
-  char* next = digits;
+  char* next = WriteNumber(digits, m_written.first);
+  *next++ = '&';
+  next = WriteNumber(next, m_written.second);
   if (m_nParaType == 7) {
-    next = WriteNumber(next, fields.wYear);
     *next++ = '&';
-    next = WriteNumber(next, fields.wMonth);
-    *next++ = '&';
-    next = WriteNumber(next, fields.wDay);
-  } else {
-    next = WriteNumber(next, fields.wHour);
-    *next++ = '&';
-    next = WriteNumber(next, fields.wMinute);
+    next = WriteNumber(next, m_written.third);
   }
   text.Append(std::string_view(digits, static_cast<std::size_t>(next - digits)));
 }

@@ -4,6 +4,8 @@
 // handed over as strings.
 #pragma once
 
+#include <cstdint>
+
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
@@ -36,4 +38,17 @@ class CDTPara : public CParaItem {
   bool HoldsValue() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
   // Type code 7 is a date; every other code is read as a time.
   bool IsDate() const { return m_nParaType == 7; }
+
+  // The calendar fields that WriteMML wrote last, with what they were read
+  // from: the value's bits (its status was valid) and the type code.
+  // Converting a value to calendar fields costs more than comparing them;
+  // small, so that the parameter stays as small as its allocation allows.
+  struct Written {
+    std::uint64_t bits = 0;
+    WORD first = 0;   // the year or the hour
+    BYTE second = 0;  // the month or the minute
+    BYTE third = 0;   // the day
+    int type = -1;    // no type: nothing written yet
+  };
+  mutable Written m_written;
 };

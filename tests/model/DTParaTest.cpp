@@ -2,6 +2,7 @@
 // states of the value and readiness, construction and copies.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -225,6 +226,56 @@ TEST(CDTParaTest, FreshParameterHoldsTheEpoch) {
   ExpectForms(time, {"0&0", "0:00", {"00:00"}});
   EXPECT_EQ(COleDateTime::valid, time.m_dtOriginValue.GetStatus());
   EXPECT_EQ(0.0, static_cast<DATE>(time.m_dtOriginValue));
+}
+
+// The MML form is written again from the value once anything it is written
+// from has changed: the value, its status, the type code, the validity.
+TEST(CDTParaTest, TheMmlFormFollowsEveryWriteBetweenTwoTexts) {
+  const struct {
+    const char* write;
+    std::function<void(CDTPara&)> apply;
+    const char* expected;
+  } writes[] = {
+      {"nothing", [](CDTPara&) {}, "2004&5&1"},
+      {"value assigned", [](CDTPara& p) { p.m_dtValue = COleDateTime(2010, 11, 12, 13, 14, 0); }, "2010&11&12"},
+      {"date set", [](CDTPara& p) { p.m_dtValue.SetDate(1999, 12, 31); }, "1999&12&31"},
+      {"days written", [](CDTPara& p) { p.m_dtValue.m_dt += 1.0; }, "2004&5&2"},
+      {"time of day written", [](CDTPara& p) { p.m_dtValue.m_dt += 0.5; }, "2004&5&1"},
+      {"made null", [](CDTPara& p) { p.m_dtValue.SetStatus(COleDateTime::null); }, ""},
+      {"made invalid", [](CDTPara& p) { p.m_dtValue.m_status = COleDateTime::invalid; }, ""},
+      {"made a time", [](CDTPara& p) { p.m_nParaType = 8; }, "0&0"},
+      {"made a time of day",
+       [](CDTPara& p) {
+         p.m_nParaType = 8;
+         p.m_dtValue.m_dt += 0.75;
+       },
+       "18&0"},
+      {"made another type", [](CDTPara& p) { p.m_nParaType = 9; }, ""},
+      {"made not valid", [](CDTPara& p) { p.SetValid(0); }, ""},
+      {"assigned a parameter",
+       [](CDTPara& p) {
+         CDTPara other;
+         other.m_nParaType = 7;
+         p = other;
+       },
+       "1899&12&30"},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.write);
+    CDTPara para;
+    para.m_nParaType = 7;
+    ASSERT_EQ(1, para.FillValue(Texts({"2004-05-01"})));
+    CString text;
+    para.AppendFormat(text, 0);
+    ASSERT_STREQ("2004&5&1", text);
+    write.apply(para);
+    text.Empty();
+    para.AppendFormat(text, 0);
+    EXPECT_STREQ(write.expected, text);
+    EXPECT_STREQ(write.expected, para.Format(0));
+    const CDTPara copy(para);
+    EXPECT_STREQ(write.expected, CDTPara(copy).Format(0));
+  }
 }
 
 // Every way of copying carries both values and every member of the base;
