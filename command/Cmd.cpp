@@ -147,32 +147,44 @@ void CCmd::KnownTexts::Remember(CString& held, const CString& member) noexcept {
   }
 }
 
+bool CCmd::KnownTexts::IsSafe(const CParaItem& item, Para* known) {
+  if (known == nullptr || !Holds(known->name, item.m_szMMLName)) {
+    if (!mmlvalue::IsSafeParameterName(item.m_szMMLName.View())) return false;
+    if (known != nullptr) Remember(known->name, item.m_szMMLName);
+  }
+  if (item.IsConstant() && (known == nullptr || !Holds(known->constValue, item.m_szConstValue))) {
+    if (!mmlvalue::IsSafeAsWritten(item.m_szConstValue.View())) return false;
+    if (known != nullptr) Remember(known->constValue, item.m_szConstValue);
+  }
+  return true;
+}
+
 bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
   if (!Holds(m_cmdName, cmd.m_szCmdName)) {
     if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
     Remember(m_cmdName, cmd.m_szCmdName);
   }
-  const int count = cmd.m_aParas.GetSize();
-  if (m_paras.size() < static_cast<std::size_t>(count)) {
+  const std::size_t count = static_cast<std::size_t>(cmd.m_aParas.GetSize());
+  if (m_paras.size() < count) {
     try {
-      m_paras.resize(static_cast<std::size_t>(count));
+      m_paras.resize(count);
     } catch (const std::bad_alloc&) {
       // Without room every text is checked as it stands.
     }
   }
-  Para scratch;
-  for (int i = 0; i < count; ++i) {
-    const CParaItem* item = cmd.m_aParas.GetAt(i);
+  // The items and what is known of them side by side: a look at two
+  // addresses for a text known safe.
+  CParaItem* const* items = cmd.m_aParas.GetData();
+  Para* known = m_paras.size() >= count ? m_paras.data() : nullptr;
+  for (std::size_t i = 0; i < count; ++i) {
+    const CParaItem* item = items[i];
     if (item == nullptr || !IsSelected(*item)) continue;
-    Para& known = static_cast<std::size_t>(i) < m_paras.size() ? m_paras[static_cast<std::size_t>(i)] : scratch;
-    if (!Holds(known.name, item->m_szMMLName)) {
-      if (!mmlvalue::IsSafeParameterName(item->m_szMMLName.View())) return false;
-      Remember(known.name, item->m_szMMLName);
+    Para* para = known != nullptr ? known + i : nullptr;
+    if (para != nullptr && Holds(para->name, item->m_szMMLName) &&
+        (!item->IsConstant() || Holds(para->constValue, item->m_szConstValue))) {
+      continue;
     }
-    if (item->IsConstant() && !Holds(known.constValue, item->m_szConstValue)) {
-      if (!mmlvalue::IsSafeAsWritten(item->m_szConstValue.View())) return false;
-      Remember(known.constValue, item->m_szConstValue);
-    }
+    if (!IsSafe(*item, para)) return false;
   }
   return true;
 }

@@ -139,7 +139,12 @@ class CCmd {
       CString constValue;
       CReplaceList replaceList;
     };
-    static bool Holds(const CString& held, const CString& member) { return held.View().data() == member.View().data(); }
+    static bool Holds(const CString& held, const CString& member) {
+      return static_cast<LPCTSTR>(held) == static_cast<LPCTSTR>(member);
+    }
+    // Whether the item's MML name and constant value are safe, checking
+    // each that known does not hold; known, when given, then holds them.
+    static bool IsSafe(const CParaItem& item, Para* known);
     // Keeps member as held; a text that cannot be kept for lack of memory
     // is just checked again next time.
     static void Remember(CString& held, const CString& member) noexcept;
