@@ -4,6 +4,7 @@
 // its parameters' event subscriptions with the host.
 #pragma once
 
+#include "command/ParaIndex.h"
 #include "model/ParaItemArray.h"
 #include "platform/afx.h"
 
@@ -94,6 +95,8 @@ class CCmd {
   void Swap(CCmd& other) noexcept;
   // The first parameter that matches name, or null.
   CParaItem* FindPara(const char* name) const;
+  // The parameters by name, for FindPara; a copy starts without it.
+  mutable CParaIndex m_paraIndex;
   // Whether the command writes the parameter when it has a value.
   static bool IsSelected(const CParaItem& item) {
     return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
