@@ -225,10 +225,12 @@ class CString {
   static void Release(CStringData* data) noexcept {
     if (data->nRefs == kStatic) return;
     if (data->nRefs == kLocked) return FreeData(data);
+    // One comparison for the usual case, a block still shared and unwatched.
     const int refs = --data->nRefs;
+    if (static_cast<unsigned>(refs - 1) < static_cast<unsigned>(kWatchRef - 1)) return;
     if (refs == 0) {
       FreeData(data);
-    } else if (refs >= kWatchRef) {
+    } else {
       ++s_nWatchedLetGo;
     }
   }
