@@ -54,6 +54,9 @@ void CCmd::Swap(CCmd& other) noexcept {
   std::swap(m_nCmdData3, other.m_nCmdData3);
   m_aParas.Swap(other.m_aParas);
   std::swap(m_bNoDefault, other.m_bNoDefault);
+  // An index belongs to its array as it was.
+  m_paraIndex.Reset();
+  other.m_paraIndex.Reset();
 }
 
 void CCmd::Build(const SCmd& rec) {
@@ -82,15 +85,9 @@ void CCmd::Build(const SCmd& rec) {
 }
 
 CParaItem* CCmd::FindPara(const char* name) const {
-  // The same rule as CParaItem::IsMatch, compared through views of the
-  // trimmed texts so that a look-up never copies a name.
-  const std::string_view sought = AfxTrimmedView(name != nullptr ? std::string_view(name) : std::string_view());
-  for (int i = 0; i < m_aParas.GetSize(); ++i) {
-    CParaItem* item = m_aParas.GetAt(i);
-    if (item == nullptr || item->IsConstant()) continue;
-    if (AfxTrimmedView(item->m_AttributeItem.m_szDisplayName.View()) == sought) return item;
-  }
-  return nullptr;
+  // The same rule as CParaItem::IsMatch, through an index of the trimmed
+  // names so that a look-up neither copies a name nor passes every one.
+  return m_paraIndex.Find(m_aParas, name != nullptr ? std::string_view(name) : std::string_view());
 }
 
 int CCmd::SetParaValue(const char* name, const CStringArray& values) {

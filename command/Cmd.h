@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "command/ParaIndex.h"
 #include "model/ParaItemArray.h"
 #include "model/ReplaceList.h"
 #include "platform/afx.h"
@@ -97,6 +98,8 @@ class CCmd {
   void Swap(CCmd& other) noexcept;
   // The first parameter that matches name, or null.
   CParaItem* FindPara(const char* name) const;
+  // The parameters by name, for FindPara; a copy starts without it.
+  mutable CParaIndex m_paraIndex;
   // Whether the command writes the parameter when it has a value.
   static bool IsSelected(const CParaItem& item) {
     return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();

@@ -8,6 +8,8 @@
 // change a multibyte character.
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -66,7 +68,10 @@ class CString {
       CopyLocked(source);
     }
   }
-  CString(CString&& source) noexcept : m_pchData(source.m_pchData) { source.m_pchData = EmptyData()->Chars(); }
+  CString(CString&& source) noexcept : m_pchData(source.m_pchData) {
+    source.m_pchData = EmptyData()->Chars();
+    NoteLetGo(GetData());
+  }
   CString(LPCTSTR text);
   CString(LPCTSTR text, int nLength);
   CString(TCHAR ch, int nRepeat = 1);
@@ -83,6 +88,8 @@ class CString {
   }
   CString& operator=(CString&& source) noexcept {
     std::swap(m_pchData, source.m_pchData);
+    NoteLetGo(GetData());
+    NoteLetGo(source.GetData());
     return *this;
   }
   CString& operator=(LPCTSTR text);
@@ -185,10 +192,13 @@ class CString {
   }
 
  private:
+  friend class CStringWatch;
+
   // The text's block: its header, then the characters and a terminating
   // zero. A block is shared by the copies of a text until one of them is
-  // written (nRefs counts them); the block behind GetBuffer is locked and
-  // never shared; the empty text's block is static.
+  // written (nRefs counts them, and each CStringWatch on it counts
+  // kWatchRef); the block behind GetBuffer is locked and never shared; the
+  // empty text's block is static.
   struct CStringData {
     int nRefs;
     int nDataLength;
@@ -197,6 +207,11 @@ class CString {
   };
   static constexpr int kLocked = -1;
   static constexpr int kStatic = -2;
+  // What a watch adds to nRefs: a block with that many references is
+  // watched, and a watched block is never written in place.
+  static constexpr int kWatchRef = 1 << 20;
+  // Moves every time a string lets go of a watched block.
+  static inline std::uint64_t s_nWatchedLetGo = 0;
 
   struct EmptyBlock {
     CStringData header;
@@ -209,7 +224,19 @@ class CString {
   static CStringData* AllocData(int nAllocLength, std::string_view text);
   static void Release(CStringData* data) noexcept {
     if (data->nRefs == kStatic) return;
-    if (data->nRefs == kLocked || --data->nRefs == 0) FreeData(data);
+    if (data->nRefs == kLocked) return FreeData(data);
+    // One comparison for the usual case, a block still shared and unwatched.
+    const int refs = --data->nRefs;
+    if (static_cast<unsigned>(refs - 1) < static_cast<unsigned>(kWatchRef - 1)) return;
+    if (refs == 0) {
+      FreeData(data);
+    } else {
+      ++s_nWatchedLetGo;
+    }
+  }
+  // For the moves, which hand a block over without releasing it.
+  static void NoteLetGo(const CStringData* data) noexcept {
+    if (data->nRefs >= kWatchRef) ++s_nWatchedLetGo;
   }
   static void FreeData(CStringData* data) noexcept;
   // Makes the block the string's own, with room for nLength characters,
@@ -237,6 +264,53 @@ class CString {
 
   // One pointer, to the characters of the block.
   char* m_pchData;
+};
+
+// Not MFC's: a cache's hold on a text it was made from. The watch shares
+// the text's block, so the block is never written while it is held, and
+// every CString that lets go of a watched block (released, assigned,
+// written, emptied, destroyed or moved from) moves GetLetGoCount(). While
+// that count stands still, every string that held a watched block still
+// holds it, with the same text. Releasing a watch moves nothing.
+class CStringWatch {
+ public:
+  static std::uint64_t GetLetGoCount() noexcept { return CString::s_nWatchedLetGo; }
+
+  CStringWatch() noexcept = default;
+  CStringWatch(CStringWatch&& other) noexcept : m_pData(std::exchange(other.m_pData, nullptr)) {}
+  CStringWatch& operator=(CStringWatch&& other) noexcept {
+    std::swap(m_pData, other.m_pData);
+    return *this;
+  }
+  ~CStringWatch() { Unwatch(); }
+
+  // Holds text's block. The empty text's static block and a locked one
+  // cannot be shared, so they are not held and the answer is false.
+  bool Watch(const CString& text) noexcept {
+    Unwatch();
+    CString::CStringData* data = text.GetData();
+    if (data->nRefs <= 0 || data->nRefs > INT_MAX - CString::kWatchRef) return false;
+    data->nRefs += CString::kWatchRef;
+    m_pData = data;
+    return true;
+  }
+  bool IsWatching() const noexcept { return m_pData != nullptr; }
+  // Whether text still holds the watched block, and so the watched text.
+  bool IsHeldBy(const CString& text) const noexcept { return m_pData != nullptr && text.m_pchData == m_pData->Chars(); }
+  std::string_view View() const noexcept {
+    if (m_pData == nullptr) return std::string_view();
+    return std::string_view(m_pData->Chars(), static_cast<std::size_t>(m_pData->nDataLength));
+  }
+
+ private:
+  void Unwatch() noexcept {
+    if (m_pData == nullptr) return;
+    m_pData->nRefs -= CString::kWatchRef;
+    if (m_pData->nRefs == 0) CString::FreeData(m_pData);
+    m_pData = nullptr;
+  }
+
+  CString::CStringData* m_pData = nullptr;
 };
 
 CString operator+(const CString& string1, const CString& string2);

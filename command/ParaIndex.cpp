@@ -1,0 +1,169 @@
+// The index of a command's parameters by display name: a hash table of the
+// trimmed names, each leading a chain of the positions that carry it.
+#include "command/ParaIndex.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::uint32_t Hash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char ch : text) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
+  return hash;
+}
+
+const CString& DisplayName(const CParaItem& item) { return item.m_AttributeItem.m_szDisplayName; }
+
+}  // namespace
+
+class CParaIndex::CTable {
+ public:
+  // Throws std::bad_alloc, holding nothing then.
+  explicit CTable(const CParaItemArray& paras)
+      : m_nStamp(paras.GetChangeStamp()),
+        m_watches(static_cast<std::size_t>(paras.GetSize())),
+        m_next(static_cast<std::size_t>(paras.GetSize()), kNone) {
+    std::size_t slots = kLeastSlots;
+    while (slots < m_watches.size() * 2) slots *= 2;
+    m_slots.assign(slots, Slot{0, kNone});
+    // From the last parameter back, so that each chain comes out in
+    // parameter order.
+    for (int position = paras.GetSize() - 1; position >= 0; --position) {
+      const CParaItem* item = paras.GetAt(position);
+      if (item == nullptr) continue;
+      CStringWatch& watch = m_watches[static_cast<std::size_t>(position)];
+      if (!watch.Watch(DisplayName(*item))) {
+        m_unwatched.push_back(position);
+        continue;
+      }
+      const std::string_view name = AfxTrimmedView(watch.View());
+      Slot& slot = SlotFor(name, Hash(name));
+      m_next[static_cast<std::size_t>(position)] = slot.first;
+      slot.first = position;
+    }
+    std::reverse(m_unwatched.begin(), m_unwatched.end());
+    m_nLetGo = CStringWatch::GetLetGoCount();
+  }
+
+  // Whether the table still describes paras. Once a watched text has been
+  // let go somewhere, every name is checked against its watch.
+  bool IsCurrent(const CParaItemArray& paras) {
+    if (paras.GetChangeStamp() != m_nStamp) return false;
+    const std::uint64_t letGo = CStringWatch::GetLetGoCount();
+    if (letGo == m_nLetGo) return true;
+    for (std::size_t position = 0; position < m_watches.size(); ++position) {
+      const CStringWatch& watch = m_watches[position];
+      if (!watch.IsWatching()) continue;
+      const CParaItem* item = paras.GetAt(static_cast<int>(position));
+      if (!watch.IsHeldBy(DisplayName(*item))) return false;
+    }
+    m_nLetGo = letGo;
+    return true;
+  }
+
+  // The first match in paras, which the table is current for; false when a
+  // candidate no longer holds its watched name (its storage was reused
+  // without destroying it), so that the table cannot answer.
+  bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
+    int first = kNone;
+    const std::uint32_t hash = Hash(trimmed);
+    for (int position = SlotFor(trimmed, hash).first; position != kNone;
+         position = m_next[static_cast<std::size_t>(position)]) {
+      const CParaItem* item = paras.GetAt(position);
+      if (!m_watches[static_cast<std::size_t>(position)].IsHeldBy(DisplayName(*item))) return false;
+      if (item->IsConstant()) continue;
+      first = position;
+      break;
+    }
+    // The names that could not be watched are read as they are now.
+    for (const int position : m_unwatched) {
+      if (first != kNone && position > first) break;
+      CParaItem* item = paras.GetAt(position);
+      if (!item->IsConstant() && AfxTrimmedView(DisplayName(*item).View()) == trimmed) {
+        found = item;
+        return true;
+      }
+    }
+    found = first != kNone ? paras.GetAt(first) : nullptr;
+    return true;
+  }
+
+ private:
+  static constexpr int kNone = -1;
+  static constexpr std::size_t kLeastSlots = 8;
+  // One distinct name: its hash and the first position that carries it.
+  struct Slot {
+    std::uint32_t hash;
+    int first;
+  };
+
+  // The slot of name, or the empty one where it would go.
+  const Slot& SlotFor(std::string_view name, std::uint32_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const Slot& slot = m_slots[at];
+      if (slot.first == kNone) return slot;
+      if (slot.hash == hash && AfxTrimmedView(m_watches[static_cast<std::size_t>(slot.first)].View()) == name) {
+        return slot;
+      }
+    }
+  }
+  Slot& SlotFor(std::string_view name, std::uint32_t hash) {
+    Slot& slot = const_cast<Slot&>(static_cast<const CTable&>(*this).SlotFor(name, hash));
+    slot.hash = hash;
+    return slot;
+  }
+
+  const std::uint64_t m_nStamp;
+  std::uint64_t m_nLetGo = 0;
+  // By position: the watch on each name, empty for a null parameter and for
+  // one whose name is read on every look-up.
+  std::vector<CStringWatch> m_watches;
+  // By position: the next position with the same name.
+  std::vector<int> m_next;
+  std::vector<Slot> m_slots;
+  // In parameter order: the empty names, which use the static block, and
+  // those locked by GetBuffer when the table was built.
+  std::vector<int> m_unwatched;
+};
+
+CParaIndex::CParaIndex() noexcept = default;
+CParaIndex::CParaIndex(const CParaIndex&) noexcept {}
+CParaIndex& CParaIndex::operator=(const CParaIndex&) noexcept {
+  Reset();
+  return *this;
+}
+CParaIndex::~CParaIndex() = default;
+
+void CParaIndex::Reset() noexcept { m_table.reset(); }
+
+CParaItem* CParaIndex::Find(const CParaItemArray& paras, std::string_view name) {
+  const std::string_view trimmed = AfxTrimmedView(name);
+  if (paras.GetChangeStamp() == 0) {
+    Reset();
+    return Scan(paras, trimmed);
+  }
+  if (m_table == nullptr || !m_table->IsCurrent(paras)) {
+    Reset();
+    try {
+      m_table = std::make_unique<CTable>(paras);
+    } catch (const std::bad_alloc&) {
+      return Scan(paras, trimmed);
+    }
+  }
+  CParaItem* found = nullptr;
+  if (m_table->Find(paras, trimmed, found)) return found;
+  Reset();
+  return Scan(paras, trimmed);
+}
+
+CParaItem* CParaIndex::Scan(const CParaItemArray& paras, std::string_view trimmed) {
+  for (int i = 0; i < paras.GetSize(); ++i) {
+    CParaItem* item = paras.GetAt(i);
+    if (item == nullptr || item->IsConstant()) continue;
+    if (AfxTrimmedView(DisplayName(*item).View()) == trimmed) return item;
+  }
+  return nullptr;
+}
