@@ -22,7 +22,7 @@ class JsonReader {
   explicit JsonReader(std::string_view text);
 
   // Gives the whole text's events to handler, which derives from
-  // JsonErrorNote. False when the reader gave up.
+  // JsonErrorNote; a reader reads its text once. False when it gave up.
   template <class Handler>
   bool Read(Handler& handler);
 
