@@ -19,6 +19,7 @@
 
 #include "tools/DefinitionCheck.h"
 #include "tools/JsonDocument.h"
+#include "tools/JsonReader.h"
 #include "tools/NearMatch.h"
 #include "tools/RecordFields.h"
 
@@ -770,6 +771,12 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
 }  // namespace
 
 std::vector<DefinitionProblem> ReadDefinition(std::string_view text, DefinitionFile& definition) {
+  definition = DefinitionFile();
+  {
+    DefinitionReader reader(text, definition);
+    if (JsonReader(text).Read(reader)) return reader.Finish();
+  }
+  // What the fast reader leaves, nlohmann's parser reads from the start.
   definition = DefinitionFile();
   JsonReadResult read;
   {
