@@ -25,7 +25,22 @@
 // change that fails leaves the array as it was. A reference or pointer to
 // an element handed out for writing makes the block its array's for good:
 // later copies copy the elements, so that a write through it reaches no
-// copy. An empty array has no block.
+// copy. An array that has never held an element allocates nothing.
+
+// The header of a CArray's block; the elements follow it, nSize of them
+// constructed, room for nCapacity. An emptied array keeps a block that it
+// owns alone, to fill again; a shared block always holds an element.
+struct CArrayBlock {
+  int nRefs;
+  int nSize;
+  int nCapacity;
+  bool bShareable;
+};
+// The block of every array that has never held an element. It is the only
+// block without room for one, which is how it is told apart: it is never
+// written and never freed.
+inline constexpr CArrayBlock afxEmptyArrayBlock{1, 0, 0, true};
+
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
  public:
@@ -55,30 +70,35 @@ class CArray : public CObject {
   // derived from such an array can be trusted.
   std::uint64_t GetChangeStamp() const noexcept { return m_nChangeStamp; }
 
-  int GetSize() const { return m_pBlock != nullptr ? m_pBlock->nSize : 0; }
+  int GetSize() const { return m_pBlock->nSize; }
   int GetCount() const { return GetSize(); }
   int GetUpperBound() const { return GetSize() - 1; }
-  BOOL IsEmpty() const { return m_pBlock == nullptr; }
+  BOOL IsEmpty() const { return GetSize() == 0; }
 
   void SetSize(int nNewSize, int /*nGrowBy*/ = -1) {
     ASSERT(nNewSize >= 0);
     const int nSize = GetSize();
     if (nNewSize <= 0) {
-      Empty();
+      Clear();
     } else if (nNewSize < nSize) {
-      Splice(nNewSize, nSize - nNewSize, 0, Growth::Exact, NoElements);
+      Splice(nNewSize, nSize - nNewSize, 0, Growth::None, NoElements);
     } else if (nNewSize > nSize) {
-      Splice(nSize, 0, nNewSize - nSize, Growth::Exact, [](TYPE* where, int) { ::new (where) TYPE(); });
+      Splice(nSize, 0, nNewSize - nSize, Growth::Many, [](TYPE* where, int) { ::new (where) TYPE(); });
     }
     Changed();
   }
   void FreeExtra() {
-    if (m_pBlock == nullptr || m_pBlock->nRefs > 1 || m_pBlock->nCapacity == m_pBlock->nSize) return;
+    if (m_pBlock->nRefs > 1 || m_pBlock->nCapacity == m_pBlock->nSize) return;
+    if (m_pBlock->nSize == 0) {
+      Release(m_pBlock);
+      m_pBlock = EmptyBlock();
+      return;
+    }
     Block* block = m_pBlock;
     m_pBlock = Moved(block, block->nSize);
   }
   void RemoveAll() {
-    Empty();
+    Clear();
     Changed();
   }
 
@@ -102,10 +122,10 @@ class CArray : public CObject {
   TYPE operator[](int nIndex) const { return GetAt(nIndex); }
   TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
 
-  const TYPE* GetData() const { return m_pBlock != nullptr ? Data(m_pBlock) : nullptr; }
+  const TYPE* GetData() const { return m_pBlock->nCapacity != 0 ? Data(m_pBlock) : nullptr; }
   TYPE* GetData() {
     m_nChangeStamp = 0;
-    return m_pBlock != nullptr ? Data(HandOut()) : nullptr;
+    return m_pBlock->nCapacity != 0 ? Data(HandOut()) : nullptr;
   }
 
   void SetAtGrow(int nIndex, ARG_TYPE newElement) {
@@ -118,7 +138,7 @@ class CArray : public CObject {
     } else {
       // Defaults up to nIndex, then the element.
       const int nDefaults = nIndex - nSize;
-      Splice(nSize, 0, nDefaults + 1, Growth::Geometric, [&](TYPE* where, int k) {
+      Splice(nSize, 0, nDefaults + 1, Growth::One, [&](TYPE* where, int k) {
         if (k < nDefaults) {
           ::new (where) TYPE();
         } else {
@@ -130,7 +150,13 @@ class CArray : public CObject {
   }
   int Add(ARG_TYPE newElement) {
     const int nIndex = GetSize();
-    Splice(nIndex, 0, 1, Growth::Geometric, [&](TYPE* where, int) { ::new (where) TYPE(newElement); });
+    if (m_pBlock->nRefs == 1 && nIndex < m_pBlock->nCapacity) {
+      // Room in a block of its own: the element is made in place.
+      ::new (Data(m_pBlock) + nIndex) TYPE(newElement);
+      ++m_pBlock->nSize;
+    } else {
+      AddToNewBlock(newElement);
+    }
     Changed();
     return nIndex;
   }
@@ -159,7 +185,7 @@ class CArray : public CObject {
     const int nStart = nIndex < nSize ? nIndex : nSize;
     const int nDefaults = nIndex - nStart;
     if (nCount > kMaxCapacity - nIndex) throw std::bad_alloc();
-    Splice(nStart, 0, nDefaults + nCount, Growth::Geometric, [&](TYPE* where, int k) {
+    Splice(nStart, 0, nDefaults + nCount, Growth::One, [&](TYPE* where, int k) {
       if (k < nDefaults) {
         ::new (where) TYPE();
       } else {
@@ -183,19 +209,12 @@ class CArray : public CObject {
   void RemoveAt(int nIndex, int nCount = 1) {
     ASSERT(nIndex >= 0 && nCount >= 0 && nIndex + nCount <= GetSize());
     if (nIndex < 0 || nCount < 0 || nIndex > GetSize() - nCount) return;
-    Splice(nIndex, nCount, 0, Growth::Exact, NoElements);
+    Splice(nIndex, nCount, 0, Growth::None, NoElements);
     Changed();
   }
 
  private:
-  // The header of a block; the elements follow it, nSize of them
-  // constructed, room for nCapacity. A block always holds an element.
-  struct Block {
-    int nRefs;
-    int nSize;
-    int nCapacity;
-    bool bShareable;
-  };
+  using Block = CArrayBlock;
   static constexpr std::size_t kElementOffset = (sizeof(Block) + alignof(TYPE) - 1) / alignof(TYPE) * alignof(TYPE);
   static constexpr int kMaxCapacity =
       static_cast<int>(std::min<std::size_t>(INT_MAX, (SIZE_MAX - kElementOffset) / sizeof(TYPE)));
@@ -206,10 +225,13 @@ class CArray : public CObject {
   static constexpr bool kMovesSafely =
       std::is_nothrow_move_constructible<TYPE>::value && std::is_nothrow_move_assignable<TYPE>::value;
 
-  // How a block that grows is sized: to the new size, or with room for more
-  // so that adding elements one by one stays linear.
-  enum class Growth { Exact, Geometric };
+  // What a change does to the size, which sizes a new block: a shrinking
+  // array gets just the room it needs; a growing one gets room for more, so
+  // that growing step by step stays linear, except that an empty array
+  // given many elements at once gets just those.
+  enum class Growth { None, One, Many };
 
+  static Block* EmptyBlock() noexcept { return const_cast<Block*>(&afxEmptyArrayBlock); }
   static TYPE* Data(Block* block) noexcept {
     return reinterpret_cast<TYPE*>(reinterpret_cast<char*>(block) + kElementOffset);
   }
@@ -233,13 +255,14 @@ class CArray : public CObject {
   }
   // Drops one owner; the last one destroys the elements and frees the block.
   static void Release(Block* block) noexcept {
-    if (block == nullptr || --block->nRefs > 0) return;
+    if (block->nCapacity == 0 || --block->nRefs > 0) return;
     std::destroy_n(Data(block), block->nSize);
     Free(block);
   }
-  // A new owner of block, or a copy of it where it may not be shared.
+  // A new owner of block, or a copy of it where it may not be shared; none
+  // for an empty array.
   static Block* Share(Block* block) {
-    if (block == nullptr) return nullptr;
+    if (block->nSize == 0) return EmptyBlock();
     if (!block->bShareable) return Copied(block, block->nSize);
     ++block->nRefs;
     return block;
@@ -276,9 +299,16 @@ class CArray : public CObject {
     Release(m_pBlock);
     m_pBlock = block;
   }
-  void Empty() noexcept {
-    Release(m_pBlock);
-    m_pBlock = nullptr;
+  // Removes every element, keeping the block when this array owns it alone.
+  void Clear() noexcept {
+    if (m_pBlock->nSize == 0) return;
+    if (m_pBlock->nRefs == 1) {
+      std::destroy_n(Data(m_pBlock), m_pBlock->nSize);
+      m_pBlock->nSize = 0;
+    } else {
+      Release(m_pBlock);
+      m_pBlock = EmptyBlock();
+    }
   }
   // This array's block, copied first when it is shared.
   Block* Own() {
@@ -299,6 +329,11 @@ class CArray : public CObject {
 
   static void NoElements(TYPE*, int) {}
 
+  // Add's path through a new block, apart so that its usual path stays small.
+  [[gnu::noinline]] void AddToNewBlock(ARG_TYPE newElement) {
+    Splice(GetSize(), 0, 1, Growth::One, [&](TYPE* where, int) { ::new (where) TYPE(newElement); });
+  }
+
   // Inserts copies of source's elements at nIndex, after defaults up to
   // nIndex; source is not this array.
   void InsertElements(int nIndex, const CArray& source) {
@@ -308,7 +343,7 @@ class CArray : public CObject {
     const int nCount = source.GetSize();
     if (nCount > kMaxCapacity - nIndex) throw std::bad_alloc();
     const TYPE* elements = source.GetData();
-    Splice(nStart, 0, nDefaults + nCount, Growth::Exact, [&](TYPE* where, int k) {
+    Splice(nStart, 0, nDefaults + nCount, Growth::Many, [&](TYPE* where, int k) {
       if (k < nDefaults) {
         ::new (where) TYPE();
       } else {
@@ -328,11 +363,11 @@ class CArray : public CObject {
     const int nNewSize = nSize - nRemove + nInsert;
     if (nNewSize == nSize) return;
     if (nNewSize == 0) {
-      Empty();
+      Clear();
       return;
     }
     Block* block = m_pBlock;
-    const bool alone = block != nullptr && block->nRefs == 1;
+    const bool alone = block->nRefs == 1;
     if (kMovesSafely && alone && nNewSize <= block->nCapacity) {
       TYPE* data = Data(block);
       if (nInsert > 0) {
@@ -355,7 +390,7 @@ class CArray : public CObject {
       throw;
     }
     const int nAfter = nSize - nPos - nRemove;
-    if (block != nullptr) {
+    if (nSize > 0) {
       TYPE* from = Data(block);
       if (kMovesSafely && alone) {
         std::uninitialized_move_n(from, nPos, to);
@@ -393,8 +428,8 @@ class CArray : public CObject {
     }
   }
   int NewCapacity(int nNewSize, Growth growth) const {
-    if (growth == Growth::Exact) return nNewSize;
-    const int nCapacity = m_pBlock != nullptr ? m_pBlock->nCapacity : 0;
+    if (growth == Growth::None || (growth == Growth::Many && GetSize() == 0)) return nNewSize;
+    const int nCapacity = m_pBlock->nCapacity;
     if (nNewSize <= nCapacity) return nCapacity;
     const int nMore = std::max(4, nCapacity / 2);
     return std::max(nNewSize, nCapacity > kMaxCapacity - nMore ? kMaxCapacity : nCapacity + nMore);
@@ -417,7 +452,7 @@ class CArray : public CObject {
     return scratch;
   }
 
-  Block* m_pBlock = nullptr;
+  Block* m_pBlock = EmptyBlock();
   std::uint64_t m_nChangeStamp = 1;
 };
 
