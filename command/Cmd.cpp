@@ -117,7 +117,7 @@ int CCmd::GetParaValue(const char* name, CString& value) const {
   if (values.GetSize() == 0) {
     value.Empty();
   } else {
-    value = values.ElementAt(0);
+    value = values.GetAt(0);
   }
   return 1;
 }

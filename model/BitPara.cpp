@@ -21,7 +21,9 @@ DWORD CBitPara::EffectiveState(int nIndex) const {
 void CBitPara::Init() {
   m_arrRealValue.RemoveAll();
   m_arrOriginValue.RemoveAll();
-  for (int i = 0; i < m_AttributeItem.m_aEnumDefault.GetSize(); ++i) m_arrRealValue.Add(2);
+  // Sized once: one block for all the states.
+  m_arrRealValue.SetSize(m_AttributeItem.m_aEnumDefault.GetSize());
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) m_arrRealValue.SetAt(i, 2);
   m_arrOriginValue.Copy(m_AttributeItem.m_aEnumDefault);
 }
 

@@ -2,6 +2,8 @@
 // and the notations read from a parameter's remark and subscription texts.
 #include "model/ParaItem.h"
 
+#include <utility>
+
 #include "host/HostContract.h"
 #include "model/DecimalValue.h"
 
@@ -124,7 +126,7 @@ int CParaItem::IsMatch(const CString& name) const { return !m_bConstant && m_Att
 
 int CParaItem::GetMatchIndex(CStringArray& names) {
   for (int i = 0; i < names.GetSize(); ++i) {
-    if (IsMatch(names.ElementAt(i))) return i;
+    if (IsMatch(std::as_const(names).ElementAt(i))) return i;
   }
   return -1;
 }

@@ -134,13 +134,13 @@ std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& r
     CStringArray& texts = record.*field.texts;
     texts.SetSize(count);
     for (int i = 0; i < count; ++i) {
-      texts.ElementAt(i) = pool.Text(elements[static_cast<std::size_t>(i)].text);
+      texts.SetAt(i, pool.Text(elements[static_cast<std::size_t>(i)].text));
     }
   } else {
     CDWordArray& states = record.*field.states;
     states.SetSize(count);
     for (int i = 0; i < count; ++i) {
-      states.ElementAt(i) = static_cast<DWORD>(elements[static_cast<std::size_t>(i)].scalar.get<unsigned long long>());
+      states.SetAt(i, static_cast<DWORD>(elements[static_cast<std::size_t>(i)].scalar.get<unsigned long long>()));
     }
   }
   return std::string();

@@ -6,32 +6,59 @@
 // reads give a default value, writes go nowhere.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
+// A CArray keeps its elements in one block: a header, then the elements.
+// Copies share the block, counting its owners, until one of them changes;
+// every change first gives the changing array a block of its own, and a
+// change that fails leaves the array as it was. A reference or pointer to
+// an element handed out for writing makes the block its array's for good:
+// later copies copy the elements, so that a write through it reaches no
+// copy. An array that has never held an element allocates nothing.
+
+// The header of a CArray's block; the elements follow it, nSize of them
+// constructed, room for nCapacity. An emptied array keeps a block that it
+// owns alone, to fill again; a shared block always holds an element.
+struct CArrayBlock {
+  int nRefs;
+  int nSize;
+  int nCapacity;
+  bool bShareable;
+};
+// The block of every array that has never held an element. It is the only
+// block without room for one, which is how it is told apart: it is never
+// written and never freed.
+inline constexpr CArrayBlock afxEmptyArrayBlock{1, 0, 0, true};
+
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
  public:
   CArray() = default;
-  CArray(const CArray& source) : CObject(), m_elements(source.m_elements) {}
+  CArray(const CArray& source) : CObject(), m_pBlock(Share(source.m_pBlock)) {}
   CArray& operator=(const CArray& source) {
     if (this != &source) {
-      m_elements = source.m_elements;
+      Assign(source);
       Changed();
     }
     return *this;
   }
-  ~CArray() override = default;
+  ~CArray() override { Release(m_pBlock); }
 
   // Not MFC's: exchanges the elements without allocating, so that a class
   // built on CArray can copy into a temporary and swap (strong guarantee).
   void Swap(CArray& other) noexcept {
-    m_elements.swap(other.m_elements);
+    std::swap(m_pBlock, other.m_pBlock);
     Changed();
     other.Changed();
   }
@@ -43,73 +70,109 @@ class CArray : public CObject {
   // derived from such an array can be trusted.
   std::uint64_t GetChangeStamp() const noexcept { return m_nChangeStamp; }
 
-  int GetSize() const { return static_cast<int>(m_elements.size()); }
+  int GetSize() const { return m_pBlock->nSize; }
   int GetCount() const { return GetSize(); }
   int GetUpperBound() const { return GetSize() - 1; }
-  BOOL IsEmpty() const { return m_elements.empty(); }
+  BOOL IsEmpty() const { return GetSize() == 0; }
 
   void SetSize(int nNewSize, int /*nGrowBy*/ = -1) {
     ASSERT(nNewSize >= 0);
-    m_elements.resize(nNewSize > 0 ? static_cast<std::size_t>(nNewSize) : 0);
+    const int nSize = GetSize();
+    if (nNewSize <= 0) {
+      Clear();
+    } else if (nNewSize < nSize) {
+      Splice(nNewSize, nSize - nNewSize, 0, Growth::None, NoElements);
+    } else if (nNewSize > nSize) {
+      Splice(nSize, 0, nNewSize - nSize, Growth::Many, [](TYPE* where, int) { ::new (where) TYPE(); });
+    }
     Changed();
   }
-  void FreeExtra() { m_elements.shrink_to_fit(); }
+  void FreeExtra() {
+    if (m_pBlock->nRefs > 1 || m_pBlock->nCapacity == m_pBlock->nSize) return;
+    if (m_pBlock->nSize == 0) {
+      Release(m_pBlock);
+      m_pBlock = EmptyBlock();
+      return;
+    }
+    Block* block = m_pBlock;
+    m_pBlock = Moved(block, block->nSize);
+  }
   void RemoveAll() {
-    m_elements.clear();
+    Clear();
     Changed();
   }
 
   TYPE GetAt(int nIndex) const {
     if (!IsValidIndex(nIndex)) return TYPE();
-    return m_elements[static_cast<std::size_t>(nIndex)];
+    return Data(m_pBlock)[nIndex];
   }
   void SetAt(int nIndex, ARG_TYPE newElement) {
-    if (IsValidIndex(nIndex)) m_elements[static_cast<std::size_t>(nIndex)] = newElement;
+    if (IsValidIndex(nIndex)) Data(Own())[nIndex] = newElement;
     Changed();
   }
   TYPE& ElementAt(int nIndex) {
     m_nChangeStamp = 0;
     if (!IsValidIndex(nIndex)) return OutOfRange();
-    return m_elements[static_cast<std::size_t>(nIndex)];
+    return Data(HandOut())[nIndex];
   }
   const TYPE& ElementAt(int nIndex) const {
     if (!IsValidIndex(nIndex)) return OutOfRange();
-    return m_elements[static_cast<std::size_t>(nIndex)];
+    return Data(m_pBlock)[nIndex];
   }
   TYPE operator[](int nIndex) const { return GetAt(nIndex); }
   TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
 
-  const TYPE* GetData() const { return m_elements.data(); }
+  const TYPE* GetData() const { return m_pBlock->nCapacity != 0 ? Data(m_pBlock) : nullptr; }
   TYPE* GetData() {
     m_nChangeStamp = 0;
-    return m_elements.data();
+    return m_pBlock->nCapacity != 0 ? Data(HandOut()) : nullptr;
   }
 
   void SetAtGrow(int nIndex, ARG_TYPE newElement) {
     ASSERT(nIndex >= 0);
     if (nIndex < 0) return;
-    if (nIndex >= GetSize()) SetSize(nIndex + 1);
-    m_elements[static_cast<std::size_t>(nIndex)] = newElement;
+    if (nIndex >= kMaxCapacity) throw std::bad_alloc();
+    const int nSize = GetSize();
+    if (nIndex < nSize) {
+      Data(Own())[nIndex] = newElement;
+    } else {
+      // Defaults up to nIndex, then the element.
+      const int nDefaults = nIndex - nSize;
+      Splice(nSize, 0, nDefaults + 1, Growth::One, [&](TYPE* where, int k) {
+        if (k < nDefaults) {
+          ::new (where) TYPE();
+        } else {
+          ::new (where) TYPE(newElement);
+        }
+      });
+    }
     Changed();
   }
   int Add(ARG_TYPE newElement) {
-    m_elements.push_back(newElement);
+    const int nIndex = GetSize();
+    if (m_pBlock->nRefs == 1 && nIndex < m_pBlock->nCapacity) {
+      // Room in a block of its own: the element is made in place.
+      ::new (Data(m_pBlock) + nIndex) TYPE(newElement);
+      ++m_pBlock->nSize;
+    } else {
+      AddToNewBlock(newElement);
+    }
     Changed();
-    return GetSize() - 1;
+    return nIndex;
   }
   int Append(const CArray& source) {
     const int oldSize = GetSize();
     if (&source == this) {
-      const std::vector<TYPE> copy(source.m_elements);
-      m_elements.insert(m_elements.end(), copy.begin(), copy.end());
+      const CArray copy(source);
+      InsertElements(oldSize, copy);
     } else {
-      m_elements.insert(m_elements.end(), source.m_elements.begin(), source.m_elements.end());
+      InsertElements(oldSize, source);
     }
     Changed();
     return oldSize;
   }
   void Copy(const CArray& source) {
-    if (&source != this) m_elements = source.m_elements;
+    if (&source != this) Assign(source);
     Changed();
   }
 
@@ -118,27 +181,260 @@ class CArray : public CObject {
     ASSERT(nIndex >= 0 && nCount > 0);
     if (nIndex < 0 || nCount <= 0) return;
     const TYPE element(newElement);  // the argument may refer into this array
-    if (nIndex >= GetSize()) SetSize(nIndex);
-    m_elements.insert(m_elements.begin() + nIndex, static_cast<std::size_t>(nCount), element);
+    const int nSize = GetSize();
+    const int nStart = nIndex < nSize ? nIndex : nSize;
+    const int nDefaults = nIndex - nStart;
+    if (nCount > kMaxCapacity - nIndex) throw std::bad_alloc();
+    Splice(nStart, 0, nDefaults + nCount, Growth::One, [&](TYPE* where, int k) {
+      if (k < nDefaults) {
+        ::new (where) TYPE();
+      } else {
+        ::new (where) TYPE(element);
+      }
+    });
     Changed();
   }
   void InsertAt(int nStartIndex, const CArray* pNewArray) {
     ASSERT(pNewArray != nullptr && nStartIndex >= 0);
     if (pNewArray == nullptr || nStartIndex < 0) return;
     if (pNewArray->IsEmpty()) return;  // nothing to insert, so nothing to grow
-    const std::vector<TYPE> copy(pNewArray->m_elements);
-    if (nStartIndex >= GetSize()) SetSize(nStartIndex);
-    m_elements.insert(m_elements.begin() + nStartIndex, copy.begin(), copy.end());
+    if (pNewArray == this) {
+      const CArray copy(*this);
+      InsertElements(nStartIndex, copy);
+    } else {
+      InsertElements(nStartIndex, *pNewArray);
+    }
     Changed();
   }
   void RemoveAt(int nIndex, int nCount = 1) {
     ASSERT(nIndex >= 0 && nCount >= 0 && nIndex + nCount <= GetSize());
     if (nIndex < 0 || nCount < 0 || nIndex > GetSize() - nCount) return;
-    m_elements.erase(m_elements.begin() + nIndex, m_elements.begin() + nIndex + nCount);
+    Splice(nIndex, nCount, 0, Growth::None, NoElements);
     Changed();
   }
 
  private:
+  using Block = CArrayBlock;
+  static constexpr std::size_t kElementOffset = (sizeof(Block) + alignof(TYPE) - 1) / alignof(TYPE) * alignof(TYPE);
+  static constexpr int kMaxCapacity =
+      static_cast<int>(std::min<std::size_t>(INT_MAX, (SIZE_MAX - kElementOffset) / sizeof(TYPE)));
+  static constexpr bool kOverAligned = alignof(TYPE) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  // Elements that cannot throw while they move are moved, and shifted in
+  // place; any other kind is copied into a new block, so that a failure
+  // leaves the old one whole.
+  static constexpr bool kMovesSafely =
+      std::is_nothrow_move_constructible<TYPE>::value && std::is_nothrow_move_assignable<TYPE>::value;
+
+  // What a change does to the size, which sizes a new block: a shrinking
+  // array gets just the room it needs; a growing one gets room for more, so
+  // that growing step by step stays linear, except that an empty array
+  // given many elements at once gets just those.
+  enum class Growth { None, One, Many };
+
+  static Block* EmptyBlock() noexcept { return const_cast<Block*>(&afxEmptyArrayBlock); }
+  static TYPE* Data(Block* block) noexcept {
+    return reinterpret_cast<TYPE*>(reinterpret_cast<char*>(block) + kElementOffset);
+  }
+  static Block* Allocate(int nCapacity) {
+    if (nCapacity > kMaxCapacity) throw std::bad_alloc();
+    const std::size_t bytes = kElementOffset + sizeof(TYPE) * static_cast<std::size_t>(nCapacity);
+    void* memory;
+    if constexpr (kOverAligned) {
+      memory = ::operator new(bytes, std::align_val_t(alignof(TYPE)));
+    } else {
+      memory = ::operator new(bytes);
+    }
+    return ::new (memory) Block{1, 0, nCapacity, true};
+  }
+  static void Free(Block* block) noexcept {
+    if constexpr (kOverAligned) {
+      ::operator delete(block, std::align_val_t(alignof(TYPE)));
+    } else {
+      ::operator delete(block);
+    }
+  }
+  // Drops one owner; the last one destroys the elements and frees the block.
+  static void Release(Block* block) noexcept {
+    if (block->nCapacity == 0 || --block->nRefs > 0) return;
+    std::destroy_n(Data(block), block->nSize);
+    Free(block);
+  }
+  // A new owner of block, or a copy of it where it may not be shared; none
+  // for an empty array.
+  static Block* Share(Block* block) {
+    if (block->nSize == 0) return EmptyBlock();
+    if (!block->bShareable) return Copied(block, block->nSize);
+    ++block->nRefs;
+    return block;
+  }
+  // A new block with room for nCapacity holding copies of block's elements.
+  static Block* Copied(Block* block, int nCapacity) {
+    Block* copy = Allocate(nCapacity);
+    try {
+      std::uninitialized_copy_n(Data(block), block->nSize, Data(copy));
+    } catch (...) {
+      Free(copy);
+      throw;
+    }
+    copy->nSize = block->nSize;
+    return copy;
+  }
+  // A new block with room for nCapacity holding the elements of block, which
+  // this array owns alone; block is released.
+  static Block* Moved(Block* block, int nCapacity) {
+    Block* moved;
+    if constexpr (kMovesSafely) {
+      moved = Allocate(nCapacity);
+      std::uninitialized_move_n(Data(block), block->nSize, Data(moved));
+      moved->nSize = block->nSize;
+    } else {
+      moved = Copied(block, nCapacity);
+    }
+    Release(block);
+    return moved;
+  }
+
+  void Assign(const CArray& source) {
+    Block* block = Share(source.m_pBlock);
+    Release(m_pBlock);
+    m_pBlock = block;
+  }
+  // Removes every element, keeping the block when this array owns it alone.
+  void Clear() noexcept {
+    if (m_pBlock->nSize == 0) return;
+    if (m_pBlock->nRefs == 1) {
+      std::destroy_n(Data(m_pBlock), m_pBlock->nSize);
+      m_pBlock->nSize = 0;
+    } else {
+      Release(m_pBlock);
+      m_pBlock = EmptyBlock();
+    }
+  }
+  // This array's block, copied first when it is shared.
+  Block* Own() {
+    if (m_pBlock->nRefs > 1) {
+      Block* copy = Copied(m_pBlock, m_pBlock->nSize);
+      --m_pBlock->nRefs;
+      m_pBlock = copy;
+    }
+    return m_pBlock;
+  }
+  // This array's own block, which it never shares again: a reference or
+  // pointer into it is being handed out.
+  Block* HandOut() {
+    Block* block = Own();
+    block->bShareable = false;
+    return block;
+  }
+
+  static void NoElements(TYPE*, int) {}
+
+  // Add's path through a new block, apart so that its usual path stays small.
+  [[gnu::noinline]] void AddToNewBlock(ARG_TYPE newElement) {
+    Splice(GetSize(), 0, 1, Growth::One, [&](TYPE* where, int) { ::new (where) TYPE(newElement); });
+  }
+
+  // Inserts copies of source's elements at nIndex, after defaults up to
+  // nIndex; source is not this array.
+  void InsertElements(int nIndex, const CArray& source) {
+    const int nSize = GetSize();
+    const int nStart = nIndex < nSize ? nIndex : nSize;
+    const int nDefaults = nIndex - nStart;
+    const int nCount = source.GetSize();
+    if (nCount > kMaxCapacity - nIndex) throw std::bad_alloc();
+    const TYPE* elements = source.GetData();
+    Splice(nStart, 0, nDefaults + nCount, Growth::Many, [&](TYPE* where, int k) {
+      if (k < nDefaults) {
+        ::new (where) TYPE();
+      } else {
+        ::new (where) TYPE(elements[k - nDefaults]);
+      }
+    });
+  }
+
+  // Replaces the nRemove elements at nPos (nPos <= GetSize()) with nInsert
+  // elements that make(where, k) constructs; one of the two counts is 0.
+  // The elements made may be copies of this array's own: they are made
+  // before any element moves. On an exception nothing has changed.
+  template <class Make>
+  void Splice(int nPos, int nRemove, int nInsert, Growth growth, Make make) {
+    const int nSize = GetSize();
+    if (nInsert > kMaxCapacity - nSize) throw std::bad_alloc();
+    const int nNewSize = nSize - nRemove + nInsert;
+    if (nNewSize == nSize) return;
+    if (nNewSize == 0) {
+      Clear();
+      return;
+    }
+    Block* block = m_pBlock;
+    const bool alone = block->nRefs == 1;
+    if (kMovesSafely && alone && nNewSize <= block->nCapacity) {
+      TYPE* data = Data(block);
+      if (nInsert > 0) {
+        MakeAll(data + nSize, nInsert, make);
+        block->nSize = nNewSize;
+        if (nPos < nSize) std::rotate(data + nPos, data + nSize, data + nNewSize);
+      } else {
+        std::move(data + nPos + nRemove, data + nSize, data + nPos);
+        std::destroy(data + nNewSize, data + nSize);
+        block->nSize = nNewSize;
+      }
+      return;
+    }
+    Block* fresh = Allocate(NewCapacity(nNewSize, growth));
+    TYPE* to = Data(fresh);
+    try {
+      MakeAll(to + nPos, nInsert, make);
+    } catch (...) {
+      Free(fresh);
+      throw;
+    }
+    const int nAfter = nSize - nPos - nRemove;
+    if (nSize > 0) {
+      TYPE* from = Data(block);
+      if (kMovesSafely && alone) {
+        std::uninitialized_move_n(from, nPos, to);
+        std::uninitialized_move_n(from + nPos + nRemove, nAfter, to + nPos + nInsert);
+      } else {
+        try {
+          std::uninitialized_copy_n(from, nPos, to);
+          try {
+            std::uninitialized_copy_n(from + nPos + nRemove, nAfter, to + nPos + nInsert);
+          } catch (...) {
+            std::destroy_n(to, nPos);
+            throw;
+          }
+        } catch (...) {
+          std::destroy_n(to + nPos, nInsert);
+          Free(fresh);
+          throw;
+        }
+      }
+    }
+    fresh->nSize = nNewSize;
+    Release(block);
+    m_pBlock = fresh;
+  }
+  // Constructs nCount elements at where; on an exception destroys those
+  // made and passes it on.
+  template <class Make>
+  static void MakeAll(TYPE* where, int nCount, Make& make) {
+    int made = 0;
+    try {
+      for (; made < nCount; ++made) make(where + made, made);
+    } catch (...) {
+      std::destroy_n(where, made);
+      throw;
+    }
+  }
+  int NewCapacity(int nNewSize, Growth growth) const {
+    if (growth == Growth::None || (growth == Growth::Many && GetSize() == 0)) return nNewSize;
+    const int nCapacity = m_pBlock->nCapacity;
+    if (nNewSize <= nCapacity) return nCapacity;
+    const int nMore = std::max(4, nCapacity / 2);
+    return std::max(nNewSize, nCapacity > kMaxCapacity - nMore ? kMaxCapacity : nCapacity + nMore);
+  }
+
   void Changed() noexcept {
     if (m_nChangeStamp != 0) ++m_nChangeStamp;
   }
@@ -156,7 +452,7 @@ class CArray : public CObject {
     return scratch;
   }
 
-  std::vector<TYPE> m_elements;
+  Block* m_pBlock = EmptyBlock();
   std::uint64_t m_nChangeStamp = 1;
 };
 

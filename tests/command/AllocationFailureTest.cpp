@@ -84,6 +84,19 @@ class AllocationFailureTest : public ::testing::Test {
     sourceCmd.SetParaValue("Band", "DCS 1800");
     sourcePrint = Fingerprint(sourceCmd);
     recordPrint = Fingerprint(source);
+    // A copy whose arrays a host has written through pointers: they are
+    // never shared again, so copying it copies their elements.
+    handedOut = sourceCmd;
+    for (int i = 0; i < handedOut.GetParaCount(); ++i) {
+      CParaItem* item = handedOut.m_aParas.GetAt(i);
+      item->m_AttributeItem.m_aEnumValue.GetData();
+      item->m_AttributeItem.m_aEnumName.GetData();
+      item->m_AttributeItem.m_aEnumDefault.GetData();
+      if (auto* list = dynamic_cast<CListPara*>(item)) {
+        list->m_arrRealValue.GetData();
+        list->m_arrOriginValue.GetData();
+      }
+    }
     otherRecord.m_szCmdName = "RMV CELL";
     AddPara(otherRecord, ParaFields{0, "CELLID", "Cell ID", "7", 1});
   }
@@ -95,6 +108,7 @@ class AllocationFailureTest : public ::testing::Test {
   testhost::ScopedHostStrings strings;
   SCmd source;
   CCmd sourceCmd;
+  CCmd handedOut;
   SCmd otherRecord;
   std::string sourcePrint, recordPrint;
 };
@@ -114,6 +128,7 @@ TEST_F(AllocationFailureTest, CopiesAndBuildsLeakNothingAndLeaveTheSourceAlone) 
        }},
       {"CCmd from a record", [&] { CCmd built(source); }},
       {"CCmd copy", [&] { CCmd copy(sourceCmd); }},
+      {"CCmd copy of arrays handed out", [&] { CCmd copy(handedOut); }},
       {"CopyBySemantics", [&] { CCmd copy = sourceCmd.CopyBySemantics(); }},
       {"Format", [&] { sourceCmd.Format(); }},
       {"Format with values",
