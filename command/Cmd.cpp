@@ -188,20 +188,16 @@ bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
 
 int CCmd::IsAllParaReady() {
   if (m_bNotReady || HasUnsafeDefinition()) return 0;
-  // One buffer for every mandatory value, with room for the usual ones.
-  CString value;
-  value.Reserve(kReadinessValueRoom);
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr) return 0;
-    if (item->IsMustGive()) {
-      value.Empty();
-      item->AppendFormat(value, 0);
-      if (value.IsEmpty()) return 0;
-    }
-    // A value that Format(0) refused would silently be missing from the
-    // command text.
-    if (IsSelected(*item) && item->HasUnsafeValue()) return 0;
+    // Only what the command writes counts: a mandatory value, always
+    // written, must not be empty, and a value that Format(0) refused would
+    // silently be missing from the command text.
+    if (!IsSelected(*item)) continue;
+    const CParaItem::Requirement requirement =
+        item->IsMustGive() ? CParaItem::Requirement::Mandatory : CParaItem::Requirement::Optional;
+    if (!item->IsReadyToWrite(requirement)) return 0;
   }
   return 1;
 }

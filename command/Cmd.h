@@ -91,8 +91,6 @@ class CCmd {
   int m_bNoDefault = 0;
 
  private:
-  // Room that readiness takes for the mandatory values it writes.
-  static constexpr int kReadinessValueRoom = 64;
   void Build(const SCmd& rec);
   // Exchanges every member without allocating.
   void Swap(CCmd& other) noexcept;

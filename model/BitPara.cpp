@@ -43,6 +43,14 @@ int CBitPara::HasUnsafeValue() {
   return HasUnsafeWrittenValue(WrittenItems::Given);
 }
 
+bool CBitPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CBitPara), requirement, [this](bool mandatory) {
+    if (!m_bValid) return !mandatory;
+    if (HasUnsafeWrittenValue(WrittenItems::Given)) return false;
+    return !mandatory || WritesAnItem(WrittenItems::Given);
+  });
+}
+
 void CBitPara::WriteGiven(CString& text) const {
   if (!m_bValid) return;
   if (HasUnsafeWrittenValue(WrittenItems::Given)) return;

@@ -27,6 +27,7 @@ class CBitPara : public CListPara {
   void Init() override;
   CParaItem* CreateCopy() const override { return new CBitPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 
 // A direct call on a bit field reaches this one; a call through the virtual
 // slot reaches CListPara's, which gives the same result for states 0, 1, 2.

@@ -56,21 +56,32 @@ void CDTPara::AppendFormat(CString& text, int nOmitDefault) {
   AppendOwnForm(typeid(CDTPara), text, nOmitDefault, [this](CString& out, int /*omit*/) { WriteMML(out); });
 }
 
-void CDTPara::WriteMML(CString& text) const {
-  if (!m_bValid || (m_nParaType != 7 && m_nParaType != 8)) return;
+bool CDTPara::ReadFields() const {
+  if (!m_bValid || (m_nParaType != 7 && m_nParaType != 8)) return false;
   std::uint64_t bits = 0;
   static_assert(sizeof(bits) == sizeof(m_dtValue.m_dt), "a date is 64 bits");
   std::memcpy(&bits, &m_dtValue.m_dt, sizeof(bits));
-  if (m_dtValue.GetStatus() != COleDateTime::valid || m_written.type != m_nParaType || m_written.bits != bits) {
-    SYSTEMTIME fields;
-    if (!m_dtValue.GetAsSystemTime(fields)) return;
-    const bool date = m_nParaType == 7;
-    m_written.first = date ? fields.wYear : fields.wHour;
-    m_written.second = static_cast<BYTE>(date ? fields.wMonth : fields.wMinute);
-    m_written.third = static_cast<BYTE>(fields.wDay);
-    m_written.bits = bits;
-    m_written.type = m_nParaType;
+  if (m_dtValue.GetStatus() == COleDateTime::valid && m_written.type == m_nParaType && m_written.bits == bits) {
+    return true;
   }
+  SYSTEMTIME fields;
+  if (!m_dtValue.GetAsSystemTime(fields)) return false;
+  const bool date = m_nParaType == 7;
+  m_written.first = date ? fields.wYear : fields.wHour;
+  m_written.second = static_cast<BYTE>(date ? fields.wMonth : fields.wMinute);
+  m_written.third = static_cast<BYTE>(fields.wDay);
+  m_written.bits = bits;
+  m_written.type = m_nParaType;
+  return true;
+}
+
+bool CDTPara::IsReadyToWrite(Requirement requirement) {
+  // The class writes no unsafe value, so only a mandatory parameter's form counts.
+  return IsOwnFormReady(typeid(CDTPara), requirement, [this](bool mandatory) { return !mandatory || ReadFields(); });
+}
+
+void CDTPara::WriteMML(CString& text) const {
+  if (!ReadFields()) return;
   // Three numbers of a WORD each and their joiners.
   char digits[3 * kWordDigits + 2];
   char* next = WriteNumber(digits, m_written.first);

@@ -26,6 +26,7 @@ class CDTPara : public CParaItem {
   void Init() override;
   int HasGive() override;
   CParaItem* CreateCopy() const override { return new CDTPara(this); }
+  bool IsReadyToWrite(Requirement requirement) override;
 
   COleDateTime m_dtValue;
   // Constructed and copied with the parameter; nothing else reads it.
@@ -35,6 +36,10 @@ class CDTPara : public CParaItem {
   // The MML form, "%#Y&%#m&%#d" for a date and "%#H&%#M" for a time, written
   // from the calendar fields without a format to read.
   void WriteMML(CString& text) const;
+  // Whether the MML form is written, with its calendar fields read into
+  // m_written: a valid parameter of type code 7 or 8 whose value converts.
+  // Inline where it is defined, so that writing the form costs no call.
+  inline bool ReadFields() const;
   bool HoldsValue() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
   // Type code 7 is a date; every other code is read as a time.
   bool IsDate() const { return m_nParaType == 7; }

@@ -33,6 +33,16 @@ int CListPara::HasUnsafeWrittenValue(WrittenItems items) const {
   return 0;
 }
 
+bool CListPara::WritesAnItem(WrittenItems items) const {
+  for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
+    if (!IsWritten(items, m_arrRealValue.GetAt(i))) continue;
+    const CString* value = TextAt(m_AttributeItem.m_aEnumValue, i);
+    if (value == nullptr) continue;
+    if (items == WrittenItems::Given || !AfxTrimmedView(value->View()).empty()) return true;
+  }
+  return false;
+}
+
 void CListPara::Init() {
   m_arrRealValue.RemoveAll();
   m_arrOriginValue.RemoveAll();
@@ -56,6 +66,14 @@ int CListPara::HasUnsafeValue() {
   if (!FormatsAsOwn(typeid(CListPara), [this](CString& out, int omit) { WriteSelected(out, omit); })) return 0;
   if (!m_bValid) return 0;
   return HasUnsafeWrittenValue(WrittenItems::Selected);
+}
+
+bool CListPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CListPara), requirement, [this](bool mandatory) {
+    if (!m_bValid) return !mandatory;
+    if (HasUnsafeWrittenValue(WrittenItems::Selected)) return false;
+    return !mandatory || WritesAnItem(WrittenItems::Selected);
+  });
 }
 
 void CListPara::WriteSelected(CString& text, int nOmitDefault) const {

@@ -31,6 +31,7 @@ class CListPara : public CParaItem {
   void FillEventSubscribeData() override;
   CParaItem* CreateCopy() const override { return new CListPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 
   // The MML values of the selected items, as stored.
   void GetEnumVal(CStringArray& values) const;
@@ -65,6 +66,10 @@ class CListPara : public CParaItem {
   // item that would end the parameter early (a '"', ',', ';', ':' or control
   // character) cannot be written.
   int HasUnsafeWrittenValue(WrittenItems items) const;
+  // Whether the MML form of the items, once found safe, is not empty: a
+  // selected item is written as its trimmed MML value, a given bit also
+  // with its state.
+  bool WritesAnItem(WrittenItems items) const;
 
  private:
   // The MML form that Format and AppendFormat share.

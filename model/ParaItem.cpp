@@ -90,6 +90,15 @@ const CString& CParaItem::GetDisplayMMLName() {
   return m_AttributeItem.m_szDisplayName.IsEmpty() ? m_szMMLName : m_AttributeItem.m_szDisplayName;
 }
 
+bool CParaItem::IsReadyToWrite(Requirement requirement) {
+  if (requirement == Requirement::Mandatory) {
+    CString value;
+    AppendFormat(value, 0);
+    if (value.IsEmpty()) return false;
+  }
+  return HasUnsafeValue() == 0;
+}
+
 CString CParaItem::FormatKeyString() {
   const CString value = GetDisplayValue();
   CString text;

@@ -82,6 +82,14 @@ class CParaItem : public CPropItem {
   // that class: a host's subclass may override Format, and a command writes
   // what Format returns.
   virtual void AppendFormat(CString& text, int nOmitDefault) { text += Format(nOmitDefault); }
+  // What a command that writes the parameter asks of its value.
+  enum class Requirement { Optional, Mandatory };
+  // Whether the parameter lets a command that writes it be ready:
+  // HasUnsafeValue() gives 0 and, when mandatory, Format(0) is not empty.
+  // Asked through AppendFormat and HasUnsafeValue, in that order; a class of
+  // this library answers for an object of exactly that class from its value
+  // alone, without writing it.
+  virtual bool IsReadyToWrite(Requirement requirement);
 
   const CString& GetMMLName() const { return m_szMMLName; }
   CString FormatKeyString();
@@ -154,6 +162,14 @@ class CParaItem : public CPropItem {
     } else {
       text += Format(nOmitDefault);
     }
+  }
+  // IsReadyToWrite of a class whose writer gives a non-empty text and no
+  // unsafe value exactly when isReady(mandatory) holds: that test for an
+  // object of exactly the class cls, the base's questions for any other.
+  template <class ReadyTest>
+  bool IsOwnFormReady(const std::type_info& cls, Requirement requirement, const ReadyTest& isReady) {
+    if (!IsExactly(cls)) return CParaItem::IsReadyToWrite(requirement);
+    return isReady(requirement == Requirement::Mandatory);
   }
   // Whether Format(0) gives what the class's writer gives: always for an
   // object of exactly the class cls; for a host's subclass only when its

@@ -43,6 +43,18 @@ int HasUnsafeText(const CTextPara& para) {
   return para.m_bNoQuote ? !mmlvalue::IsSafeBare(value.View()) : !mmlvalue::IsSafeQuoted(value.View());
 }
 
+// The readiness tests go with the writers: whether the writer with
+// nOmitDefault 0 writes something, when mandatory, and the unsafe-value test
+// gives 0, with at most one scan of the value.
+
+inline bool IsTextReady(const CTextPara& para, bool mandatory) {
+  if (!para.m_bValid) return !mandatory;
+  if (para.m_bConstant) return !mandatory || !para.m_szConstValue.IsEmpty();
+  const CString& value = para.m_szRealValue;
+  if (value.IsEmpty()) return !mandatory;
+  return para.m_bNoQuote ? mmlvalue::IsSafeBare(value.View()) : mmlvalue::IsSafeQuoted(value.View());
+}
+
 // The form of CDigitPara: the value bare; bOmitted when the omit-default
 // rule leaves it out.
 inline void WriteDecimal(const CDigitPara& para, CString& text, bool bOmitted) {
@@ -52,6 +64,14 @@ inline void WriteDecimal(const CDigitPara& para, CString& text, bool bOmitted) {
     return;
   }
   if (!bOmitted) AppendBare(text, std::string_view(), para.m_szRealValue);
+}
+
+// An empty decimal is written as nothing but is safe.
+inline bool IsDecimalReady(const CDigitPara& para, bool mandatory) {
+  if (!para.m_bValid) return !mandatory;
+  if (para.m_bConstant) return !mandatory || !para.m_szConstValue.IsEmpty();
+  const CString& value = para.m_szRealValue;
+  return mmlvalue::IsSafeBare(value.View()) && (!mandatory || !value.IsEmpty());
 }
 
 // The forms of CPnPara and CHexPara: the value bare behind its prefix.
@@ -65,6 +85,11 @@ inline void WritePrefixed(const CTextPara& para, CString& text, std::string_view
 int HasUnsafePrefixedValue(const CTextPara& para) {
   if (!para.m_bValid || para.m_szRealValue.IsEmpty()) return 0;
   return !mmlvalue::IsSafeBare(para.m_szRealValue.View());
+}
+
+inline bool IsPrefixedReady(const CTextPara& para, bool mandatory) {
+  if (!para.m_bValid || para.m_szRealValue.IsEmpty()) return !mandatory;
+  return mmlvalue::IsSafeBare(para.m_szRealValue.View());
 }
 
 constexpr std::string_view kPnPrefix = "K'";
@@ -144,6 +169,11 @@ int CTextPara::HasUnsafeValue() {
   return HasUnsafeText(*this);
 }
 
+bool CTextPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CTextPara), requirement,
+                        [this](bool mandatory) { return IsTextReady(*this, mandatory); });
+}
+
 CDigitPara& CDigitPara::operator=(const CDigitPara& src) {
   CTextPara::operator=(src);
   return *this;
@@ -172,6 +202,11 @@ int CDigitPara::HasUnsafeValue() {
   return !mmlvalue::IsSafeBare(m_szRealValue.View());
 }
 
+bool CDigitPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CDigitPara), requirement,
+                        [this](bool mandatory) { return IsDecimalReady(*this, mandatory); });
+}
+
 CIPPara& CIPPara::operator=(const CIPPara& src) {
   CDigitPara::operator=(src);
   return *this;
@@ -188,6 +223,10 @@ void CIPPara::AppendFormat(CString& text, int nOmitDefault) {
 int CIPPara::HasUnsafeValue() {
   if (!FormatsAsOwn(typeid(CIPPara), [this](CString& out, int omit) { WriteText(*this, out, omit); })) return 0;
   return HasUnsafeText(*this);
+}
+
+bool CIPPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CIPPara), requirement, [this](bool mandatory) { return IsTextReady(*this, mandatory); });
 }
 
 CPnPara& CPnPara::operator=(const CPnPara& src) {
@@ -211,6 +250,11 @@ int CPnPara::HasUnsafeValue() {
   return HasUnsafePrefixedValue(*this);
 }
 
+bool CPnPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CPnPara), requirement,
+                        [this](bool mandatory) { return IsPrefixedReady(*this, mandatory); });
+}
+
 CHexPara& CHexPara::operator=(const CHexPara& src) {
   CTextPara::operator=(src);
   return *this;
@@ -231,4 +275,9 @@ int CHexPara::HasUnsafeValue() {
     return 0;
   }
   return HasUnsafePrefixedValue(*this);
+}
+
+bool CHexPara::IsReadyToWrite(Requirement requirement) {
+  return IsOwnFormReady(typeid(CHexPara), requirement,
+                        [this](bool mandatory) { return IsPrefixedReady(*this, mandatory); });
 }

@@ -24,6 +24,7 @@ class CTextPara : public CParaItem {
   void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CTextPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 
   CString m_szRealValue;
   CString m_szOriginValue;
@@ -42,6 +43,7 @@ class CDigitPara : public CTextPara {
   void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CDigitPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 
  private:
   // Whether the value is the default number, for the omit-default rule.
@@ -62,6 +64,7 @@ class CIPPara : public CDigitPara {
   void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CIPPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 };
 
 class CPnPara : public CTextPara {
@@ -77,6 +80,7 @@ class CPnPara : public CTextPara {
   void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CPnPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 };
 
 class CHexPara : public CTextPara {
@@ -92,4 +96,5 @@ class CHexPara : public CTextPara {
   void AppendFormat(CString& text, int nOmitDefault) override;
   CParaItem* CreateCopy() const override { return new CHexPara(this); }
   int HasUnsafeValue() override;
+  bool IsReadyToWrite(Requirement requirement) override;
 };
