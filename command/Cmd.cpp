@@ -188,6 +188,7 @@ bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
 
 int CCmd::IsAllParaReady() {
   if (m_bNotReady || HasUnsafeDefinition()) return 0;
+  CString scratch;  // one buffer for the values that may be blanked
   for (int i = 0; i < m_aParas.GetSize(); ++i) {
     CParaItem* item = m_aParas.GetAt(i);
     if (item == nullptr) return 0;
@@ -198,6 +199,9 @@ int CCmd::IsAllParaReady() {
     const CParaItem::Requirement requirement =
         item->IsMustGive() ? CParaItem::Requirement::Mandatory : CParaItem::Requirement::Optional;
     if (!item->IsReadyToWrite(requirement)) return 0;
+    // Nor may a mandatory value be missing because the replace list or the
+    // range check blanks it, as a number outside the limits is.
+    if (item->IsMustGive() && item->IsBlankedInText(scratch, m_knownTexts.ReplaceListAt(i))) return 0;
   }
   return 1;
 }

@@ -178,6 +178,24 @@ void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyw
     text.Delete(nStart, text.GetLength() - nStart);
 }
 
+bool CParaItem::IsBlankedInText(CString& scratch, CReplaceList* known) {
+  // Most parameters have neither a replace list nor limits, and their value
+  // is not written at all.
+  const bool mayBeReplaced = known != nullptr && known->Read(m_szRemark, ReplaceKeywordLength())
+                                 ? !known->IsKnownWithoutList(m_szRemark)
+                                 : m_szRemark.View().find(CReplaceList::kKeyword) != std::string_view::npos;
+  if (!mayBeReplaced && !HasRangeCheck()) return false;
+  scratch.Empty();
+  AppendFormat(scratch, 0);
+  if (scratch.IsEmpty()) return false;
+  if (known != nullptr) {
+    ReplaceTrailingValue(scratch, 0, *known);
+  } else {
+    ReplaceTrailingValue(scratch, 0);
+  }
+  return scratch.IsEmpty();
+}
+
 bool CParaItem::FindReplacement(std::size_t keyword, std::string_view key, std::string_view& replacement) const {
   if (keyword == std::string_view::npos) return false;
   const std::string_view list = CReplaceList::ListOf(m_szRemark.View(), keyword, ReplaceKeywordLength());

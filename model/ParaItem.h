@@ -127,6 +127,10 @@ class CParaItem : public CPropItem {
       RewriteTrailingValue(text, nStart, std::string_view::npos, &known);
     }
   }
+  // Whether the command text leaves out the value that Format(0) gives,
+  // because the replace list or the range check blanks it; scratch is room
+  // to write the value in, known the replace list as above, or null.
+  bool IsBlankedInText(CString& scratch, CReplaceList* known);
   CString GetFormatText() const;
   CString GetEventSubscribe() const { return m_AttributeItem.m_szEventSubscribe; }
   int ParseEventSubscribe(SEventStruct& ev);

@@ -1,6 +1,7 @@
 // IsAllParaReady against its plain definition: a command is ready when
 // m_bNotReady is 0, its definition texts are safe, every parameter exists,
-// every mandatory parameter's Format(0) is not empty and no parameter that
+// every mandatory parameter's Format(0) is not empty and is not blanked by
+// its replace list or range check, and no parameter that
 // the command writes has an unsafe value. The library's classes answer from
 // their values without writing them, so every class and every kind of value
 // is compared with that definition, also after a host writes a public member
@@ -60,7 +61,14 @@ int PlainReadiness(CCmd& cmd) {
   }
   for (int i = 0; i < cmd.m_aParas.GetSize(); ++i) {
     CParaItem* item = cmd.m_aParas.GetAt(i);
-    if (item->IsMustGive() && item->Format(0).IsEmpty()) return 0;
+    if (item->IsMustGive()) {
+      // Written into the command text as the command writes it: the replace
+      // list and the range check may blank it.
+      CString value = item->Format(0);
+      if (value.IsEmpty()) return 0;
+      item->GetReplaceValue(value, value);
+      if (value.IsEmpty()) return 0;
+    }
     if (IsSelected(*item) && item->HasUnsafeValue() != 0) return 0;
   }
   return 1;
@@ -560,3 +568,40 @@ TEST_F(ReadinessAfterWritesTest, TheSecondCheckSeesEveryWrite) {
 }
 
 }  // namespace
+
+// A mandatory number that the command text leaves out, because it lies
+// outside its limits or its replace list gives nothing, keeps the command
+// from being ready; the text is not sent without it.
+TEST_F(ReadinessTest, AMandatoryValueTheTextLeavesOutKeepsTheCommandFromBeingReady) {
+  const struct {
+    const char* name;
+    const char* value;
+    const char* remark;
+    int mustGive;
+    int ready;
+    const char* text;
+  } cases[] = {
+      {"inside the limits", "70", "", 1, 1, "CMD:P0=70;"},
+      {"outside the limits", "700", "", 1, 0, "CMD:;"},
+      {"replaced inside the limits", "MID", "Replace[MID=30]", 1, 1, "CMD:P0=30;"},
+      {"replaced outside the limits", "HIGH", "Replace[HIGH=300]", 1, 0, "CMD:;"},
+      {"replaced by nothing", "OFF", "Replace[OFF=]", 1, 0, "CMD:;"},
+      {"optional, outside the limits", "700", "", 0, 1, "CMD:;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDigitPara* para = new CDigitPara();
+    para->m_nParaType = 0;
+    para->m_AttributeItem.m_szDisplayName = "Power";
+    para->m_AttributeItem.m_nMin = 0;
+    para->m_AttributeItem.m_nMax = 100;
+    para->m_szRemark = c.remark;
+    para->m_bMustGive = c.mustGive;
+    CCmd cmd = CommandOf({para});
+    ASSERT_EQ(1, cmd.SetParaValue("Power", c.value));
+    EXPECT_EQ(c.ready, cmd.IsAllParaReady());
+    EXPECT_EQ(CString(c.text), cmd.Format());
+    // Asked again, from what the command kept of the remark.
+    EXPECT_EQ(c.ready, cmd.IsAllParaReady());
+  }
+}
