@@ -179,21 +179,26 @@ void CParaItem::RewriteTrailingValue(CString& text, int nStart, std::size_t keyw
 }
 
 bool CParaItem::IsBlankedInText(CString& scratch, CReplaceList* known) {
-  // Most parameters have neither a replace list nor limits, and their value
-  // is not written at all.
-  const bool mayBeReplaced = known != nullptr && known->Read(m_szRemark, ReplaceKeywordLength())
-                                 ? !known->IsKnownWithoutList(m_szRemark)
-                                 : m_szRemark.View().find(CReplaceList::kKeyword) != std::string_view::npos;
+  // Most parameters have neither a replace list nor limits; a remark known
+  // to hold no list is not read again.
+  if (known != nullptr && known->IsKnownWithoutList(m_szRemark) && !HasRangeCheck()) return false;
+  const bool listKnown = known != nullptr && known->Read(m_szRemark, ReplaceKeywordLength());
+  const std::size_t keyword = listKnown ? std::string_view::npos : m_szRemark.View().find(CReplaceList::kKeyword);
+  const bool mayBeReplaced = listKnown ? !known->IsKnownWithoutList(m_szRemark) : keyword != std::string_view::npos;
   if (!mayBeReplaced && !HasRangeCheck()) return false;
-  scratch.Empty();
-  AppendFormat(scratch, 0);
-  if (scratch.IsEmpty()) return false;
-  if (known != nullptr) {
-    ReplaceTrailingValue(scratch, 0, *known);
-  } else {
-    ReplaceTrailingValue(scratch, 0);
+  std::string_view written;
+  if (!ViewOwnForm(written)) {
+    scratch.Empty();
+    AppendFormat(scratch, 0);
+    written = scratch.View();
   }
-  return scratch.IsEmpty();
+  if (written.empty()) return false;
+  // As ReplaceTrailingValue rewrites it: replaced, then checked.
+  std::string_view replacement;
+  const bool replaced =
+      mayBeReplaced && (listKnown ? known->Find(written, replacement) : FindReplacement(keyword, written, replacement));
+  const std::string_view value = replaced ? replacement : written;
+  return value.empty() || IsOutOfRange(value);
 }
 
 bool CParaItem::FindReplacement(std::size_t keyword, std::string_view key, std::string_view& replacement) const {

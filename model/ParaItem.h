@@ -90,6 +90,10 @@ class CParaItem : public CPropItem {
   // this library answers for an object of exactly that class from its value
   // alone, without writing it.
   virtual bool IsReadyToWrite(Requirement requirement);
+  // The text that Format(0) gives, as a view of the object's own texts, for
+  // an object whose class can tell it without writing it; false for any
+  // other, whose Format is then asked.
+  virtual bool ViewOwnForm(std::string_view& /*form*/) { return false; }
 
   const CString& GetMMLName() const { return m_szMMLName; }
   CString FormatKeyString();

@@ -207,6 +207,19 @@ bool CDigitPara::IsReadyToWrite(Requirement requirement) {
                         [this](bool mandatory) { return IsDecimalReady(*this, mandatory); });
 }
 
+bool CDigitPara::ViewOwnForm(std::string_view& form) {
+  if (!IsExactly(typeid(CDigitPara))) return false;
+  // What WriteDecimal writes without the omit-default rule.
+  if (!m_bValid) {
+    form = std::string_view();
+  } else if (m_bConstant) {
+    form = m_szConstValue.View();
+  } else {
+    form = mmlvalue::IsSafeBare(m_szRealValue.View()) ? m_szRealValue.View() : std::string_view();
+  }
+  return true;
+}
+
 CIPPara& CIPPara::operator=(const CIPPara& src) {
   CDigitPara::operator=(src);
   return *this;

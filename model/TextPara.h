@@ -44,6 +44,7 @@ class CDigitPara : public CTextPara {
   CParaItem* CreateCopy() const override { return new CDigitPara(this); }
   int HasUnsafeValue() override;
   bool IsReadyToWrite(Requirement requirement) override;
+  bool ViewOwnForm(std::string_view& form) override;
 
  private:
   // Whether the value is the default number, for the omit-default rule.

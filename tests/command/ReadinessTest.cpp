@@ -313,6 +313,11 @@ TEST_F(ReadinessTest, EveryParameterAnswersAsTheDefinitionSays) {
       EXPECT_EQ(PlainReadiness(cmd), answer);
       (answer != 0 ? ready : notReady) += 1;
       CParaItem* item = cmd.m_aParas.GetAt(0);
+      // A class that tells its form without writing it tells Format's.
+      std::string_view form;
+      if (item->ViewOwnForm(form)) {
+        EXPECT_EQ(item->Format(0).View(), form);
+      }
       for (const CParaItem::Requirement requirement :
            {CParaItem::Requirement::Optional, CParaItem::Requirement::Mandatory}) {
         const bool asked = item->IsReadyToWrite(requirement);
