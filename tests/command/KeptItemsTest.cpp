@@ -14,6 +14,7 @@
 #include "model/TextPara.h"
 #include "tests/command/CommandRecords.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/allocation/FailingAllocation.h"
 
 namespace {
 
@@ -192,6 +193,35 @@ TEST_F(KeptItemsTest, ItemsKeptAroundARewrittenOneStayInPlace) {
     EXPECT_STREQ(CCmd(cmd).Format(), cmd.Format());
     EXPECT_STREQ(CCmd(cmd).Format(), cmd.Format());
   }
+}
+
+TEST_F(KeptItemsTest, ATextCutShortByLackOfMemoryLeavesNothingWrongKept) {
+  CCmd cmd = Build();
+  // From a text written with short values, a hexadecimal value and then the
+  // constant grow, together by more than the room that the last text
+  // leaves: writing fails after the items between them have moved on. The
+  // values are shared with these, so that no value is freed when the
+  // command lets one go.
+  const CString shortHex("FF");
+  const CString longHex("0123456789ABCDEF0123456789");
+  const CString shortVersion("V2");
+  const CString longVersion("V0123456789012345678901234");
+  const auto shortValues = [&] {
+    Text(cmd, kHex).m_szRealValue = shortHex;
+    At(cmd, kVersion).m_szConstValue = shortVersion;
+  };
+  testhost::FailEveryAllocation({[&] {
+                                   shortValues();
+                                   ASSERT_STREQ(kWritten, cmd.Format());
+                                   Text(cmd, kHex).m_szRealValue = longHex;
+                                   At(cmd, kVersion).m_szConstValue = longVersion;
+                                 },
+                                 [&] { cmd.Format(); },
+                                 [&](bool) {
+                                   EXPECT_STREQ(CCmd(cmd).Format(), cmd.Format());
+                                   shortValues();
+                                   EXPECT_STREQ(kWritten, cmd.Format());
+                                 }});
 }
 
 // Writes a different text on every call.
