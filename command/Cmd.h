@@ -4,6 +4,8 @@
 // its parameters' event subscriptions with the host.
 #pragma once
 
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "command/ParaIndex.h"
@@ -111,7 +113,8 @@ class CCmd {
 
   // What the command has read of its texts, so that it reads a text again
   // only once it has changed: the definition texts that HasUnsafeDefinition
-  // found safe, and each position's replace list. Each text is held as a
+  // found safe, each position's replace list, and the text that Format wrote
+  // last with where each parameter's item stands in it. Each text is held as a
   // copy of the member it was read from: a held copy shares the member's
   // block, which then can be neither freed nor written in place, so a member
   // whose characters are still at the held copy's address still holds the
@@ -132,13 +135,53 @@ class CCmd {
       return static_cast<std::size_t>(index) < m_paras.size() ? &m_paras[static_cast<std::size_t>(index)].replaceList
                                                               : nullptr;
     }
+    // The MML text of a command that AreSafe passed: each parameter's item
+    // as the last text holds it while everything it was written from is as
+    // it was then, and written afresh otherwise.
+    CString Write(CCmd& cmd);
 
    private:
+    // A parameter's item in the last text, with what it was written from:
+    // its class, which is one of this library's own, the texts and numbers
+    // that the class's writer and the value replacement read, and the
+    // value, which is a text, a date or the states of an enumeration's
+    // items. An array is known by its change stamp.
+    struct Piece {
+      // Whether the item is still what the parameter writes.
+      bool Matches(const CParaItem& item) const;
+      // Keeps the item written for the parameter at offset in the text
+      // about to be kept, length 0 for none; without a class of this
+      // library's own, or for lack of memory, nothing is kept.
+      void Keep(const CParaItem& item, int itemOffset, int itemLength) noexcept;
+
+      enum class Kind : unsigned char { Text, Date, Items };
+      const std::type_info* cls = nullptr;  // null: nothing kept
+      Kind kind = Kind::Text;
+      CString name;
+      CString remark;
+      CString constValue;
+      CString value;  // a text's value
+      // A date's bits, or the stamps of the item states and of the items'
+      // MML values.
+      std::uint64_t first = 0;
+      std::uint64_t second = 0;
+      int type = 0;
+      int minimum = 0;
+      int maximum = 0;
+      int valid = 0;
+      int constant = 0;
+      // A text's bare-value flag, a date's status, or whether an
+      // enumeration takes its items from the host.
+      int detail = 0;
+      int offset = 0;
+      int length = 0;
+    };
     // What is known of the parameter at one position.
     struct Para {
       CString name;
       CString constValue;
       CReplaceList replaceList;
+      Piece piece;
     };
     static bool Holds(const CString& held, const CString& member) {
       return static_cast<LPCTSTR>(held) == static_cast<LPCTSTR>(member);
@@ -152,6 +195,13 @@ class CCmd {
 
     CString m_cmdName;
     std::vector<Para> m_paras;
+    // The text that Format wrote last, kept while the parameter array's
+    // change stamp and the host strings' revision are what they were then;
+    // a stamp of 0 keeps nothing.
+    CString m_text;
+    std::uint64_t m_textStamp = 0;
+    UINT m_textRevision = 0;
+    bool m_writing = false;  // while Write runs
   };
   mutable KnownTexts m_knownTexts;
 };

@@ -1,12 +1,18 @@
 // The text forms of a command: the MML command text from the parameters'
 // own values, from a caller's map or around a caller's parameter list, the
 // key strings with display values, and the restriction texts.
+#include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
 #include "command/Cmd.h"
 #include "host/HostContract.h"
+#include "model/BitPara.h"
+#include "model/DTPara.h"
+#include "model/ListPara.h"
 #include "model/MmlValue.h"
+#include "model/TextPara.h"
 
 namespace {
 
@@ -14,19 +20,28 @@ namespace {
 // delimiters: most MML values are shorter, and a longer text grows the
 // buffer geometrically, so that writing a command allocates once or twice.
 constexpr int kTypicalValueLength = 16;
+// Room reserved beyond the length of the command's last text, for values
+// that have grown since.
+constexpr int kGrownValueRoom = 2 * kTypicalValueLength;
 
 // Every command text is written into one buffer: each written parameter's
 // name, "=" and value go in place, and the value replacement rewrites the
 // value where it stands, so that no text is made per parameter.
 class TextWriter {
  public:
-  explicit TextWriter(const CCmd& cmd) {
-    // Room for every parameter, written or not: counting is cheaper than
-    // asking each one whether it is written.
-    int length = cmd.m_szCmdName.GetLength() + 2;
-    for (int i = 0; i < cmd.m_aParas.GetSize(); ++i) {
-      const CParaItem* item = cmd.m_aParas.GetAt(i);
-      if (item != nullptr) length += item->GetMMLName().GetLength() + 2 + kTypicalValueLength;
+  // With last, the command's last text, room for that text again.
+  explicit TextWriter(const CCmd& cmd, const CString* last = nullptr) {
+    int length = 0;
+    if (last != nullptr) {
+      length = last->GetLength() + kGrownValueRoom;
+    } else {
+      // Room for every parameter, written or not: counting is cheaper than
+      // asking each one whether it is written.
+      length = cmd.m_szCmdName.GetLength() + 2;
+      for (int i = 0; i < cmd.m_aParas.GetSize(); ++i) {
+        const CParaItem* item = cmd.m_aParas.GetAt(i);
+        if (item != nullptr) length += item->GetMMLName().GetLength() + 2 + kTypicalValueLength;
+      }
     }
     m_text.Reserve(length);
     m_text.Append(cmd.m_szCmdName.View());
@@ -37,6 +52,7 @@ class TextWriter {
   void BeginItem(const CParaItem& item) {
     m_itemStart = m_text.GetLength();
     if (m_written) m_text += ',';
+    m_nameStart = m_text.GetLength();
     m_text.Append(item.GetMMLName().View());
     m_text += '=';
     m_valueStart = m_text.GetLength();
@@ -56,6 +72,17 @@ class TextWriter {
     item.ReplaceTrailingValue(m_text, m_valueStart, *known);
     return KeepItem();
   }
+  // Where the item that EndItem kept last starts, and its length.
+  int ItemOffset() const { return m_nameStart; }
+  int ItemLength() const { return m_text.GetLength() - m_nameStart; }
+  // Where the next item will start.
+  int NextItemOffset() const { return m_text.GetLength() + (m_written ? 1 : 0); }
+  // Appends items written before, which are one or more items joined.
+  void AppendItems(std::string_view items) {
+    if (m_written) m_text += ',';
+    m_text.Append(items);
+    m_written = true;
+  }
   CString Finish() {
     m_text += ';';
     return std::move(m_text);
@@ -73,6 +100,7 @@ class TextWriter {
 
   CString m_text;
   int m_itemStart = 0;
+  int m_nameStart = 0;
   int m_valueStart = 0;
   bool m_written = false;
 };
@@ -81,17 +109,158 @@ class TextWriter {
 
 CString CCmd::Format() {
   if (HasUnsafeDefinition()) return CString();
-  TextWriter writer(*this);
-  for (int i = 0; i < m_aParas.GetSize(); ++i) {
-    CParaItem* item = m_aParas.GetAt(i);
+  return m_knownTexts.Write(*this);
+}
+
+CString CCmd::KnownTexts::Write(CCmd& cmd) {
+  const std::uint64_t stamp = cmd.m_aParas.GetChangeStamp();
+  const UINT revision = AfxGetStringResourceRevision();
+  const int count = cmd.m_aParas.GetSize();
+  // A host's Format that writes the same command again gets a text written
+  // afresh, which leaves what is kept alone.
+  const bool nested = m_writing;
+  const bool keeps = stamp != 0 && !nested && m_paras.size() >= static_cast<std::size_t>(count);
+  const bool reuses = keeps && m_textStamp == stamp && m_textRevision == revision;
+  // Nothing is kept of a text until it is whole, also when writing it fails.
+  m_textStamp = 0;
+  struct Writing {
+    explicit Writing(bool& flag, bool was) : m_flag(flag), m_was(was) { m_flag = true; }
+    ~Writing() { m_flag = m_was; }
+    bool& m_flag;
+    bool m_was;
+  } writing(m_writing, nested);
+  TextWriter writer(cmd, reuses ? &m_text : nullptr);
+  const std::string_view last = m_text.View();
+  // Kept items that stand side by side in the last text are copied as one
+  // run: from runStart to runEnd of the last text, shift characters further
+  // on in the new one.
+  bool inRun = false;
+  std::size_t runStart = 0;
+  std::size_t runEnd = 0;
+  int shift = 0;
+  const auto endRun = [&] {
+    if (inRun) writer.AppendItems(last.substr(runStart, runEnd - runStart));
+    inRun = false;
+  };
+  for (int i = 0; i < count; ++i) {
+    CParaItem* item = cmd.m_aParas.GetAt(i);
+    Piece* piece = keeps ? &m_paras[static_cast<std::size_t>(i)].piece : nullptr;
     // Formatting changes nothing, so a parameter that is not written is not
     // formatted at all.
-    if (item == nullptr || !IsSelected(*item)) continue;
+    if (item == nullptr || !IsSelected(*item)) {
+      if (piece != nullptr) piece->cls = nullptr;
+      continue;
+    }
+    if (reuses && piece->Matches(*item) &&
+        static_cast<std::size_t>(piece->offset) + static_cast<std::size_t>(piece->length) <= last.size()) {
+      if (piece->length == 0) continue;
+      const std::size_t start = static_cast<std::size_t>(piece->offset);
+      if (!inRun || start != runEnd + 1) {
+        endRun();
+        inRun = true;
+        runStart = start;
+        shift = writer.NextItemOffset() - piece->offset;
+      }
+      runEnd = start + static_cast<std::size_t>(piece->length);
+      piece->offset += shift;
+      continue;
+    }
+    endRun();
     writer.BeginItem(*item);
     item->AppendFormat(writer.Text(), 0);
-    writer.EndItem(*item, m_knownTexts.ReplaceListAt(i));
+    const bool written = writer.EndItem(*item, ReplaceListAt(i));
+    if (keeps) {
+      m_paras[static_cast<std::size_t>(i)].piece.Keep(*item, written ? writer.ItemOffset() : 0,
+                                                      written ? writer.ItemLength() : 0);
+    }
   }
-  return writer.Finish();
+  endRun();
+  CString text = writer.Finish();
+  if (keeps) {
+    Remember(m_text, text);
+    if (Holds(m_text, text)) {
+      m_textStamp = stamp;
+      m_textRevision = revision;
+    }
+  } else if (!nested) {
+    m_text.Empty();
+  }
+  return text;
+}
+
+bool CCmd::KnownTexts::Piece::Matches(const CParaItem& item) const {
+  if (cls != &typeid(item) || !Holds(name, item.m_szMMLName) || !Holds(remark, item.m_szRemark) ||
+      !Holds(constValue, item.m_szConstValue) || type != item.m_nParaType || minimum != item.m_AttributeItem.m_nMin ||
+      maximum != item.m_AttributeItem.m_nMax || valid != item.m_bValid || constant != item.m_bConstant) {
+    return false;
+  }
+  switch (kind) {
+    case Kind::Text:
+      return detail == item.m_bNoQuote && Holds(value, static_cast<const CTextPara&>(item).m_szRealValue);
+    case Kind::Date: {
+      const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &date.m_dt, sizeof(bits));
+      return first == bits && detail == date.GetStatus();
+    }
+    case Kind::Items: {
+      const CListPara& list = static_cast<const CListPara&>(item);
+      return first == list.m_arrRealValue.GetChangeStamp() &&
+             second == list.m_AttributeItem.m_aEnumValue.GetChangeStamp() &&
+             detail == (list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1);
+    }
+  }
+  return false;
+}
+
+void CCmd::KnownTexts::Piece::Keep(const CParaItem& item, int itemOffset, int itemLength) noexcept {
+  cls = nullptr;
+  const std::type_info& itemClass = typeid(item);
+  if (itemClass == typeid(CTextPara) || itemClass == typeid(CDigitPara) || itemClass == typeid(CIPPara) ||
+      itemClass == typeid(CPnPara) || itemClass == typeid(CHexPara)) {
+    kind = Kind::Text;
+  } else if (itemClass == typeid(CDTPara)) {
+    kind = Kind::Date;
+  } else if (itemClass == typeid(CListPara) || itemClass == typeid(CBitPara)) {
+    kind = Kind::Items;
+  } else {
+    return;  // a host's class: its Format may write anything
+  }
+  try {
+    name = item.m_szMMLName;
+    remark = item.m_szRemark;
+    constValue = item.m_szConstValue;
+    value = kind == Kind::Text ? static_cast<const CTextPara&>(item).m_szRealValue : CString();
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  switch (kind) {
+    case Kind::Text:
+      detail = item.m_bNoQuote;
+      break;
+    case Kind::Date: {
+      const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
+      std::memcpy(&first, &date.m_dt, sizeof(first));
+      detail = date.GetStatus();
+      break;
+    }
+    case Kind::Items: {
+      const CListPara& list = static_cast<const CListPara&>(item);
+      first = list.m_arrRealValue.GetChangeStamp();
+      second = list.m_AttributeItem.m_aEnumValue.GetChangeStamp();
+      if (first == 0 || second == 0) return;
+      detail = list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1;
+      break;
+    }
+  }
+  type = item.m_nParaType;
+  minimum = item.m_AttributeItem.m_nMin;
+  maximum = item.m_AttributeItem.m_nMax;
+  valid = item.m_bValid;
+  constant = item.m_bConstant;
+  offset = itemOffset;
+  length = itemLength;
+  cls = &itemClass;
 }
 
 CString CCmd::Format(CMapStringToString* values) {
