@@ -139,6 +139,16 @@ TEST_F(FormatAppendTest, ReplaceTrailingValueRewritesLikeGetReplaceValue) {
   }
 }
 
+// The remark itself as the text: its replacement outgrows the text, which is
+// rewritten while the replacement is still read from the remark.
+TEST_F(FormatAppendTest, ReplaceTrailingValueRewritesTheRemarkItself) {
+  CTextPara para;
+  para.m_nParaType = 1;
+  para.m_szRemark = "Replace[k=0123456789]k";
+  para.ReplaceTrailingValue(para.m_szRemark, 21);
+  EXPECT_STREQ("Replace[k=0123456789]0123456789", para.m_szRemark);
+}
+
 TEST_F(FormatAppendTest, ReplaceTrailingValueIgnoresAStartOutsideTheText) {
   CTextPara para;
   para.m_nParaType = 0;
