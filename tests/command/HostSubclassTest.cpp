@@ -12,20 +12,13 @@
 #include "model/DTPara.h"
 #include "model/ListPara.h"
 #include "model/TextPara.h"
+#include "tests/support/HostSubclasses.h"
 #include "tests/support/TestHost.h"
 
 namespace {
 
-// Overrides Format only, and writes the base's text inside H( and ).
-template <class Base>
-class CHostFormat : public Base {
- public:
-  CString Format(int nOmitDefault) override { return CString("H(") + Base::Format(nOmitDefault) + ")"; }
-};
-
-// Overrides nothing.
-template <class Base>
-class CHostPlain : public Base {};
+using testhost::CHostFormat;
+using testhost::CHostPlain;
 
 enum class Kind { Ours, FormatOverridden, NothingOverridden };
 
