@@ -156,12 +156,7 @@ bool CCmd::KnownTexts::IsSafe(const CParaItem& item, Para* known) {
   return true;
 }
 
-bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
-  if (!Holds(m_cmdName, cmd.m_szCmdName)) {
-    if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
-    Remember(m_cmdName, cmd.m_szCmdName);
-  }
-  const std::size_t count = static_cast<std::size_t>(cmd.m_aParas.GetSize());
+CCmd::KnownTexts::Para* CCmd::KnownTexts::KnownParas(std::size_t count) noexcept {
   if (m_paras.size() < count) {
     try {
       m_paras.resize(count);
@@ -169,10 +164,19 @@ bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
       // Without room every text is checked as it stands.
     }
   }
+  return m_paras.size() >= count ? m_paras.data() : nullptr;
+}
+
+bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
+  if (!Holds(m_cmdName, cmd.m_szCmdName)) {
+    if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
+    Remember(m_cmdName, cmd.m_szCmdName);
+  }
+  const std::size_t count = static_cast<std::size_t>(cmd.m_aParas.GetSize());
   // The items and what is known of them side by side: a look at two
   // addresses for a text known safe.
   CParaItem* const* items = cmd.m_aParas.GetData();
-  Para* known = m_paras.size() >= count ? m_paras.data() : nullptr;
+  Para* known = KnownParas(count);
   for (std::size_t i = 0; i < count; ++i) {
     const CParaItem* item = items[i];
     if (item == nullptr || !IsSelected(*item)) continue;
@@ -187,23 +191,8 @@ bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
 }
 
 int CCmd::IsAllParaReady() {
-  if (m_bNotReady || HasUnsafeDefinition()) return 0;
-  CString scratch;  // one buffer for the values that may be blanked
-  for (int i = 0; i < m_aParas.GetSize(); ++i) {
-    CParaItem* item = m_aParas.GetAt(i);
-    if (item == nullptr) return 0;
-    // Only what the command writes counts: a mandatory value, always
-    // written, must not be empty, and a value that Format(0) refused would
-    // silently be missing from the command text.
-    if (!IsSelected(*item)) continue;
-    const CParaItem::Requirement requirement =
-        item->IsMustGive() ? CParaItem::Requirement::Mandatory : CParaItem::Requirement::Optional;
-    if (!item->IsReadyToWrite(requirement)) return 0;
-    // Nor may a mandatory value be missing because the replace list or the
-    // range check blanks it, as a number outside the limits is.
-    if (item->IsMustGive() && item->IsBlankedInText(scratch, m_knownTexts.ReplaceListAt(i))) return 0;
-  }
-  return 1;
+  if (m_bNotReady) return 0;
+  return m_knownTexts.IsReady(*this) ? 1 : 0;
 }
 
 int CCmd::IsMustGiveParaReady() {

@@ -130,6 +130,12 @@ class CCmd {
     // Whether the command's name, and every selected parameter's MML name
     // and constant value, are safe.
     bool AreSafe(const CCmd& cmd);
+    // Whether a command that passed m_bNotReady is ready: each selected
+    // parameter answered from its piece while the piece still matches it,
+    // and asked as it stands otherwise. The definition texts are all
+    // checked before any parameter is asked, so that a host's Format is
+    // never called for a command whose definition texts are unsafe.
+    bool IsReady(CCmd& cmd);
     // The replace list known at a position that AreSafe passed, or null.
     CReplaceList* ReplaceListAt(int index) {
       return static_cast<std::size_t>(index) < m_paras.size() ? &m_paras[static_cast<std::size_t>(index)].replaceList
@@ -145,22 +151,64 @@ class CCmd {
     // its class, which is one of this library's own, the texts and numbers
     // that the class's writer and the value replacement read, and the
     // value, which is a text, a date or the states of an enumeration's
-    // items. An array is known by its change stamp.
+    // items. An array is known by its change stamp. Each text is watched,
+    // except the empty text, whose block is static and is looked at every
+    // time; while no watched block has been let go since the pieces were
+    // last found held, their watched texts are known to be held still.
     struct Piece {
+      // What Matches is told: whether every watched text is known to be
+      // held still, and where the empty text's characters are.
+      struct Held {
+        bool watched;
+        const char* empty;
+      };
       // Whether the item is still what the parameter writes.
-      bool Matches(const CParaItem& item) const;
+      bool Matches(const CParaItem& item, Held held) const;
+      // Matches without the texts, and the texts that were empty.
+      bool NumbersMatch(const CParaItem& item) const;
+      bool EmptiesHeld(const CParaItem& item, const char* empty) const;
       // Keeps the item written for the parameter at offset in the text
-      // about to be kept, length 0 for none; without a class of this
-      // library's own, or for lack of memory, nothing is kept.
-      void Keep(const CParaItem& item, int itemOffset, int itemLength) noexcept;
+      // about to be kept, length 0 for none, with what readiness asks of
+      // it; definitionSafe tells whether its MML name and constant value
+      // are the ones AreSafe found safe. Without a class of this library's
+      // own, or with a text whose buffer is locked, nothing is kept.
+      void Keep(CParaItem& item, int itemOffset, int itemLength, bool definitionSafe) noexcept;
+      // Whether a command that writes the parameter can be ready, from
+      // what the parameter wrote: HasUnsafeValue() gave 0 and, when
+      // mandatory, the item was written.
+      bool IsReady(const CParaItem& item) const { return (facts & ReadyFact(item)) != 0; }
+      // IsReady, with the MML name and constant value found safe.
+      bool IsReadyAndSafe(const CParaItem& item) const {
+        const unsigned char wanted = ReadyFact(item) | kDefinitionSafe;
+        return (facts & wanted) == wanted;
+      }
 
       enum class Kind : unsigned char { Text, Date, Items };
+      // The texts, in the order of the bits of emptyTexts.
+      enum TextBit : unsigned char { kName = 1, kRemark = 2, kConstValue = 4, kValue = 8 };
+      enum Fact : unsigned char {
+        kReadyOptional = 1,
+        kReadyMandatory = 2,
+        kDefinitionSafe = 4,
+        kAllFacts = kReadyOptional | kReadyMandatory | kDefinitionSafe
+      };
+      static unsigned char ReadyFact(const CParaItem& item) {
+        return item.IsMustGive() ? kReadyMandatory : kReadyOptional;
+      }
+      static bool IsHeld(const CStringWatch& watch, const CString& member, bool empty, const char* emptyText) {
+        return empty ? static_cast<LPCTSTR>(member) == emptyText : watch.IsHeldBy(member);
+      }
+
       const std::type_info* cls = nullptr;  // null: nothing kept
       Kind kind = Kind::Text;
-      CString name;
-      CString remark;
-      CString constValue;
-      CString value;  // a text's value
+      // The texts that were empty; a constant value is kept only for a
+      // constant, a value only for a text.
+      unsigned char emptyTexts = 0;
+      unsigned char facts = 0;
+      CStringWatch name;
+      CStringWatch remark;
+      CStringWatch constValue;
+      CStringWatch value;
       // A date's bits, or the stamps of the item states and of the items'
       // MML values.
       std::uint64_t first = 0;
@@ -192,6 +240,18 @@ class CCmd {
     // Keeps member as held; a text that cannot be kept for lack of memory
     // is just checked again next time.
     static void Remember(CString& held, const CString& member) noexcept;
+    // What is known of count positions, or null without room for them.
+    Para* KnownParas(std::size_t count) noexcept;
+    // Whether the pieces were kept for the parameter array and host
+    // strings as they stand.
+    bool ArePiecesCurrent(const CCmd& cmd) const {
+      const std::uint64_t stamp = cmd.m_aParas.GetChangeStamp();
+      return stamp != 0 && m_textStamp == stamp && m_textRevision == AfxGetStringResourceRevision();
+    }
+    // What Matches is told now.
+    Piece::Held HeldNow() const {
+      return {m_held && m_heldLetGo == CStringWatch::GetLetGoCount(), static_cast<LPCTSTR>(CString())};
+    }
 
     CString m_cmdName;
     std::vector<Para> m_paras;
@@ -202,6 +262,11 @@ class CCmd {
     std::uint64_t m_textStamp = 0;
     UINT m_textRevision = 0;
     bool m_writing = false;  // while Write runs
+    // Whether every kept piece's watched texts were held by the parameter
+    // at its position when the let-go count was m_heldLetGo, the parameter
+    // array being as m_textStamp says.
+    bool m_held = false;
+    std::uint64_t m_heldLetGo = 0;
   };
   mutable KnownTexts m_knownTexts;
 };

@@ -2,7 +2,6 @@
 // own values, from a caller's map or around a caller's parameter list, the
 // key strings with display values, and the restriction texts.
 #include <cstring>
-#include <new>
 #include <string_view>
 #include <utility>
 
@@ -107,6 +106,132 @@ class TextWriter {
 
 }  // namespace
 
+// Inline, since readiness asks these of every parameter.
+inline bool CCmd::KnownTexts::Piece::NumbersMatch(const CParaItem& item) const {
+  if (cls != &typeid(item) || type != item.m_nParaType || valid != item.m_bValid || constant != item.m_bConstant) {
+    return false;
+  }
+  // Only a decimal has its value checked against the limits.
+  if (type == 0 && (minimum != item.m_AttributeItem.m_nMin || maximum != item.m_AttributeItem.m_nMax)) return false;
+  if (kind == Kind::Text) return detail == item.m_bNoQuote;
+  if (kind == Kind::Date) {
+    const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &date.m_dt, sizeof(bits));
+    return first == bits && detail == date.GetStatus();
+  }
+  const CListPara& list = static_cast<const CListPara&>(item);
+  return first == list.m_arrRealValue.GetChangeStamp() &&
+         second == list.m_AttributeItem.m_aEnumValue.GetChangeStamp() &&
+         detail == (list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1);
+}
+
+inline bool CCmd::KnownTexts::Piece::EmptiesHeld(const CParaItem& item, const char* empty) const {
+  // A value is kept only for a text.
+  return emptyTexts == 0 || (((emptyTexts & kName) == 0 || static_cast<LPCTSTR>(item.m_szMMLName) == empty) &&
+                             ((emptyTexts & kRemark) == 0 || static_cast<LPCTSTR>(item.m_szRemark) == empty) &&
+                             ((emptyTexts & kConstValue) == 0 || static_cast<LPCTSTR>(item.m_szConstValue) == empty) &&
+                             ((emptyTexts & kValue) == 0 ||
+                              static_cast<LPCTSTR>(static_cast<const CTextPara&>(item).m_szRealValue) == empty));
+}
+
+inline bool CCmd::KnownTexts::Piece::Matches(const CParaItem& item, Held held) const {
+  if (!NumbersMatch(item)) return false;
+  if (held.watched) return EmptiesHeld(item, held.empty);
+  // Only a constant writes its constant value.
+  return IsHeld(name, item.m_szMMLName, (emptyTexts & kName) != 0, held.empty) &&
+         IsHeld(remark, item.m_szRemark, (emptyTexts & kRemark) != 0, held.empty) &&
+         (constant == 0 || IsHeld(constValue, item.m_szConstValue, (emptyTexts & kConstValue) != 0, held.empty)) &&
+         (kind != Kind::Text ||
+          IsHeld(value, static_cast<const CTextPara&>(item).m_szRealValue, (emptyTexts & kValue) != 0, held.empty));
+}
+
+bool CCmd::KnownTexts::IsReady(CCmd& cmd) {
+  if (!Holds(m_cmdName, cmd.m_szCmdName)) {
+    if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
+    Remember(m_cmdName, cmd.m_szCmdName);
+  }
+  const CParaItemArray& paras = cmd.m_aParas;  // read only, so that its change stamp stands
+  const int count = paras.GetSize();
+  const CParaItem* const* items = paras.GetData();
+  Para* known = KnownParas(static_cast<std::size_t>(count));
+  int firstAsked = 0;  // the first parameter that no piece answers for
+  if (known == nullptr || !ArePiecesCurrent(cmd)) {
+    if (!AreSafe(cmd)) return false;
+  } else {
+    // First the definition texts of every selected parameter and the
+    // answers of the pieces that still match; nothing here runs a host's
+    // code, so the pieces that match are all found held at once.
+    const Piece::Held held = HeldNow();
+    bool allHeld = true;
+    firstAsked = count;
+    int i = 0;
+    if (held.watched) {
+      // The usual case in a loop of its own: each parameter lets the
+      // command be ready however it is selected, and only its numbers and
+      // empty texts need a look.
+      const char* const empty = held.empty;
+      for (; i < count; ++i) {
+        const CParaItem* item = items[i];
+        const Piece& piece = known[i].piece;
+        if (item == nullptr || piece.facts != Piece::kAllFacts || !piece.NumbersMatch(*item) ||
+            !piece.EmptiesHeld(*item, empty)) {
+          break;
+        }
+      }
+    }
+    for (; i < count; ++i) {
+      const CParaItem* item = items[i];
+      if (item == nullptr) return false;
+      Para& para = known[i];
+      // A piece that lets the command be ready however the parameter is
+      // selected answers without the selection.
+      if (para.piece.facts == Piece::kAllFacts && para.piece.Matches(*item, held)) continue;
+      if (!IsSelected(*item)) {
+        allHeld = allHeld && para.piece.cls == nullptr;
+        continue;
+      }
+      if (para.piece.Matches(*item, held)) {
+        if (para.piece.IsReadyAndSafe(*item)) continue;
+        if (!para.piece.IsReady(*item)) return false;
+      } else {
+        allHeld = allHeld && para.piece.cls == nullptr;
+        if (firstAsked == count) firstAsked = i;
+      }
+      if (!IsSafe(*item, &para)) return false;
+    }
+    if (!held.watched && allHeld) {
+      m_held = true;
+      m_heldLetGo = CStringWatch::GetLetGoCount();
+    }
+  }
+  CString scratch;  // one buffer for the values that may be blanked
+  // A host's class may change the command while it is asked, so each
+  // position is read as it stands.
+  for (int i = firstAsked; i < cmd.m_aParas.GetSize(); ++i) {
+    CParaItem* item = cmd.m_aParas.GetAt(i);
+    if (item == nullptr) return false;
+    // Only what the command writes counts: a mandatory value, always
+    // written, must not be empty, and a value that Format(0) refused would
+    // silently be missing from the command text.
+    if (!IsSelected(*item)) continue;
+    if (static_cast<std::size_t>(i) < m_paras.size() && ArePiecesCurrent(cmd)) {
+      const Piece& piece = m_paras[static_cast<std::size_t>(i)].piece;
+      if (piece.Matches(*item, HeldNow())) {
+        if (!piece.IsReady(*item)) return false;
+        continue;
+      }
+    }
+    const CParaItem::Requirement requirement =
+        item->IsMustGive() ? CParaItem::Requirement::Mandatory : CParaItem::Requirement::Optional;
+    if (!item->IsReadyToWrite(requirement)) return false;
+    // Nor may a mandatory value be missing because the replace list or the
+    // range check blanks it, as a number outside the limits is.
+    if (item->IsMustGive() && item->IsBlankedInText(scratch, ReplaceListAt(i))) return false;
+  }
+  return true;
+}
+
 CString CCmd::Format() {
   if (HasUnsafeDefinition()) return CString();
   return m_knownTexts.Write(*this);
@@ -123,6 +248,12 @@ CString CCmd::KnownTexts::Write(CCmd& cmd) {
   const bool reuses = keeps && m_textStamp == stamp && m_textRevision == revision;
   // Nothing is kept of a text until it is whole, also when writing it fails.
   m_textStamp = 0;
+  // Pieces are matched through their watches only while nothing has been
+  // let go since they were last found held; a host's Format may let go of
+  // anything.
+  Piece::Held held = HeldNow();
+  const std::uint64_t letGo = CStringWatch::GetLetGoCount();
+  m_held = false;
   struct Writing {
     explicit Writing(bool& flag, bool was) : m_flag(flag), m_was(was) { m_flag = true; }
     ~Writing() { m_flag = m_was; }
@@ -151,7 +282,7 @@ CString CCmd::KnownTexts::Write(CCmd& cmd) {
       if (piece != nullptr) piece->cls = nullptr;
       continue;
     }
-    if (reuses && piece->Matches(*item) &&
+    if (reuses && piece->Matches(*item, held) &&
         static_cast<std::size_t>(piece->offset) + static_cast<std::size_t>(piece->length) <= last.size()) {
       if (piece->length == 0) continue;
       const std::size_t start = static_cast<std::size_t>(piece->offset);
@@ -170,9 +301,13 @@ CString CCmd::KnownTexts::Write(CCmd& cmd) {
     item->AppendFormat(writer.Text(), 0);
     const bool written = writer.EndItem(*item, ReplaceListAt(i));
     if (keeps) {
+      const Para& para = m_paras[static_cast<std::size_t>(i)];
+      const bool definitionSafe =
+          Holds(para.name, item->m_szMMLName) && (!item->IsConstant() || Holds(para.constValue, item->m_szConstValue));
       m_paras[static_cast<std::size_t>(i)].piece.Keep(*item, written ? writer.ItemOffset() : 0,
-                                                      written ? writer.ItemLength() : 0);
+                                                      written ? writer.ItemLength() : 0, definitionSafe);
     }
+    held.watched = held.watched && CStringWatch::GetLetGoCount() == letGo;
   }
   endRun();
   CString text = writer.Finish();
@@ -181,6 +316,10 @@ CString CCmd::KnownTexts::Write(CCmd& cmd) {
     if (Holds(m_text, text)) {
       m_textStamp = stamp;
       m_textRevision = revision;
+      // Every piece was kept or found held here, unless something was let
+      // go meanwhile.
+      m_held = CStringWatch::GetLetGoCount() == letGo && cmd.m_aParas.GetChangeStamp() == stamp;
+      m_heldLetGo = letGo;
     }
   } else if (!nested) {
     m_text.Empty();
@@ -188,32 +327,7 @@ CString CCmd::KnownTexts::Write(CCmd& cmd) {
   return text;
 }
 
-bool CCmd::KnownTexts::Piece::Matches(const CParaItem& item) const {
-  if (cls != &typeid(item) || !Holds(name, item.m_szMMLName) || !Holds(remark, item.m_szRemark) ||
-      !Holds(constValue, item.m_szConstValue) || type != item.m_nParaType || minimum != item.m_AttributeItem.m_nMin ||
-      maximum != item.m_AttributeItem.m_nMax || valid != item.m_bValid || constant != item.m_bConstant) {
-    return false;
-  }
-  switch (kind) {
-    case Kind::Text:
-      return detail == item.m_bNoQuote && Holds(value, static_cast<const CTextPara&>(item).m_szRealValue);
-    case Kind::Date: {
-      const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
-      std::uint64_t bits = 0;
-      std::memcpy(&bits, &date.m_dt, sizeof(bits));
-      return first == bits && detail == date.GetStatus();
-    }
-    case Kind::Items: {
-      const CListPara& list = static_cast<const CListPara&>(item);
-      return first == list.m_arrRealValue.GetChangeStamp() &&
-             second == list.m_AttributeItem.m_aEnumValue.GetChangeStamp() &&
-             detail == (list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1);
-    }
-  }
-  return false;
-}
-
-void CCmd::KnownTexts::Piece::Keep(const CParaItem& item, int itemOffset, int itemLength) noexcept {
+void CCmd::KnownTexts::Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinitionSafe) noexcept {
   cls = nullptr;
   const std::type_info& itemClass = typeid(item);
   if (itemClass == typeid(CTextPara) || itemClass == typeid(CDigitPara) || itemClass == typeid(CIPPara) ||
@@ -226,12 +340,23 @@ void CCmd::KnownTexts::Piece::Keep(const CParaItem& item, int itemOffset, int it
   } else {
     return;  // a host's class: its Format may write anything
   }
-  try {
-    name = item.m_szMMLName;
-    remark = item.m_szRemark;
-    constValue = item.m_szConstValue;
-    value = kind == Kind::Text ? static_cast<const CTextPara&>(item).m_szRealValue : CString();
-  } catch (const std::bad_alloc&) {
+  // Each text is watched, or known as the empty text; a text whose buffer
+  // is locked may be written through it, so with one nothing is kept.
+  // The empty text's characters are static, so their address outlives the
+  // temporary.
+  const char* const emptyText = static_cast<LPCTSTR>(CString());
+  emptyTexts = 0;
+  const auto hold = [&](CStringWatch& watch, const CString& member, unsigned char bit) {
+    if (watch.Watch(member)) return true;
+    if (static_cast<LPCTSTR>(member) != emptyText) return false;
+    emptyTexts |= bit;
+    return true;
+  };
+  constValue = CStringWatch();
+  value = CStringWatch();
+  if (!hold(name, item.m_szMMLName, kName) || !hold(remark, item.m_szRemark, kRemark) ||
+      (item.m_bConstant != 0 && !hold(constValue, item.m_szConstValue, kConstValue)) ||
+      (kind == Kind::Text && !hold(value, static_cast<const CTextPara&>(item).m_szRealValue, kValue))) {
     return;
   }
   switch (kind) {
@@ -260,6 +385,11 @@ void CCmd::KnownTexts::Piece::Keep(const CParaItem& item, int itemOffset, int it
   constant = item.m_bConstant;
   offset = itemOffset;
   length = itemLength;
+  // What readiness asks, from what was just written: the class is this
+  // library's own, so HasUnsafeValue() reads nothing that the key leaves out.
+  facts = 0;
+  if (item.HasUnsafeValue() == 0) facts |= itemLength != 0 ? kReadyOptional | kReadyMandatory : kReadyOptional;
+  if (isDefinitionSafe) facts |= kDefinitionSafe;
   cls = &itemClass;
 }
 
