@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "command/Cmd.h"
 #include "host/HostContract.h"
@@ -90,6 +91,28 @@ TEST_F(KeptItemsTest, EveryWriteOfAMemberThatAWriterReadsShowsInTheNextText) {
       {"text value through a buffer not yet released", true,
        [](CCmd& cmd) { Text(cmd).m_szRealValue.GetBuffer(0)[1] = 'a'; }},
       {"text value made unsafe", true, [](CCmd& cmd) { Text(cmd).m_szRealValue = "a\"b"; }},
+      {"text value assigned the empty text", true, [](CCmd& cmd) { Text(cmd).m_szRealValue = CString(); }},
+      {"text value moved from", true, [](CCmd& cmd) { const CString taken(std::move(Text(cmd).m_szRealValue)); }},
+      {"text value moved into", true,
+       [](CCmd& cmd) {
+         CString value("west");
+         Text(cmd).m_szRealValue = std::move(value);
+       }},
+      {"text value assigned the same text anew", false, [](CCmd& cmd) { Text(cmd).m_szRealValue = CString("north"); }},
+      {"text value shared with a parameter not written, which is then written", false,
+       [](CCmd& cmd) {
+         Text(cmd, kOptional).m_szRealValue = Text(cmd).m_szRealValue;
+         Text(cmd, kOptional).m_szRealValue.SetAt(0, 's');
+       }},
+      {"limits of a text, which are not checked", false, [](CCmd& cmd) { At(cmd, kName).m_AttributeItem.m_nMax = 1; }},
+      {"constant value of a parameter that is not a constant", false,
+       [](CCmd& cmd) { At(cmd, kName).m_szConstValue = "K"; }},
+      {"constant value assigned the empty text", true, [](CCmd& cmd) { At(cmd, kVersion).m_szConstValue = CString(); }},
+      {"MML name moved into", true,
+       [](CCmd& cmd) {
+         CString name("MYNAME");
+         At(cmd, kName).m_szMMLName = std::move(name);
+       }},
       {"text written bare", true, [](CCmd& cmd) { Text(cmd).m_bNoQuote = 1; }},
       {"text not valid", true, [](CCmd& cmd) { Text(cmd).m_bValid = 0; }},
       {"text made a constant", true,

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command/Cmd.h"
@@ -542,6 +543,69 @@ TEST_F(ReadinessAfterWritesTest, TheSecondCheckSeesEveryWrite) {
          At<CTextPara>(cmd, kOptional).m_szConstValue = "K";
        },
        1},
+      {"text m_szRealValue assigned the empty text",
+       [](CCmd& cmd) { At<CTextPara>(cmd, kText).m_szRealValue = CString(); }, 0},
+      {"text m_szRealValue moved from",
+       [](CCmd& cmd) {
+         const CString taken(std::move(At<CTextPara>(cmd, kText).m_szRealValue));
+         EXPECT_EQ(CString("abc"), taken);
+       },
+       0},
+      {"text m_szRealValue moved into, unsafe",
+       [](CCmd& cmd) {
+         CString unsafe("a;b");
+         At<CTextPara>(cmd, kText).m_szRealValue = std::move(unsafe);
+       },
+       0},
+      {"text m_szRealValue written through a buffer still locked",
+       [](CCmd& cmd) { At<CTextPara>(cmd, kText).m_szRealValue.GetBuffer(0)[1] = ';'; }, 0},
+      {"text m_szRealValue locked and left as it was",
+       [](CCmd& cmd) { At<CTextPara>(cmd, kText).m_szRealValue.GetBuffer(0); }, 1},
+      {"decimal made mandatory, its empty m_szRemark given a list that replaces the value by nothing",
+       [](CCmd& cmd) {
+         At<CDigitPara>(cmd, kDecimal).m_bMustGive = 1;
+         At<CDigitPara>(cmd, kDecimal).m_szRemark = "Replace[12=]";
+       },
+       0},
+      {"text m_szMMLName moved into, unsafe",
+       [](CCmd& cmd) {
+         CString unsafe("P;");
+         At<CTextPara>(cmd, kText).m_szMMLName = std::move(unsafe);
+       },
+       0},
+      {"m_szCmdName written through a buffer still locked", [](CCmd& cmd) { cmd.m_szCmdName.GetBuffer(0)[1] = ';'; },
+       0},
+      {"decimal made mandatory, m_nMin above the value",
+       [](CCmd& cmd) {
+         At<CDigitPara>(cmd, kDecimal).m_bMustGive = 1;
+         At<CDigitPara>(cmd, kDecimal).m_AttributeItem.m_nMin = 15;
+       },
+       0},
+      {"decimal made mandatory, m_nParaType 1 leaves the limits unchecked",
+       [](CCmd& cmd) {
+         At<CDigitPara>(cmd, kDecimal).m_bMustGive = 1;
+         At<CDigitPara>(cmd, kDecimal).m_AttributeItem.m_nMax = 5;
+         At<CDigitPara>(cmd, kDecimal).m_nParaType = 1;
+       },
+       1},
+      {"Pn m_bValid", [](CCmd& cmd) { At<CPnPara>(cmd, kPn).m_bValid = 0; }, 0},
+      {"time m_dtValue status null", [](CCmd& cmd) { At<CDTPara>(cmd, kTime).m_dtValue.SetStatus(COleDateTime::null); },
+       0},
+      {"enumeration's MML values handed out and written",
+       [](CCmd& cmd) {
+         CString* values = At<CListPara>(cmd, kList).m_AttributeItem.m_aEnumValue.GetData();
+         values[1] = "";
+       },
+       0},
+      {"a parameter replaced through the array's elements handed out",
+       [](CCmd& cmd) {
+         CParaItem* host = new CHostText();
+         host->m_szMMLName = "P9";
+         host->m_bMustGive = 1;
+         delete cmd.m_aParas.GetAt(kOptional);
+         cmd.m_aParas.GetData()[kOptional] = host;
+       },
+       0},
       {"host's Format writes nothing", [](CCmd& cmd) { At<CHostText>(cmd, kHost).m_szParaText.Empty(); }, 0},
       {"host's HasUnsafeValue answers 1", [](CCmd& cmd) { At<CHostText>(cmd, kHost).m_nParaData1 = 1; }, 0},
       {"a parameter replaced by a host's object",
@@ -554,14 +618,31 @@ TEST_F(ReadinessAfterWritesTest, TheSecondCheckSeesEveryWrite) {
        },
        0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CCmd cmd = ReadyCommand();
-    ASSERT_EQ(1, cmd.IsAllParaReady());
-    c.write(cmd);
-    const int answer = cmd.IsAllParaReady();
-    EXPECT_EQ(c.ready, answer);
-    EXPECT_EQ(PlainReadiness(cmd), answer);
+  // The first check on a command that has written no text yet, or after a
+  // text, whose items the command keeps with what readiness asks of them;
+  // the write then comes between the two checks, or also before a text
+  // written again.
+  const struct {
+    const char* name;
+    bool textFirst;
+    bool textBetween;
+  } orders[] = {{"without a text", false, false}, {"after a text", true, false}, {"a text between", true, true}};
+  for (const auto& order : orders) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(order.name) + ": " + c.name);
+      CCmd cmd = ReadyCommand();
+      if (order.textFirst) {
+        ASSERT_FALSE(cmd.Format().IsEmpty());
+      }
+      ASSERT_EQ(1, cmd.IsAllParaReady());
+      c.write(cmd);
+      if (order.textBetween) cmd.Format();
+      const int answer = cmd.IsAllParaReady();
+      EXPECT_EQ(c.ready, answer);
+      EXPECT_EQ(PlainReadiness(cmd), answer);
+      // Asked again, as the command now knows it.
+      EXPECT_EQ(answer, cmd.IsAllParaReady());
+    }
   }
 }
 
