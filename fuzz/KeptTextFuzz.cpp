@@ -5,6 +5,7 @@
 // is ready exactly when the copy is.
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "fuzz/FuzzInput.h"
 #include "mmlkit.h"
@@ -60,7 +61,7 @@ void Write(CCmd& cmd, CFuzzInput& input) {
   CTextPara* text = TextPara(item);
   auto* date = dynamic_cast<CDTPara*>(item);
   auto* list = dynamic_cast<CListPara*>(item);
-  switch (what % 28) {
+  switch (what % 33) {
     case 0:
       if (text != nullptr) text->m_szRealValue = TextOf(input);
       break;
@@ -190,6 +191,41 @@ void Write(CCmd& cmd, CFuzzInput& input) {
     case 27:
       item->m_AttributeItem.m_szDefault = TextOf(input);
       break;
+    case 28: {
+      CString moved = TextOf(input);
+      if (text != nullptr) {
+        text->m_szRealValue = std::move(moved);
+      } else {
+        item->m_szMMLName = std::move(moved);
+      }
+      break;
+    }
+    case 29: {
+      // Moved from, which leaves the empty text behind.
+      CString& from = text != nullptr ? text->m_szRealValue : item->m_szRemark;
+      CString taken(std::move(from));
+      break;
+    }
+    case 30:
+      (value & 1 ? item->m_szRemark : item->m_szConstValue) = CString();
+      break;
+    case 31:
+      // Written through a buffer that stays locked while both are asked.
+      if (text != nullptr && !text->m_szRealValue.IsEmpty()) {
+        const int length = text->m_szRealValue.GetLength();
+        text->m_szRealValue.GetBuffer(length)[value % length] = static_cast<char>(input.Number<char>() | 1);
+        if (cmd.IsAllParaReady() != CCmd(cmd).IsAllParaReady()) std::abort();
+        if (cmd.Format() != CCmd(cmd).Format()) std::abort();
+        text->m_szRealValue.ReleaseBuffer(length);
+      }
+      break;
+    case 32: {
+      // Replaced through the array's elements handed out.
+      CParaItem* copy = item->CreateCopy();
+      delete item;
+      cmd.m_aParas.GetData()[index] = copy;
+      break;
+    }
   }
 }
 
@@ -207,6 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CCmd cmd(rec);
   for (int write = 0; write < kMaxWrites && !input.Empty(); ++write) {
+    // Readiness is asked both before and after a text is written.
+    if (cmd.IsAllParaReady() != CCmd(cmd).IsAllParaReady()) std::abort();
     if (cmd.Format() != CCmd(cmd).Format()) std::abort();
     if (cmd.IsAllParaReady() != CCmd(cmd).IsAllParaReady()) std::abort();
     Write(cmd, input);
