@@ -151,10 +151,13 @@ class CCmd {
     // its class, which is one of this library's own, the texts and numbers
     // that the class's writer and the value replacement read, and the
     // value, which is a text, a date or the states of an enumeration's
-    // items. An array is known by its change stamp. Each text is watched,
-    // except the empty text, whose block is static and is looked at every
-    // time; while no watched block has been let go since the pieces were
-    // last found held, their watched texts are known to be held still.
+    // items. An array is known by its change stamp. The definition texts
+    // are watched, except the empty text, whose block is static and is
+    // looked at every time; while no watched block has been let go since the
+    // pieces were last found held, their watched texts are known to be held
+    // still. A text's value, which hosts write all the time, is held as a
+    // copy and compared every time, so that writing a value moves no let-go
+    // count that the parameter index waits on.
     struct Piece {
       // What Matches is told: whether every watched text is known to be
       // held still, and where the empty text's characters are.
@@ -171,7 +174,8 @@ class CCmd {
       // about to be kept, length 0 for none, with what readiness asks of
       // it; definitionSafe tells whether its MML name and constant value
       // are the ones AreSafe found safe. Without a class of this library's
-      // own, or with a text whose buffer is locked, nothing is kept.
+      // own, with a definition text whose buffer is locked, or for lack of
+      // memory, nothing is kept.
       void Keep(CParaItem& item, int itemOffset, int itemLength, bool definitionSafe) noexcept;
       // Whether a command that writes the parameter can be ready, from
       // what the parameter wrote: HasUnsafeValue() gave 0 and, when
@@ -184,8 +188,8 @@ class CCmd {
       }
 
       enum class Kind : unsigned char { Text, Date, Items };
-      // The texts, in the order of the bits of emptyTexts.
-      enum TextBit : unsigned char { kName = 1, kRemark = 2, kConstValue = 4, kValue = 8 };
+      // The watched texts, in the order of the bits of emptyTexts.
+      enum TextBit : unsigned char { kName = 1, kRemark = 2, kConstValue = 4 };
       enum Fact : unsigned char {
         kReadyOptional = 1,
         kReadyMandatory = 2,
@@ -201,14 +205,14 @@ class CCmd {
 
       const std::type_info* cls = nullptr;  // null: nothing kept
       Kind kind = Kind::Text;
-      // The texts that were empty; a constant value is kept only for a
-      // constant, a value only for a text.
+      // The watched texts that were empty; a constant value is kept only
+      // for a constant.
       unsigned char emptyTexts = 0;
       unsigned char facts = 0;
       CStringWatch name;
       CStringWatch remark;
       CStringWatch constValue;
-      CStringWatch value;
+      CString value;  // a text's value
       // A date's bits, or the stamps of the item states and of the items'
       // MML values.
       std::uint64_t first = 0;

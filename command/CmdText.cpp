@@ -2,6 +2,7 @@
 // own values, from a caller's map or around a caller's parameter list, the
 // key strings with display values, and the restriction texts.
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -113,7 +114,9 @@ inline bool CCmd::KnownTexts::Piece::NumbersMatch(const CParaItem& item) const {
   }
   // Only a decimal has its value checked against the limits.
   if (type == 0 && (minimum != item.m_AttributeItem.m_nMin || maximum != item.m_AttributeItem.m_nMax)) return false;
-  if (kind == Kind::Text) return detail == item.m_bNoQuote;
+  if (kind == Kind::Text) {
+    return detail == item.m_bNoQuote && Holds(value, static_cast<const CTextPara&>(item).m_szRealValue);
+  }
   if (kind == Kind::Date) {
     const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
     std::uint64_t bits = 0;
@@ -127,12 +130,11 @@ inline bool CCmd::KnownTexts::Piece::NumbersMatch(const CParaItem& item) const {
 }
 
 inline bool CCmd::KnownTexts::Piece::EmptiesHeld(const CParaItem& item, const char* empty) const {
-  // A value is kept only for a text.
+  // Most parameters have no remark, and only that is empty.
+  if (emptyTexts == kRemark) return static_cast<LPCTSTR>(item.m_szRemark) == empty;
   return emptyTexts == 0 || (((emptyTexts & kName) == 0 || static_cast<LPCTSTR>(item.m_szMMLName) == empty) &&
                              ((emptyTexts & kRemark) == 0 || static_cast<LPCTSTR>(item.m_szRemark) == empty) &&
-                             ((emptyTexts & kConstValue) == 0 || static_cast<LPCTSTR>(item.m_szConstValue) == empty) &&
-                             ((emptyTexts & kValue) == 0 ||
-                              static_cast<LPCTSTR>(static_cast<const CTextPara&>(item).m_szRealValue) == empty));
+                             ((emptyTexts & kConstValue) == 0 || static_cast<LPCTSTR>(item.m_szConstValue) == empty));
 }
 
 inline bool CCmd::KnownTexts::Piece::Matches(const CParaItem& item, Held held) const {
@@ -141,9 +143,7 @@ inline bool CCmd::KnownTexts::Piece::Matches(const CParaItem& item, Held held) c
   // Only a constant writes its constant value.
   return IsHeld(name, item.m_szMMLName, (emptyTexts & kName) != 0, held.empty) &&
          IsHeld(remark, item.m_szRemark, (emptyTexts & kRemark) != 0, held.empty) &&
-         (constant == 0 || IsHeld(constValue, item.m_szConstValue, (emptyTexts & kConstValue) != 0, held.empty)) &&
-         (kind != Kind::Text ||
-          IsHeld(value, static_cast<const CTextPara&>(item).m_szRealValue, (emptyTexts & kValue) != 0, held.empty));
+         (constant == 0 || IsHeld(constValue, item.m_szConstValue, (emptyTexts & kConstValue) != 0, held.empty));
 }
 
 bool CCmd::KnownTexts::IsReady(CCmd& cmd) {
@@ -340,8 +340,9 @@ void CCmd::KnownTexts::Piece::Keep(CParaItem& item, int itemOffset, int itemLeng
   } else {
     return;  // a host's class: its Format may write anything
   }
-  // Each text is watched, or known as the empty text; a text whose buffer
-  // is locked may be written through it, so with one nothing is kept.
+  // Each definition text is watched, or known as the empty text; a text
+  // whose buffer is locked may be written through it, so with one nothing
+  // is kept.
   // The empty text's characters are static, so their address outlives the
   // temporary.
   const char* const emptyText = static_cast<LPCTSTR>(CString());
@@ -353,10 +354,13 @@ void CCmd::KnownTexts::Piece::Keep(CParaItem& item, int itemOffset, int itemLeng
     return true;
   };
   constValue = CStringWatch();
-  value = CStringWatch();
   if (!hold(name, item.m_szMMLName, kName) || !hold(remark, item.m_szRemark, kRemark) ||
-      (item.m_bConstant != 0 && !hold(constValue, item.m_szConstValue, kConstValue)) ||
-      (kind == Kind::Text && !hold(value, static_cast<const CTextPara&>(item).m_szRealValue, kValue))) {
+      (item.m_bConstant != 0 && !hold(constValue, item.m_szConstValue, kConstValue))) {
+    return;
+  }
+  try {
+    value = kind == Kind::Text ? static_cast<const CTextPara&>(item).m_szRealValue : CString();
+  } catch (const std::bad_alloc&) {
     return;
   }
   switch (kind) {
