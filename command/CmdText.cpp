@@ -169,15 +169,14 @@ bool CCmd::KnownTexts::IsReady(CCmd& cmd) {
     if (held.watched) {
       // The usual case in a loop of its own: each parameter lets the
       // command be ready however it is selected, and only its numbers and
-      // empty texts need a look.
+      // empty texts need a look, or it is not written.
       const char* const empty = held.empty;
       for (; i < count; ++i) {
         const CParaItem* item = items[i];
+        if (item == nullptr) break;
         const Piece& piece = known[i].piece;
-        if (item == nullptr || piece.facts != Piece::kAllFacts || !piece.NumbersMatch(*item) ||
-            !piece.EmptiesHeld(*item, empty)) {
-          break;
-        }
+        if (piece.facts == Piece::kAllFacts && piece.NumbersMatch(*item) && piece.EmptiesHeld(*item, empty)) continue;
+        if (IsSelected(*item)) break;
       }
     }
     for (; i < count; ++i) {
