@@ -64,11 +64,42 @@ typedef HINSTANCE HMODULE;
 
 #define _T(text) text
 #define TEXT(text) text
-#define AFX_EXT_CLASS
+
+// The calling conventions of the 32-bit target: the system's functions,
+// window procedures, module entry points and MFC's global functions are
+// called with __stdcall there; elsewhere there is only one convention.
+#if defined(_WIN32) && defined(__i386__)
+#define AFXAPI __stdcall
+#define CALLBACK __stdcall
+#define WINAPI __stdcall
+#define APIENTRY __stdcall
+#else
 #define AFXAPI
 #define CALLBACK
 #define WINAPI
 #define APIENTRY
+#endif
+
+// What the shared library exports. On Windows the classes and functions a
+// host uses are exported from mmlkit.dll (built with _AFXEXT, as an MFC
+// extension DLL is) and imported by its hosts; a program that links the
+// library statically, as the test suite does, declares MMLKIT_STATIC.
+// Elsewhere every symbol of the shared library is visible.
+#if defined(_WIN32) && !defined(MMLKIT_STATIC)
+#ifdef _AFXEXT
+#define AFX_EXT_CLASS __declspec(dllexport)
+#define AFX_EXT_API __declspec(dllexport)
+#define AFX_EXT_DATA __declspec(dllexport)
+#else
+#define AFX_EXT_CLASS __declspec(dllimport)
+#define AFX_EXT_API __declspec(dllimport)
+#define AFX_EXT_DATA __declspec(dllimport)
+#endif
+#else
+#define AFX_EXT_CLASS
+#define AFX_EXT_API
+#define AFX_EXT_DATA
+#endif
 
 // Reasons for a module entry point call.
 #define DLL_PROCESS_DETACH 0
