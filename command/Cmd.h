@@ -17,7 +17,7 @@
 // order and initial values are binding. Copies are deep: the parameter
 // records are copied with the array. A copy that runs out of memory leaves
 // the target as it was.
-struct SCmd {
+struct AFX_EXT_CLASS SCmd {
   SCmd() = default;
   SCmd(const SCmd& src) = default;
   SCmd& operator=(const SCmd& src);
@@ -38,7 +38,7 @@ struct SCmd {
 
 // Copies and assignments, from a command or from a record, give the strong
 // guarantee: one that runs out of memory leaves the target as it was.
-class CCmd {
+class AFX_EXT_CLASS CCmd {
  public:
   CCmd() = default;
   explicit CCmd(const SCmd& rec);

@@ -15,14 +15,14 @@ struct tagOPERATION {
 };
 
 // Filled by the host; both sides compile this declaration.
-struct SOpGrpItem {
+struct AFX_EXT_CLASS SOpGrpItem {
   CString m_szGroupName;
   CMap<DWORD, DWORD, tagOPERATION, tagOPERATION&> m_mapOperation;
   CMap<DWORD, DWORD, SCmd, SCmd&> m_mapCmd;
 };
 
 // Owns its operations and commands; every copy is deep.
-class COpGrpItem {
+class AFX_EXT_CLASS COpGrpItem {
  public:
   COpGrpItem() = default;
   explicit COpGrpItem(const SOpGrpItem& rec);

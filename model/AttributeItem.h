@@ -6,7 +6,7 @@
 
 // Filled by the host; both sides compile this declaration, so the field
 // order and initial values are binding.
-struct SAttributeItem {
+struct AFX_EXT_CLASS SAttributeItem {
   int m_nType = 10;
   int m_nAttrData1 = 0;
   int m_nLocateKey = 0;
@@ -25,7 +25,7 @@ struct SAttributeItem {
   CString m_szEventSubscribe;
 };
 
-class CAttributeItem : public SAttributeItem {
+class AFX_EXT_CLASS CAttributeItem : public SAttributeItem {
  public:
   CAttributeItem() = default;
   CAttributeItem(const CAttributeItem& src) = default;

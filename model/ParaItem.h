@@ -14,7 +14,7 @@
 
 // Filled by the host: a complete definition followed by the parameter's own
 // fields. Both sides compile this declaration, so the field order is binding.
-struct SParaItem : public SAttributeItem {
+struct AFX_EXT_CLASS SParaItem : public SAttributeItem {
   int m_nParaType = 10;
   int m_nParaData1 = 0;  // given a value so that copying a fresh record never reads an indeterminate int
   int m_nParaData2 = 0;
@@ -35,7 +35,7 @@ enum PROPITEM_TYPE { PROPITEM_PARA = 1 };
 class CParaItem;
 
 // Refers to the parameter whose event subscription it describes; never owns it.
-struct SEventStruct {
+struct AFX_EXT_CLASS SEventStruct {
   SEventStruct() = default;
   SEventStruct(const SEventStruct& src) = default;
   SEventStruct& operator=(const SEventStruct& src) {
@@ -46,7 +46,7 @@ struct SEventStruct {
   CParaItem* m_pParaItem = nullptr;
 };
 
-class CParaItem : public CPropItem {
+class AFX_EXT_CLASS CParaItem : public CPropItem {
  public:
   CParaItem();
   explicit CParaItem(const CAttributeItem& def);

@@ -30,7 +30,7 @@ typedef DWORD LCID;
 // What the field getters return for a value that is not valid.
 #define AFX_OLE_DATETIME_ERROR (-1)
 
-class COleDateTime {
+class AFX_EXT_CLASS COleDateTime {
  public:
   enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
 

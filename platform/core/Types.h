@@ -125,8 +125,8 @@ static_assert(sizeof(LRESULT) == sizeof(void*) && sizeof(POSITION) == sizeof(voi
 // Debug-build assertion. A failed assertion goes to a replaceable handler so
 // that tests can check that a caller's error was reported without aborting.
 typedef void (*AFX_ASSERT_HANDLER)(const char* file, int line);
-void AFXAPI AfxAssertFailedLine(const char* file, int line);
-AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
+AFX_EXT_API void AFXAPI AfxAssertFailedLine(const char* file, int line);
+AFX_EXT_API AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
 
 #ifdef _DEBUG
 #define ASSERT(expression)                                      \
