@@ -36,6 +36,10 @@ struct AFX_EXT_CLASS SCmd {
   int m_bNoDefault = 0;
 };
 
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SCmd) == 56, "SCmd keeps its 32-bit layout");
+
 // Copies and assignments, from a command or from a record, give the strong
 // guarantee: one that runs out of memory leaves the target as it was.
 class AFX_EXT_CLASS CCmd {

@@ -25,6 +25,10 @@ struct AFX_EXT_CLASS SAttributeItem {
   CString m_szEventSubscribe;
 };
 
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SAttributeItem) == 104, "SAttributeItem keeps its 32-bit layout");
+
 class AFX_EXT_CLASS CAttributeItem : public SAttributeItem {
  public:
   CAttributeItem() = default;

@@ -30,6 +30,10 @@ struct AFX_EXT_CLASS SParaItem : public SAttributeItem {
   int m_bModified = 0;
 };
 
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SParaItem) == 152, "SParaItem keeps its 32-bit layout");
+
 enum PROPITEM_TYPE { PROPITEM_PARA = 1 };
 
 class CParaItem;
@@ -45,6 +49,10 @@ struct AFX_EXT_CLASS SEventStruct {
 
   CParaItem* m_pParaItem = nullptr;
 };
+
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SEventStruct) == 4, "SEventStruct keeps its 32-bit layout");
 
 class AFX_EXT_CLASS CParaItem : public CPropItem {
  public:

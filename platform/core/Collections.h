@@ -453,7 +453,9 @@ class CArray : public CObject {
   }
 
   Block* m_pBlock = EmptyBlock();
-  std::uint64_t m_nChangeStamp = 1;
+  // Aligned as the 32-bit Windows target aligns 64-bit members, so that
+  // records holding arrays have one layout in every 32-bit build.
+  alignas(8) std::uint64_t m_nChangeStamp = 1;
 };
 
 // Hash functions for CMap keys, as MFC computes them.
