@@ -17,10 +17,12 @@
 #include "platform/core/Types.h"
 
 typedef double DATE;
+// The locale numbers are the system's own on Windows.
+#ifndef _WIN32
 typedef DWORD LCID;
-
 #define LANG_USER_DEFAULT 0x0400
 #define LOCALE_USER_DEFAULT ((LCID)0x0400)
+#endif
 #define LOCALE_NOUSEROVERRIDE ((DWORD)0x80000000)
 // Parser options: read only the time (the date becomes 30 December 1899),
 // or only the date (the time becomes midnight).

@@ -2,10 +2,34 @@
 // Sizes follow the 32-bit target in every build: BOOL, UINT, DWORD, LONG and
 // ULONG are 32 bits; WPARAM, LPARAM, LRESULT, POSITION and handles are
 // pointer-sized.
+//
+// On Windows the scalar types, handles, geometry records and calling
+// conventions are the system's own, from its headers; elsewhere they are
+// ours, with the same names, sizes and values. Only the type headers are
+// taken there: the functions and messages come with the window layer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#ifdef _WIN32
+
+// The 8-bit (multibyte) build: the wide-character one would change every
+// TCHAR and every system function's name.
+#ifdef UNICODE
+#error "mmlkit is built for the multibyte character set: UNICODE must not be defined"
+#endif
+// min and max are std::min and std::max.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windef.h>
+
+#define _T(text) text
+
+#define AFXAPI __stdcall
+
+#else  // not _WIN32
 
 typedef int BOOL;
 typedef unsigned int UINT;
@@ -33,9 +57,6 @@ typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;
 typedef DWORD COLORREF;
 typedef WORD ATOM;
-
-struct __POSITION {};
-typedef __POSITION* POSITION;
 
 #define DECLARE_HANDLE(name) \
   struct name##__ {          \
@@ -65,20 +86,27 @@ typedef HINSTANCE HMODULE;
 #define _T(text) text
 #define TEXT(text) text
 
-// The calling conventions of the 32-bit target: the system's functions,
+// One calling convention here; on the 32-bit target the system's functions,
 // window procedures, module entry points and MFC's global functions are
-// called with __stdcall there; elsewhere there is only one convention.
-#if defined(_WIN32) && defined(__i386__)
-#define AFXAPI __stdcall
-#define CALLBACK __stdcall
-#define WINAPI __stdcall
-#define APIENTRY __stdcall
-#else
+// called with __stdcall.
 #define AFXAPI
 #define CALLBACK
 #define WINAPI
 #define APIENTRY
-#endif
+
+// Reasons for a module entry point call.
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+
+#define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
+#define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
+#define MAKELONG(a, b) \
+  ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+
+#endif  // _WIN32
+
+struct __POSITION {};
+typedef __POSITION* POSITION;
 
 // What the shared library exports. On Windows the classes and functions a
 // host uses are exported from mmlkit.dll (built with _AFXEXT, as an MFC
@@ -101,14 +129,6 @@ typedef HINSTANCE HMODULE;
 #define AFX_EXT_DATA
 #endif
 
-// Reasons for a module entry point call.
-#define DLL_PROCESS_DETACH 0
-#define DLL_PROCESS_ATTACH 1
-
-#define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
-#define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
-#define MAKELONG(a, b) \
-  ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))

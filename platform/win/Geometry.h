@@ -4,6 +4,8 @@
 
 #include "platform/core/Types.h"
 
+// On Windows the records are the system's own.
+#ifndef _WIN32
 struct POINT {
   LONG x;
   LONG y;
@@ -24,6 +26,7 @@ struct RECT {
 };
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
+#endif
 
 AFX_EXT_API BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 AFX_EXT_API BOOL WINAPI SetRectEmpty(LPRECT lprc);
