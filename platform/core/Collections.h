@@ -464,7 +464,7 @@ inline UINT HashKey(KEY key) {
   return static_cast<UINT>(static_cast<DWORD>(key) >> 4);
 }
 inline UINT HashKey(const void* key) { return static_cast<UINT>(reinterpret_cast<UINT_PTR>(key) >> 4); }
-UINT HashKey(LPCTSTR key);
+AFX_EXT_API UINT HashKey(LPCTSTR key);
 inline UINT HashKey(const CString& key) { return HashKey(static_cast<LPCTSTR>(key)); }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>

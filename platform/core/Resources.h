@@ -72,4 +72,4 @@ class AFX_EXT_CLASS CResourceException : public CException {
   DECLARE_DYNAMIC(CResourceException)
 };
 
-[[noreturn]] void AFXAPI AfxThrowResourceException();
+[[noreturn]] AFX_EXT_API void AFXAPI AfxThrowResourceException();

@@ -21,6 +21,7 @@ int ClampCount(int nCount, int nAvailable) {
 
 }  // namespace
 
+#ifndef _WIN32
 int _mbscmp(const unsigned char* string1, const unsigned char* string2) {
   const int result = std::strcmp(reinterpret_cast<const char*>(string1), reinterpret_cast<const char*>(string2));
   return result < 0 ? -1 : (result > 0 ? 1 : 0);
@@ -34,6 +35,7 @@ int _mbsicmp(const unsigned char* string1, const unsigned char* string2) {
     if (ch1 == 0) return 0;
   }
 }
+#endif
 
 long long CFormatArgument::GetSigned() const {
   switch (m_kind) {

@@ -18,8 +18,14 @@
 
 #include "platform/core/Types.h"
 
+// The C runtime's multibyte comparisons: the system's own on Windows, ours
+// (byte order, ASCII case folding) elsewhere.
+#ifdef _WIN32
+#include <mbstring.h>
+#else
 int _mbscmp(const unsigned char* string1, const unsigned char* string2);
 int _mbsicmp(const unsigned char* string1, const unsigned char* string2);
+#endif
 
 // One argument of CString::Format, captured with its kind so that a pattern
 // whose conversions do not fit the arguments formats safely.
@@ -313,11 +319,11 @@ class AFX_EXT_CLASS CStringWatch {
   CString::CStringData* m_pData = nullptr;
 };
 
-CString operator+(const CString& string1, const CString& string2);
-CString operator+(const CString& string1, LPCTSTR string2);
-CString operator+(LPCTSTR string1, const CString& string2);
-CString operator+(const CString& string1, TCHAR ch);
-CString operator+(TCHAR ch, const CString& string2);
+AFX_EXT_API CString operator+(const CString& string1, const CString& string2);
+AFX_EXT_API CString operator+(const CString& string1, LPCTSTR string2);
+AFX_EXT_API CString operator+(LPCTSTR string1, const CString& string2);
+AFX_EXT_API CString operator+(const CString& string1, TCHAR ch);
+AFX_EXT_API CString operator+(TCHAR ch, const CString& string2);
 
 inline bool operator==(const CString& s1, const CString& s2) { return s1.View() == s2.View(); }
 inline bool operator==(const CString& s1, LPCTSTR s2) { return s1.Compare(s2) == 0; }
