@@ -5,7 +5,6 @@
 // Usage: mmlkit_bench_definition_counts write COMMANDS FILE
 //        mmlkit_bench_definition_counts parse FILE
 //        mmlkit_bench_definition_counts records FILE
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -26,13 +26,22 @@ std::size_t g_requestedBytes = 0;
 std::size_t g_heldBytes = 0;
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
+// What the allocator hands out for a block, which may be more than asked.
+std::size_t HeldSize(void* block) {
+#ifdef _WIN32
+  return _msize(block);
+#else
+  return malloc_usable_size(block);
+#endif
+}
+
 void* Allocate(std::size_t size) {
   char* block = static_cast<char*>(std::malloc(size + kHeader));
   if (block == nullptr) throw std::bad_alloc();
   *reinterpret_cast<std::size_t*>(block) = size;
   ++g_allocations;
   g_requestedBytes += size;
-  g_heldBytes += malloc_usable_size(block);
+  g_heldBytes += HeldSize(block);
   return block + kHeader;
 }
 
@@ -40,7 +49,7 @@ void Release(void* pointer) {
   if (pointer == nullptr) return;
   char* block = static_cast<char*>(pointer) - kHeader;
   g_requestedBytes -= *reinterpret_cast<std::size_t*>(block);
-  g_heldBytes -= malloc_usable_size(block);
+  g_heldBytes -= HeldSize(block);
   std::free(block);
 }
 

@@ -21,18 +21,27 @@ namespace {
 std::size_t g_allocations = 0;
 long long g_liveBytes = 0;
 
+// What the allocator hands out for a block, which may be more than asked.
+std::size_t HeldSize(void* block) {
+#ifdef _WIN32
+  return _msize(block);
+#else
+  return malloc_usable_size(block);
+#endif
+}
+
 void* Allocate(std::size_t size) noexcept {
   void* block = std::malloc(size != 0 ? size : 1);
   if (block != nullptr) {
     ++g_allocations;
-    g_liveBytes += static_cast<long long>(malloc_usable_size(block));
+    g_liveBytes += static_cast<long long>(HeldSize(block));
   }
   return block;
 }
 
 void Release(void* block) noexcept {
   if (block == nullptr) return;
-  g_liveBytes -= static_cast<long long>(malloc_usable_size(block));
+  g_liveBytes -= static_cast<long long>(HeldSize(block));
   std::free(block);
 }
 

@@ -61,11 +61,11 @@ void BM_NearMatches(benchmark::State& state) {
   const double bound = kBoundSecondsPer20000 * std::max(1.0, static_cast<double>(misspelling.name.size()) / 20000.0);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> near = mmlkit_tool::NearMatches(misspelling.name, misspelling.candidates);
+    const std::vector<std::string> matches = mmlkit_tool::NearMatches(misspelling.name, misspelling.candidates);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    if (near.empty()) state.SkipWithError("the misspelt name found no near match");
+    if (matches.empty()) state.SkipWithError("the misspelt name found no near match");
     if (taken.count() > bound) state.SkipWithError("a search took longer than its bound");
-    benchmark::DoNotOptimize(near);
+    benchmark::DoNotOptimize(matches);
   }
 }
 
