@@ -18,6 +18,9 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#ifdef _WIN32
+#include <minwinbase.h>
+#else
 typedef struct _SYSTEMTIME {
   WORD wYear;
   WORD wMonth;
@@ -28,6 +31,7 @@ typedef struct _SYSTEMTIME {
   WORD wSecond;
   WORD wMilliseconds;
 } SYSTEMTIME, *PSYSTEMTIME, *LPSYSTEMTIME;
+#endif
 
 static_assert(sizeof(SYSTEMTIME) == 16, "eight 16-bit fields");
 

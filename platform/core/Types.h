@@ -23,6 +23,11 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+// The window layer declares the window and drawing API itself in this build,
+// so the system's declarations of it cannot stand beside it.
+#ifdef _WINUSER_
+#error "mmlkit: this build declares the window API itself; include <windows.h> only in translation units that do not include mmlkit"
+#endif
 #include <windef.h>
 
 #define _T(text) text
