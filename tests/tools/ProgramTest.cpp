@@ -626,7 +626,7 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
       {{"check", "-h"}, "Usage: mmlkit check FILE\n", "", 0},
       {{"help", "list"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
       {{"--help", "format"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
-      {{"--version"}, "mmlkit 0.1\n", "", 0},
+      {{"--version"}, "mmlkit 0.2.0\n", "", 0},
       {{"help", "lst"}, "", "mmlkit: no command \"lst\" to tell about\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{}, "", "mmlkit: no command given\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{"fromat"},
