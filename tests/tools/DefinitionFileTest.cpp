@@ -498,6 +498,12 @@ TEST(NearMatchTest, SuggestsTheClosestNamesCaseAsideAndWithoutTypePrefixes) {
   EXPECT_EQ(DidYouMean("zzz", fields), "");
 }
 
+// The name with count pairs of neighbouring letters swapped, every step.
+std::string SwappedEvery(std::string name, std::size_t step, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) std::swap(name[i * step + 1], name[i * step + 2]);
+  return name;
+}
+
 // A third of a name's letters may differ, and never more than eight: a long
 // name finds the candidate it nearly equals, and the limit holds exactly.
 TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
@@ -506,6 +512,8 @@ TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
   for (std::size_t i = 0; i < 8; ++i) misspelt[i * 997] = 'b';
   std::string tooFar = misspelt;
   tooFar[19999] = 'b';
+  std::string letters;
+  for (std::size_t i = 0; i < 20000; ++i) letters += static_cast<char>('a' + i % 26);
   const struct {
     const char* what;
     std::string name;
@@ -521,6 +529,13 @@ TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
       {"four changes in nine letters", "Cexx nxxe", {"Cell name"}, {}},
       {"letters swapped at both ends", "eCll namXe", {"Cell name"}, {"Cell name"}},
       {"nothing typed", "", {"q", "r"}, {}},
+      {"two neighbours swapped are one change", "lsit", {"list", "format"}, {"list"}},
+      {"a swap at the end", "chekc", {"check"}, {"check"}},
+      {"a swap, case aside", "EDti", {"edit"}, {"edit"}},
+      {"a swap beside a change is two", "lsiu", {"list"}, {}},
+      {"letters reversed are no swap", "tsil", {"list"}, {}},
+      {"eight swaps in a long name", SwappedEvery(letters, 997, 8), {letters}, {letters}},
+      {"nine swaps in a long name", SwappedEvery(letters, 997, 9), {letters}, {}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);

@@ -633,6 +633,12 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
        "",
        "mmlkit: unknown command \"fromat\"; did you mean \"format\"?\nRun \"mmlkit --help\" for its usage.\n",
        2},
+      {{"lsit"}, "", "mmlkit: unknown command \"lsit\"; did you mean \"list\"?\nRun \"mmlkit --help\" for its usage.\n", 2},
+      {{"chekc"},
+       "",
+       "mmlkit: unknown command \"chekc\"; did you mean \"check\"?\nRun \"mmlkit --help\" for its usage.\n",
+       2},
+      {{"edti"}, "", "mmlkit: unknown command \"edti\"; did you mean \"edit\"?\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{"format", "--sematic", kExample, "ADD CELL"},
        "",
        "mmlkit format: unknown option \"--sematic\"; did you mean \"--semantic\"?\n"
