@@ -17,6 +17,7 @@
 #include "tools/TerminalFrontEnd.h"
 #endif
 #include "tools/ParameterText.h"
+#include "tools/StandardStreams.h"
 
 namespace {
 
@@ -295,15 +296,16 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mmlkit_tool::StandardStreams streams;
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return streams.Finish(Run(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::bad_alloc&) {
     // Whatever was read is released; the message needs no memory.
     std::fputs("mmlkit: out of memory\n", stderr);
-    return kExitUsage;
+    return streams.Finish(kExitUsage);
   } catch (const std::exception& exception) {
     // An output stream that failed: say so, print no more.
     std::cerr << "mmlkit: " << exception.what() << "\n";
-    return kExitUsage;
+    return streams.Finish(kExitUsage);
   }
 }

@@ -23,4 +23,23 @@ std::string ReadAll(const std::string& path);
 ProgramRun RunProgram(const std::vector<std::string>& words, const std::string& scratch,
                       const std::string& directory = MMLKIT_SOURCE_DIR, const std::string& input = "/dev/null");
 
+// Where a stream of the program goes: a file in scratch (read back into the
+// run), a path such as /dev/full, nowhere (the descriptor closed), or a
+// pipe that nobody reads.
+struct Stream {
+  enum Kind { Captured, Path, Closed, BrokenPipe };
+  Kind kind = Captured;
+  std::string path;  // for Path, and the input's file for Captured
+};
+
+struct StreamSetup {
+  Stream input{Stream::Path, "/dev/null"};
+  Stream out;
+  Stream err;
+  bool ignorePipeSignal = false;  // the program starts with SIGPIPE ignored
+};
+
+ProgramRun RunProgramWith(const std::vector<std::string>& words, const std::string& scratch,
+                          const std::string& directory, const StreamSetup& streams);
+
 }  // namespace tooltest
