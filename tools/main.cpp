@@ -45,7 +45,7 @@ constexpr char kProgramHelp[] =
     "2 a usage error, or a file that cannot be read or has problems.\n";
 
 constexpr char kListHelp[] =
-    "Usage: mmlkit list FILE [COMMAND]\n"
+    "Usage: mmlkit list [--json] FILE [COMMAND]\n"
     "\n"
     "Without COMMAND, lists the file's commands: MML name, display name and\n"
     "number of parameters. With COMMAND (its MML name), lists its parameters\n"
@@ -53,13 +53,15 @@ constexpr char kListHelp[] =
     "mandatory or optional, constant and locate key, then the host's limit and\n"
     "default texts, the format hint and the enumeration items.\n"
     "\n"
+    "  --json            print one JSON document instead: the commands or the\n"
+    "                    parameters, and every problem (tools/README.md)\n"
     "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 done; 2 a usage error, or a file that cannot be read or has\n"
     "problems, or no such command.\n";
 
 constexpr char kFormatHelp[] =
-    "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n"
+    "Usage: mmlkit format [--semantic] [--json] FILE COMMAND [NAME=VALUE...]\n"
     "\n"
     "Builds COMMAND (its MML name) as a host does, sets each value by parameter\n"
     "name and prints the command's MML text. NAME is a parameter's display name\n"
@@ -72,6 +74,8 @@ constexpr char kFormatHelp[] =
     "\n"
     "  --semantic  apply the parameters' \"Equal to\" rules (CopyBySemantics)\n"
     "              before writing\n"
+    "  --json      print one JSON document instead: the MML text, or every\n"
+    "              reason it is not printed (tools/README.md)\n"
     "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
@@ -79,7 +83,7 @@ constexpr char kFormatHelp[] =
     "command.\n";
 
 constexpr char kCheckHelp[] =
-    "Usage: mmlkit check FILE\n"
+    "Usage: mmlkit check [--json] FILE\n"
     "\n"
     "Reads a definition file and reports every problem it finds on standard\n"
     "error: malformed JSON with its line and column, unknown fields, fields of\n"
@@ -89,6 +93,8 @@ constexpr char kCheckHelp[] =
     "subscriptions that lead nowhere, and string patterns that do not take\n"
     "the library's arguments.\n"
     "\n"
+    "  --json            print one JSON document instead: every problem with\n"
+    "                    its file, line, column and place (tools/README.md)\n"
     "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
     "\n"
     "Exit codes: 0 no problems; 2 a file that cannot be read or has problems,\n"
@@ -225,6 +231,7 @@ int Run(const std::vector<std::string>& arguments) {
   // Options come before the positional arguments; "--" ends them, so that a
   // value may start with "-".
   bool semantic = false;
+  mmlkit_tool::OutputForm form = mmlkit_tool::OutputForm::Text;
   std::string keys;
   std::string size;
   std::string screenshot;
@@ -244,6 +251,8 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitDone;
     } else if (argument == "--semantic" && verb->name == std::string("format")) {
       semantic = true;
+    } else if (argument == "--json" && verb->name != std::string("edit")) {
+      form = mmlkit_tool::OutputForm::Json;
     } else if ((argument == "--keys" || argument == "--size" || argument == "--screenshot") &&
                verb->name == std::string("edit")) {
       if (i + 1 >= arguments.size()) return UsageError(verb->name, argument + " needs a value");
@@ -262,6 +271,7 @@ int Run(const std::vector<std::string>& arguments) {
       }
     } else {
       std::vector<std::string> options = {"--help", "--max-size"};
+      if (verb->name != std::string("edit")) options.emplace_back("--json");
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
       if (verb->name == std::string("edit")) options.insert(options.end(), {"--keys", "--size", "--screenshot"});
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
@@ -278,11 +288,11 @@ int Run(const std::vector<std::string>& arguments) {
 
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
-  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit);
+  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit, form);
   if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit);
   if (verbText == "list") {
     return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr,
-                                   sizeLimit);
+                                   sizeLimit, form);
   }
   mmlkit_tool::FormatRequest request;
   request.file = file;
@@ -290,6 +300,7 @@ int Run(const std::vector<std::string>& arguments) {
   request.assignments.assign(positional.begin() + 2, positional.end());
   request.semantic = semantic;
   request.sizeLimit = sizeLimit;
+  request.form = form;
   return mmlkit_tool::FormatAction(request, std::cout, std::cerr);
 }
 

@@ -621,11 +621,11 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
     int exitCode;
   } cases[] = {
       {{"--help"}, "Usage: mmlkit COMMAND [ARGUMENTS]\n", "", 0},
-      {{"list", "--help"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
-      {{"format", "--help"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
-      {{"check", "-h"}, "Usage: mmlkit check FILE\n", "", 0},
-      {{"help", "list"}, "Usage: mmlkit list FILE [COMMAND]\n", "", 0},
-      {{"--help", "format"}, "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n", "", 0},
+      {{"list", "--help"}, "Usage: mmlkit list [--json] FILE [COMMAND]\n", "", 0},
+      {{"format", "--help"}, "Usage: mmlkit format [--semantic] [--json] FILE COMMAND [NAME=VALUE...]\n", "", 0},
+      {{"check", "-h"}, "Usage: mmlkit check [--json] FILE\n", "", 0},
+      {{"help", "list"}, "Usage: mmlkit list [--json] FILE [COMMAND]\n", "", 0},
+      {{"--help", "format"}, "Usage: mmlkit format [--semantic] [--json] FILE COMMAND [NAME=VALUE...]\n", "", 0},
       {{"--version"}, "mmlkit 0.2.0\n", "", 0},
       {{"help", "lst"}, "", "mmlkit: no command \"lst\" to tell about\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{}, "", "mmlkit: no command given\nRun \"mmlkit --help\" for its usage.\n", 2},
