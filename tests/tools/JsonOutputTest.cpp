@@ -94,8 +94,9 @@ TEST_F(JsonOutputTest, CheckGivesTheProblemsOfTheTextFormWithTheirPlaces) {
       std::vector<std::string> problems;
       for (const Json& problem : document["problems"]) problems.push_back(AsText(problem));
       EXPECT_EQ(problems, lines);
-      if (text.exitCode != 0) EXPECT_EQ(document["counts"], nullptr);
-      if (text.exitCode == 0) {
+      if (text.exitCode != 0) {
+        EXPECT_EQ(document["counts"], nullptr);
+      } else {
         const Json& counts = document["counts"];
         EXPECT_EQ(text.out, file + ": no problems in " + std::to_string(counts["commands"].get<int>()) +
                                 " commands with " + std::to_string(counts["parameters"].get<int>()) +
