@@ -99,6 +99,8 @@ struct PendingSubscription {
   UnreadFields unread;
 };
 
+constexpr char kSchemaField[] = "$schema";
+
 // "-123" and "18446744073709551616", not "1.5" or "1e3".
 bool IsWholeNumberText(std::string_view text) {
   if (!text.empty() && text[0] == '-') text.remove_prefix(1);
@@ -745,6 +747,15 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
   }
   static const std::vector<std::string> sections = {"commands", "strings", "events"};
   for (const auto& entry : m_rootFields.entries) {
+    // The JSON Schema that an editor checks the file with; nothing else
+    // reads it.
+    if (entry.first == kSchemaField) {
+      if (!entry.second.is_string()) {
+        Add(problems, entry.second.position, "",
+            "\"$schema\" must be a text, the address of a JSON Schema, not " + Shown(entry.second));
+      }
+      continue;
+    }
     if (std::find(sections.begin(), sections.end(), entry.first) == sections.end()) {
       Add(problems, entry.second.position, "", UnknownField(entry.first, sections));
     }
