@@ -3,6 +3,17 @@
 
 #include <sstream>
 
+// A build without a curses library (every Windows build) edits only from a
+// file of keys.
+#ifdef MMLKIT_TOOL_TERMINAL
+#define MMLKIT_EDIT_TERMINAL_NOTE ""
+#else
+#define MMLKIT_EDIT_TERMINAL_NOTE \
+  "This build of mmlkit has no terminal (it was built without curses): edit\n" \
+  "runs only with --keys.\n"                                                \
+  "\n"
+#endif
+
 namespace mmlkit_tool {
 
 const char kProgramHelp[] =
@@ -95,7 +106,7 @@ const char kEditHelp[] =
     "F10 quits, also while an editor is open (the edit is kept, as after a\n"
     "click elsewhere). Then the MML text is printed if the command is ready;\n"
     "else the restriction text goes to standard error.\n"
-    "\n"
+    "\n" MMLKIT_EDIT_TERMINAL_NOTE
     "  --keys KEYS      take the keys from a file instead of the terminal; text\n"
     "                   is typed as it stands, <Enter> <Tab> <Esc> <Up> <C-Right>\n"
     "                   <F10> ... are keys, <click 30 2> clicks a cell; the end\n"

@@ -1,8 +1,8 @@
 // The man page against the program's own --help, and the bash completion
 // run as bash runs it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,9 +17,8 @@ using tooltest::ProgramRun;
 class HelpTextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string pattern = ::testing::TempDir() + "mmlkit-help-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    s_scratch = new std::string(pattern);
+    s_scratch = new std::string(tooltest::MakeScratchDirectory("mmlkit-help"));
+    ASSERT_FALSE(s_scratch->empty());
   }
   static void TearDownTestSuite() {
     delete s_scratch;
@@ -105,6 +104,21 @@ TEST_F(HelpTextTest, ManPageEscapesWhatRoffWouldTakeAsItsOwn) {
   for (const std::string& block : Read(page).blocks) {
     EXPECT_EQ(block.find("\\e"), std::string::npos) << "an escape left in: " << block;
   }
+}
+
+// A build without a terminal says in the edit action's help that it edits
+// only with --keys, and refuses an edit without them as its help says.
+TEST_F(HelpTextTest, EditHelpTellsWhetherThisBuildHasATerminal) {
+  const ProgramRun help = Run({MMLKIT_TOOL_PROGRAM, "edit", "--help"});
+  const bool saysKeysOnly = help.out.find("edit\nruns only with --keys.") != std::string::npos;
+#ifdef MMLKIT_TOOL_TERMINAL
+  EXPECT_FALSE(saysKeysOnly) << help.out;
+#else
+  EXPECT_TRUE(saysKeysOnly) << help.out;
+  const ProgramRun edit = Run({MMLKIT_TOOL_PROGRAM, "edit", "examples/network.json", "ADD CELL"});
+  EXPECT_EQ(edit.err, "mmlkit: edit needs a terminal, or --keys FILE; this build has no terminal\n");
+  EXPECT_EQ(edit.exitCode, 2);
+#endif
 }
 
 #ifndef _WIN32

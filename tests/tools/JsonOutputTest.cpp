@@ -2,7 +2,6 @@
 // it: one document on standard output, nothing on standard error, the same
 // exit code, and the same problems and results as the text form.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,9 +22,8 @@ constexpr char kExample[] = "examples/network.json";
 class JsonOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "mmlkit-json-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_scratch = pattern;
+    m_scratch = tooltest::MakeScratchDirectory("mmlkit-json");
+    ASSERT_FALSE(m_scratch.empty());
   }
 
   ProgramRun Run(const std::vector<std::string>& arguments) const {
