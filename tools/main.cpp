@@ -104,6 +104,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return UsageError("", "no command given");
   const std::string& verbName = arguments[0];
   if (verbName == "--version") {
+    if (arguments.size() > 1) return UsageError("", "unexpected argument \"" + arguments[1] + "\"");
     std::cout << "mmlkit " << MMLKIT_VERSION << "\n";
     return kExitDone;
   }

@@ -634,6 +634,7 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
       {{"help", "list"}, "Usage: mmlkit list [--json] FILE [COMMAND]\n", "", 0},
       {{"--help", "format"}, "Usage: mmlkit format [--semantic] [--json] FILE COMMAND [NAME=VALUE...]\n", "", 0},
       {{"--version"}, "mmlkit 0.2.0\n", "", 0},
+      {{"--version", "list"}, "", "mmlkit: unexpected argument \"list\"\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{"help", "lst"}, "", "mmlkit: no command \"lst\" to tell about\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{}, "", "mmlkit: no command given\nRun \"mmlkit --help\" for its usage.\n", 2},
       {{"fromat"},
