@@ -5,45 +5,17 @@
 // cost per keystroke shows whether it grows with the text; and the heap
 // left after 100,000 edits.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <new>
 
+#include "bench/HeapCounter.h"
 #include "editors/InPlaceEdit.h"
 #include "host/HostContract.h"
 #include "model/TextPara.h"
 #include "platform/testing/Testing.h"
 
 namespace {
-
-// Heap blocks and bytes, counted by the replaced allocation functions below.
-std::size_t g_allocations = 0;
-long long g_liveBytes = 0;
-
-// What the allocator hands out for a block, which may be more than asked.
-std::size_t HeldSize(void* block) {
-#ifdef _WIN32
-  return _msize(block);
-#else
-  return malloc_usable_size(block);
-#endif
-}
-
-void* Allocate(std::size_t size) noexcept {
-  void* block = std::malloc(size != 0 ? size : 1);
-  if (block != nullptr) {
-    ++g_allocations;
-    g_liveBytes += static_cast<long long>(HeldSize(block));
-  }
-  return block;
-}
-
-void Release(void* block) noexcept {
-  if (block == nullptr) return;
-  g_liveBytes -= static_cast<long long>(HeldSize(block));
-  std::free(block);
-}
 
 // The least host around an editor: an owner window with a font and the list
 // window inside it, both plain windows.
@@ -110,12 +82,12 @@ void BM_EditCycle(benchmark::State& state) {
   std::size_t allocations = 0;
   for (auto _ : state) {
     host.item.m_szRealValue = initial;
-    const std::size_t before = g_allocations;
+    const std::size_t before = bench::HeapAllocations();
     host.OpenEditor();
     host.driver.TapKey(VK_END);
     host.driver.TypeText(typed);
     host.EndEdit();
-    allocations += g_allocations - before;
+    allocations += bench::HeapAllocations() - before;
   }
   if (host.item.m_szRealValue != initial + typed) state.SkipWithError("the editor stored another text");
   state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -128,7 +100,7 @@ void BM_PlainEditCycle(benchmark::State& state) {
   SmallHost& host = Host();
   const CString initial = TextOfLength(static_cast<int>(state.range(0)));
   const CString typed = TextOfLength(static_cast<int>(state.range(1)));
-  const std::size_t before = g_allocations;
+  const std::size_t before = bench::HeapAllocations();
   for (auto _ : state) {
     CEdit edit;
     edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(150, 0, 500, 20), &host.list, 7);
@@ -142,7 +114,7 @@ void BM_PlainEditCycle(benchmark::State& state) {
     host.list.SetFocus();
     AfxClearDrawCalls();
   }
-  state.counters["allocs"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlainEditCycle)->ArgsProduct({{20, 80}, {0, 20}});
 
@@ -159,13 +131,13 @@ void BM_HundredThousandEdits(benchmark::State& state) {
   host.EndEdit();
   long long left = 0;
   for (auto _ : state) {
-    const long long before = g_liveBytes;
+    const long long before = bench::HeapBytesLive();
     for (int i = 0; i < kEdits; ++i) {
       host.OpenEditor();
       host.driver.TypeText(text);
       host.EndEdit();
     }
-    left = g_liveBytes - before;
+    left = bench::HeapBytesLive() - before;
   }
   state.counters["bytes_left"] = static_cast<double>(left);
   state.SetItemsProcessed(state.iterations() * kEdits);
@@ -173,24 +145,5 @@ void BM_HundredThousandEdits(benchmark::State& state) {
 BENCHMARK(BM_HundredThousandEdits)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  void* block = Allocate(size);
-  if (block == nullptr) throw std::bad_alloc();
-  return block;
-}
-void* operator new[](std::size_t size) {
-  void* block = Allocate(size);
-  if (block == nullptr) throw std::bad_alloc();
-  return block;
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
 
 BENCHMARK_MAIN();

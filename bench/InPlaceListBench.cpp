@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/HeapCounter.h"
 #include "editors/InPlaceList.h"
 #include "editors/InplaceCheck.h"
 #include "model/BitPara.h"
@@ -19,34 +20,6 @@
 #include "platform/afx.h"
 
 namespace {
-
-std::size_t g_allocations = 0;
-std::size_t g_liveBytes = 0;
-
-// Each block carries its size in front, so that a release knows what it frees.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(std::size_t size) noexcept {
-  auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
-  if (block == nullptr) return nullptr;
-  *reinterpret_cast<std::size_t*>(block) = size;
-  ++g_allocations;
-  g_liveBytes += size;
-  return block + kHeader;
-}
-
-void Release(void* pointer) noexcept {
-  if (pointer == nullptr) return;
-  unsigned char* block = static_cast<unsigned char*>(pointer) - kHeader;
-  g_liveBytes -= *reinterpret_cast<std::size_t*>(block);
-  std::free(block);
-}
-
-void* AllocateOrThrow(std::size_t size) {
-  void* pointer = Allocate(size);
-  if (pointer == nullptr) throw std::bad_alloc();
-  return pointer;
-}
 
 // The windows a host puts around an editor: an owner with a font and a list.
 struct BenchHost {
@@ -114,11 +87,11 @@ void EditWithCheck(BenchHost& host, CListPara& para) {
 // Reports the time per item and the allocations per edit.
 template <class Edit>
 void Measure(benchmark::State& state, int nItems, Edit&& edit) {
-  const std::size_t before = g_allocations;
+  const std::size_t before = bench::HeapAllocations();
   for (auto _ : state) edit();
   state.counters["per_item"] =
       benchmark::Counter(nItems, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocs"] = static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_ListEditor(benchmark::State& state) {
@@ -192,9 +165,9 @@ void MeasureBytesLeft(benchmark::State& state, Edit&& edit) {
   constexpr int kEdits = 100000;
   for (auto _ : state) {
     edit();
-    const std::size_t before = g_liveBytes;
+    const long long before = bench::HeapBytesLive();
     for (int i = 0; i < kEdits; ++i) edit();
-    state.counters["bytes_left"] = static_cast<double>(g_liveBytes) - static_cast<double>(before);
+    state.counters["bytes_left"] = static_cast<double>(bench::HeapBytesLive()) - static_cast<double>(before);
   }
 }
 
@@ -215,16 +188,5 @@ void BM_CheckBytesLeftAfterEdits(benchmark::State& state) {
 BENCHMARK(BM_CheckBytesLeftAfterEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
 
 BENCHMARK_MAIN();

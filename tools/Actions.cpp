@@ -13,11 +13,11 @@ namespace {
 
 // Reads and loads the file; false when it cannot be read at all.
 bool Load(const std::string& file, DefinitionFile& definition, std::vector<DefinitionProblem>& problems,
-          std::ostream& err, std::size_t sizeLimit) {
+          RunReport& report, std::size_t sizeLimit) {
   std::string text;
   std::string error;
   if (!ReadTextFile(file, text, error, sizeLimit)) {
-    err << "mmlkit: cannot read " << Printable(file) << ": " << error << "\n";
+    report.Problem("cannot read " + file + ": " + error);
     return false;
   }
   problems = LoadDefinition(text, definition);
@@ -30,46 +30,61 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err, std::size_t sizeLimit) {
+bool LoadForUse(const std::string& file, DefinitionFile& definition, RunReport& report, std::size_t sizeLimit) {
   std::vector<DefinitionProblem> loaded;
-  if (!Load(file, definition, loaded, err, sizeLimit)) return false;
+  if (!Load(file, definition, loaded, report, sizeLimit)) return false;
   // A text that MML cannot carry stops only the command that holds it.
   std::vector<DefinitionProblem> problems;
   std::copy_if(loaded.begin(), loaded.end(), std::back_inserter(problems),
                [](const DefinitionProblem& problem) { return problem.blocksUse; });
-  for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
+  for (const DefinitionProblem& problem : problems) report.FileProblem(problem);
   if (problems.empty()) return true;
-  err << "mmlkit: " << Printable(file) << " has " << Counted(problems.size(), "problem", "problems")
-      << "; \"mmlkit check\" lists them alone\n";
+  report.Note("mmlkit: " + Printable(file) + " has " + Counted(problems.size(), "problem", "problems") +
+              "; \"mmlkit check\" lists them alone");
   return false;
 }
 
-const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::string& name, std::ostream& err) {
+bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err, std::size_t sizeLimit) {
+  RunReport report(OutputForm::Text, "", file, err, err);
+  return LoadForUse(file, definition, report, sizeLimit);
+}
+
+const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::string& name, RunReport& report) {
   const SCmd* command = definition.FindCommand(name);
   if (command != nullptr) return command;
   std::vector<std::string> names;
   for (const auto& candidate : definition.commands) names.push_back(candidate->m_szCmdName.Str());
   const std::string suggestion = DidYouMean(name, names);
-  err << "mmlkit: no command \"" << Printable(name) << "\" in the file";
-  if (!suggestion.empty()) err << "; " << Printable(suggestion);
-  err << "\n";
+  report.Problem("no command \"" + name + "\" in the file" + (suggestion.empty() ? "" : "; " + suggestion));
   return nullptr;
 }
 
-int CheckAction(const std::string& file, std::ostream& out, std::ostream& err, std::size_t sizeLimit) {
+const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::string& name, std::ostream& err) {
+  RunReport report(OutputForm::Text, "", "", err, err);
+  return FindCommandOrExplain(definition, name, report);
+}
+
+int CheckAction(const std::string& file, std::ostream& out, std::ostream& err, std::size_t sizeLimit,
+                OutputForm form) {
+  RunReport report(form, "check", file, out, err);
+  if (report.IsJson()) report.Result()["counts"] = nullptr;
   DefinitionFile definition;
   std::vector<DefinitionProblem> problems;
-  if (!Load(file, definition, problems, err, sizeLimit)) return kExitUsage;
-  for (const DefinitionProblem& problem : problems) err << DescribeProblem(file, problem) << "\n";
+  if (!Load(file, definition, problems, report, sizeLimit)) return report.End(kExitUsage);
+  for (const DefinitionProblem& problem : problems) report.FileProblem(problem);
   if (!problems.empty()) {
-    err << "mmlkit: " << Printable(file) << " has " << Counted(problems.size(), "problem", "problems") << "\n";
-    return kExitUsage;
+    report.Note("mmlkit: " + Printable(file) + " has " + Counted(problems.size(), "problem", "problems"));
+    return report.End(kExitUsage);
   }
   std::size_t parameters = 0;
   for (const auto& command : definition.commands) parameters += static_cast<std::size_t>(command->m_aParas.GetSize());
-  out << Printable(file) << ": no problems in " << Counted(definition.commands.size(), "command", "commands")
-      << " with " << Counted(parameters, "parameter", "parameters") << "\n";
-  return kExitDone;
+  if (report.IsJson()) {
+    report.Result()["counts"] = {{"commands", definition.commands.size()}, {"parameters", parameters}};
+  } else {
+    out << Printable(file) << ": no problems in " << Counted(definition.commands.size(), "command", "commands")
+        << " with " << Counted(parameters, "parameter", "parameters") << "\n";
+  }
+  return report.End(kExitDone);
 }
 
 }  // namespace mmlkit_tool

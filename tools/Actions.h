@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/DefinitionFile.h"
+#include "tools/RunReport.h"
 
 namespace mmlkit_tool {
 
@@ -24,22 +25,28 @@ struct FormatRequest {
   std::vector<std::string> assignments;  // NAME=VALUE
   bool semantic = false;                 // apply CopyBySemantics before writing
   std::size_t sizeLimit = kDefaultFileSizeLimit;
+  OutputForm form = OutputForm::Text;
 };
 
-// sizeLimit: the largest file read, in bytes.
+// sizeLimit: the largest file read, in bytes. In the JSON form everything
+// goes to out as one document.
 int ListAction(const std::string& file, const std::string* command, std::ostream& out, std::ostream& err,
-               std::size_t sizeLimit = kDefaultFileSizeLimit);
+               std::size_t sizeLimit = kDefaultFileSizeLimit, OutputForm form = OutputForm::Text);
 int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& err);
 int CheckAction(const std::string& file, std::ostream& out, std::ostream& err,
-                std::size_t sizeLimit = kDefaultFileSizeLimit);
+                std::size_t sizeLimit = kDefaultFileSizeLimit, OutputForm form = OutputForm::Text);
 
 // Reads and checks a definition file; on any problem that stops its use
-// writes every one of them to err and returns false.
+// reports every one of them and returns false.
+bool LoadForUse(const std::string& file, DefinitionFile& definition, RunReport& report,
+                std::size_t sizeLimit = kDefaultFileSizeLimit);
+// The same, with the problems written to err as text.
 bool LoadForUse(const std::string& file, DefinitionFile& definition, std::ostream& err,
                 std::size_t sizeLimit = kDefaultFileSizeLimit);
 
-// The command of that name in the definition, or null after writing to err
-// that there is none, with the near matches.
+// The command of that name in the definition, or null after reporting that
+// there is none, with the near matches.
+const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::string& name, RunReport& report);
 const SCmd* FindCommandOrExplain(const DefinitionFile& definition, const std::string& name, std::ostream& err);
 
 }  // namespace mmlkit_tool

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "host/HostContract.h"
 #include "tools/DefinitionReader.h"
 #include "tools/ParameterText.h"
+#include "tools/StandardStreams.h"
 
 namespace mmlkit_tool {
 
@@ -64,8 +64,16 @@ bool ReadBounded(std::istream& stream, std::string& text, std::string& error, st
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error, std::size_t limit) {
   if (path == "-") {
-    std::cin.clear();
-    return ReadBounded(std::cin, text, error, limit);
+    switch (ReadStandardInput(text, error, limit)) {
+      case InputRead::Done:
+        return true;
+      case InputRead::TooLarge:
+        error = TooLarge(limit);
+        return false;
+      case InputRead::Failed:
+        error = "standard input: " + error;
+        return false;
+    }
   }
   std::error_code code;
   const std::filesystem::file_status status = std::filesystem::status(path, code);

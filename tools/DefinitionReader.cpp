@@ -99,6 +99,14 @@ struct PendingSubscription {
   UnreadFields unread;
 };
 
+constexpr char kSchemaField[] = "$schema";
+
+// "-123" and "18446744073709551616", not "1.5" or "1e3".
+bool IsWholeNumberText(std::string_view text) {
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // What a value that begins is to the file, by where it stands.
 enum class Place : unsigned char {
   Root,
@@ -144,7 +152,16 @@ class DefinitionReader : public JsonErrorNote {
   bool boolean(bool value) { return Scalar(JsonValue(value)); }
   bool number_integer(JsonValue::number_integer_t value) { return Scalar(JsonValue(value)); }
   bool number_unsigned(JsonValue::number_unsigned_t value) { return Scalar(JsonValue(value)); }
-  bool number_float(JsonValue::number_float_t value, const std::string& /*text*/) { return Scalar(JsonValue(value)); }
+  bool number_float(JsonValue::number_float_t value, const std::string& text) {
+    // A whole number that no 64-bit integer holds keeps its digits, so that
+    // it is named as a number that does not fit, not as a fraction.
+    JsonItem* item = Begin().item;
+    if (item != nullptr) {
+      item->scalar = JsonValue(value);
+      if (IsWholeNumberText(text)) item->text = text;
+    }
+    return EndScalar();
+  }
   bool binary(JsonValue::binary_t& /*value*/) { return Scalar(JsonValue()); }
   bool string(std::string& value) {
     JsonItem* item = Begin().item;
@@ -730,6 +747,15 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
   }
   static const std::vector<std::string> sections = {"commands", "strings", "events"};
   for (const auto& entry : m_rootFields.entries) {
+    // The JSON Schema that an editor checks the file with; nothing else
+    // reads it.
+    if (entry.first == kSchemaField) {
+      if (!entry.second.is_string()) {
+        Add(problems, entry.second.position, "",
+            "\"$schema\" must be a text, the address of a JSON Schema, not " + Shown(entry.second));
+      }
+      continue;
+    }
     if (std::find(sections.begin(), sections.end(), entry.first) == sections.end()) {
       Add(problems, entry.second.position, "", UnknownField(entry.first, sections));
     }

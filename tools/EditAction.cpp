@@ -1,12 +1,12 @@
 // The edit action's loop and its result.
 #include "tools/EditAction.h"
 
-#include <fstream>
 #include <ostream>
 #include <utility>
 
 #include "tools/Actions.h"
 #include "tools/EditSession.h"
+#include "tools/StandardStreams.h"
 
 namespace mmlkit_tool {
 namespace {
@@ -82,11 +82,9 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
   }
   frontEnd.Stop();
   if (!request.screenshot.empty()) {
-    std::ofstream file(request.screenshot, std::ios::binary | std::ios::trunc);
-    file << picture;
-    file.close();
-    if (!file) {
-      err << "mmlkit: cannot write " << request.screenshot << "\n";
+    std::string failure;
+    if (!WriteWholeFile(request.screenshot, picture, failure)) {
+      err << "mmlkit: cannot write " << request.screenshot << ": " << failure << "\n";
       return kExitUsage;
     }
   }

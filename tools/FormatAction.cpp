@@ -24,6 +24,7 @@
 #include "tools/DefinitionCheck.h"
 #include "tools/NearMatch.h"
 #include "tools/ParameterText.h"
+#include "tools/RunReport.h"
 
 namespace mmlkit_tool {
 namespace {
@@ -231,20 +232,29 @@ bool IsSelected(const CParaItem& parameter) {
   return parameter.m_bModified == 1 || parameter.IsMustGive() || parameter.IsConstant() || parameter.IsLocateKey();
 }
 
+// A reason the command is not printed, about one parameter (its index) or
+// about the command as a whole (-1).
+struct FormatProblem {
+  int parameter = -1;
+  std::string message;
+};
+
 class Formatter {
  public:
-  Formatter(CCmd& command, std::vector<std::string>& problems) : m_command(command), m_problems(problems) {}
+  Formatter(CCmd& command, std::vector<FormatProblem>& problems) : m_command(command), m_problems(problems) {}
 
   // Groups the values by the parameter they name; false for a usage error.
   // NAME ends at an '=' that follows a parameter's name; at the first '='
   // when none does. An argument that reads as NAME=VALUE at more than one
   // '=' (a display name may hold '=', a value too) is refused rather than
   // given to one parameter by guess.
-  bool Collect(const std::vector<std::string>& assignments, std::ostream& err) {
+  // On a usage error returns false with the argument that is not
+  // NAME=VALUE.
+  bool Collect(const std::vector<std::string>& assignments, std::string& wrong) {
     for (const std::string& assignment : assignments) {
       const std::string_view text(assignment);
       if (text.find('=') == std::string_view::npos) {
-        err << "mmlkit format: \"" << Printable(assignment) << "\" is not NAME=VALUE\n";
+        wrong = assignment;
         return false;
       }
       std::vector<std::size_t> readings;  // the '=' positions that end a parameter's name
@@ -277,7 +287,7 @@ class Formatter {
     const CString name = written.GetCmdName();
     ReviewDefinition(written);
     if (!written.IsAllParaReady()) {
-      if (written.m_bNotReady) m_problems.push_back(name.Str() + " is marked as never ready (m_bNotReady)");
+      if (written.m_bNotReady) m_problems.push_back({-1, name.Str() + " is marked as never ready (m_bNotReady)"});
       for (int i = 0; i < written.GetParaCount(); ++i) {
         CParaItem* parameter = written.GetParaArray().GetAt(i);
         if (parameter == nullptr || IsReported(i) || !parameter->IsMustGive()) continue;
@@ -308,7 +318,7 @@ class Formatter {
   void ReviewDefinition(CCmd& written) {
     const std::string refused = written.GetCmdName().Str() + " cannot be written: ";
     const std::string nameProblem = CommandNameProblem(written.GetCmdName().View());
-    if (!nameProblem.empty()) m_problems.push_back(refused + "its name (m_szCmdName) " + nameProblem + kNoEscapes);
+    if (!nameProblem.empty()) m_problems.push_back({-1, refused + "its name (m_szCmdName) " + nameProblem + kNoEscapes});
     for (int i = 0; i < written.GetParaCount(); ++i) {
       CParaItem* parameter = written.GetParaArray().GetAt(i);
       if (parameter == nullptr || !IsSelected(*parameter)) continue;
@@ -338,7 +348,7 @@ class Formatter {
 
   void Report(int index, std::string problem) {
     m_reported.insert(index);
-    m_problems.push_back(std::move(problem));
+    m_problems.push_back({index, std::move(problem)});
   }
 
   // A parameter of the display name or MML name, constant ones included,
@@ -365,7 +375,7 @@ class Formatter {
       problem += "\"" + std::string(name) + "\" (" + Label(*Named(name)) + ") set to \"" +
                  std::string(text.substr(readings[i] + 1)) + "\"";
     }
-    m_problems.push_back(problem + "; give the parameter by its MML name, which holds no '='");
+    m_problems.push_back({-1, problem + "; give the parameter by its MML name, which holds no '='"});
   }
 
   // The parameter that a name given on the command line stands for: the one
@@ -381,8 +391,8 @@ class Formatter {
       CParaItem* parameter = parameters.GetAt(i);
       if (parameter == nullptr || parameter->GetMMLName().CompareNoCase(trimmed) != 0) continue;
       if (parameter->IsConstant()) {
-        m_problems.push_back(Label(*parameter) + " is constant, always written as " + parameter->m_szConstValue.Str() +
-                             ", and takes no value");
+        m_problems.push_back({i, Label(*parameter) + " is constant, always written as " +
+                                     parameter->m_szConstValue.Str() + ", and takes no value"});
         return nullptr;
       }
       // The command sets parameters by display name: that name must lead
@@ -394,7 +404,7 @@ class Formatter {
         if (first == parameter) return parameter;
         break;
       }
-      m_problems.push_back(Label(*parameter) + " cannot be set by name: an earlier parameter has its display name");
+      m_problems.push_back({i, Label(*parameter) + " cannot be set by name: an earlier parameter has its display name"});
       return nullptr;
     }
     // Near matches among display names and MML names, one per parameter.
@@ -405,8 +415,8 @@ class Formatter {
       if (parameter == nullptr) continue;
       if (parameter->IsConstant() &&
           AfxTrimmedView(parameter->m_AttributeItem.m_szDisplayName.View()) == trimmed.View()) {
-        m_problems.push_back(Label(*parameter) + " is constant, always written as " + parameter->m_szConstValue.Str() +
-                             ", and takes no value");
+        m_problems.push_back({i, Label(*parameter) + " is constant, always written as " +
+                                     parameter->m_szConstValue.Str() + ", and takes no value"});
         return nullptr;
       }
       if (parameter->IsConstant()) continue;
@@ -426,7 +436,7 @@ class Formatter {
     }
     std::string problem = m_command.GetCmdName().Str() + " has no parameter \"" + name.Str() + "\"";
     if (!suggestions.empty()) problem += "; did you mean " + QuotedList(suggestions, "or") + "?";
-    m_problems.push_back(problem);
+    m_problems.push_back({-1, problem});
     return nullptr;
   }
 
@@ -480,37 +490,75 @@ class Formatter {
   }
 
   CCmd& m_command;
-  std::vector<std::string>& m_problems;
+  std::vector<FormatProblem>& m_problems;
   std::vector<Setting> m_settings;
   std::set<int> m_reported;
 };
 
+// "command 1 (ADD CELL), parameter 2 (CELLNAME)", as check names places.
+std::string PlaceOf(const DefinitionFile& definition, const SCmd& record, CCmd& command, int parameter) {
+  RecordPlace place;
+  const auto found = std::find_if(definition.commands.begin(), definition.commands.end(),
+                                  [&record](const auto& candidate) { return candidate.get() == &record; });
+  place.command = static_cast<std::size_t>(found - definition.commands.begin());
+  const std::string commandName = record.m_szCmdName.Str();
+  place.commandName = commandName;
+  const CParaItem* item = parameter < 0 ? nullptr : command.GetParaArray().GetAt(parameter);
+  const std::string parameterName = item == nullptr ? std::string() : item->GetMMLName().Str();
+  if (item != nullptr) {
+    place.inParameter = true;
+    place.parameter = static_cast<std::size_t>(parameter);
+    place.parameterName = parameterName;
+  }
+  return place.Describe();
+}
+
 }  // namespace
 
 int FormatAction(const FormatRequest& request, std::ostream& out, std::ostream& err) {
+  RunReport report(request.form, "format", request.file, out, err);
+  if (report.IsJson()) {
+    report.Result()["command"] = request.command;
+    report.Result()["mml"] = nullptr;
+  }
   DefinitionFile definition;
-  if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
-  const SCmd* record = FindCommandOrExplain(definition, request.command, err);
-  if (record == nullptr) return kExitUsage;
+  if (!LoadForUse(request.file, definition, report, request.sizeLimit)) return report.End(kExitUsage);
+  const SCmd* record = FindCommandOrExplain(definition, request.command, report);
+  if (record == nullptr) return report.End(kExitUsage);
   CommandLineHost host(definition);
   if (!host.HasWindows()) {
-    err << "mmlkit: the host's windows could not be created\n";
-    return kExitUsage;
+    report.Problem("the host's windows could not be created");
+    return report.End(kExitUsage);
   }
   CCmd command(*record);
   const ShownCommand shown(command);
-  std::vector<std::string> problems;
+  std::vector<FormatProblem> problems;
   Formatter formatter(command, problems);
-  if (!formatter.Collect(request.assignments, err)) return kExitUsage;
+  std::string wrong;
+  if (!formatter.Collect(request.assignments, wrong)) {
+    const std::string problem = "\"" + wrong + "\" is not NAME=VALUE";
+    if (report.IsJson()) {
+      report.Problem(problem);
+    } else {
+      err << "mmlkit format: " << Printable(problem) << "\n";
+    }
+    return report.End(kExitUsage);
+  }
   formatter.Apply();
   CCmd written = request.semantic ? command.CopyBySemantics() : command;
   formatter.Review(written, request.semantic);
   if (!problems.empty()) {
-    for (const std::string& problem : problems) err << "mmlkit: " << Printable(problem) << "\n";
-    return kExitRefused;
+    for (const FormatProblem& problem : problems) {
+      report.Problem(problem.message, PlaceOf(definition, *record, written, problem.parameter));
+    }
+    return report.End(kExitRefused);
   }
-  out << written.Format().Str() << "\n";
-  return kExitDone;
+  if (report.IsJson()) {
+    report.Result()["mml"] = written.Format().Str();
+  } else {
+    out << written.Format().Str() << "\n";
+  }
+  return report.End(kExitDone);
 }
 
 }  // namespace mmlkit_tool

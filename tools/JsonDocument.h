@@ -129,9 +129,12 @@ struct JsonItem {
   bool is_string() const { return kind == Kind::Text; }
   bool is_object() const { return kind == Kind::Object; }
   bool is_array() const { return kind == Kind::Array; }
+  bool is_whole_beyond_64_bits() const { return kind == Kind::Scalar && !text.empty(); }
 
   Kind kind = Kind::Scalar;
   JsonValue scalar;  // a scalar other than a text; null for the rest
+  // A text's value; for a scalar, the digits of a whole number too large
+  // for 64 bits, which scalar holds as a float.
   std::string text;
   std::vector<JsonItem> elements;
   TextPosition position;

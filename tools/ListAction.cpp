@@ -102,27 +102,108 @@ void ListParameters(CCmd& command, std::ostream& out) {
   }
 }
 
+// The commands as the JSON form lists them.
+JsonValue CommandsJson(const DefinitionFile& definition) {
+  JsonValue commands = JsonValue::array();
+  for (const auto& record : definition.commands) {
+    CCmd command(*record);
+    commands.push_back({{"name", command.GetCmdName().Str()},
+                        {"displayName", command.GetCmdDisplayName().Str()},
+                        {"parameterCount", command.GetParaCount()}});
+  }
+  return commands;
+}
+
+JsonValue TextOrNull(const std::string& text) { return text.empty() ? JsonValue(nullptr) : JsonValue(text); }
+
+// One parameter with what the text form shows of it.
+JsonValue ParameterJson(CParaItem& parameter) {
+  const SAttributeItem& definition = parameter.m_AttributeItem;
+  JsonValue shown = {{"mmlName", parameter.GetMMLName().Str()},
+                     {"displayName", definition.m_szDisplayName.Str()},
+                     {"type", TypeName(parameter.m_nParaType)},
+                     {"typeCode", parameter.m_nParaType},
+                     {"mandatory", parameter.IsMustGive() != 0},
+                     {"constant", parameter.IsConstant() ? JsonValue(parameter.m_szConstValue.Str()) : JsonValue()},
+                     {"locateKey", parameter.IsLocateKey() != 0},
+                     {"limits", nullptr},
+                     {"default", nullptr},
+                     {"format", nullptr},
+                     {"event", nullptr},
+                     {"items", nullptr}};
+  if (parameter.IsConstant()) return shown;
+  shown["limits"] = TextOrNull(parameter.GetLimitText().Str());
+  shown["default"] = TextOrNull(parameter.GetDefaultText().Str());
+  shown["format"] = TextOrNull(parameter.GetFormatText().Str());
+  if (parameter.m_nParaType != 3 && parameter.m_nParaType != 4) return shown;
+  JsonValue items = JsonValue::array();
+  if (IsDynamic(parameter)) {
+    shown["event"] = SubscribedEventOf(parameter).Str();
+    // An event's items are written as they stand.
+    for (const std::string& name : ItemNames(parameter)) {
+      items.push_back({{"name", name}, {"value", name}, {"default", false}});
+    }
+  } else {
+    for (int i = 0; i < definition.m_aEnumName.GetSize(); ++i) {
+      items.push_back({{"name", definition.m_aEnumName.GetAt(i).Str()},
+                       {"value", TextAt(definition.m_aEnumValue, i)},
+                       {"default", StateAt(definition.m_aEnumDefault, i) == 1}});
+    }
+  }
+  shown["items"] = std::move(items);
+  return shown;
+}
+
+JsonValue CommandJson(CCmd& command) {
+  JsonValue parameters = JsonValue::array();
+  for (int i = 0; i < command.GetParaCount(); ++i) {
+    CParaItem* parameter = command.GetParaArray().GetAt(i);
+    if (parameter != nullptr) parameters.push_back(ParameterJson(*parameter));
+  }
+  return {{"name", command.GetCmdName().Str()},
+          {"displayName", command.GetCmdDisplayName().Str()},
+          {"parameterCount", command.GetParaCount()},
+          {"parameters", std::move(parameters)}};
+}
+
 }  // namespace
 
 int ListAction(const std::string& file, const std::string* commandName, std::ostream& out, std::ostream& err,
-               std::size_t sizeLimit) {
+               std::size_t sizeLimit, OutputForm form) {
+  RunReport report(form, "list", file, out, err);
+  // The action's field is there whatever happens.
+  if (report.IsJson()) {
+    if (commandName == nullptr) {
+      report.Result()["commands"] = JsonValue::array();
+    } else {
+      report.Result()["command"] = nullptr;
+    }
+  }
   DefinitionFile definition;
-  if (!LoadForUse(file, definition, err, sizeLimit)) return kExitUsage;
+  if (!LoadForUse(file, definition, report, sizeLimit)) return report.End(kExitUsage);
   CommandLineHost host(definition);
   if (!host.HasWindows()) {
-    err << "mmlkit: the host's windows could not be created\n";
-    return kExitUsage;
+    report.Problem("the host's windows could not be created");
+    return report.End(kExitUsage);
   }
   if (commandName == nullptr) {
-    ListCommands(definition, out);
-    return kExitDone;
+    if (report.IsJson()) {
+      report.Result()["commands"] = CommandsJson(definition);
+    } else {
+      ListCommands(definition, out);
+    }
+    return report.End(kExitDone);
   }
-  const SCmd* record = FindCommandOrExplain(definition, *commandName, err);
-  if (record == nullptr) return kExitUsage;
+  const SCmd* record = FindCommandOrExplain(definition, *commandName, report);
+  if (record == nullptr) return report.End(kExitUsage);
   CCmd command(*record);
   const ShownCommand shown(command);
-  ListParameters(command, out);
-  return kExitDone;
+  if (report.IsJson()) {
+    report.Result()["command"] = CommandJson(command);
+  } else {
+    ListParameters(command, out);
+  }
+  return report.End(kExitDone);
 }
 
 }  // namespace mmlkit_tool

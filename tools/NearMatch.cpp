@@ -13,32 +13,48 @@ constexpr std::size_t kMostChanges = 8;
 
 char Folded(char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); }
 
-// The edit distance of a and b when it is at most bound, else bound + 1.
-// Only the cells within bound of the diagonal can stay within it, so a
-// comparison costs the shorter length times the bound, and none at all when
-// the lengths alone differ by more.
+// The edit distance of a and b when it is at most bound, else bound + 1: a
+// letter put in, left out or changed, or two neighbouring letters swapped,
+// counts as one change ("lsit" is one change from "list"). Only the cells
+// within bound of the diagonal can stay within it, so a comparison costs
+// the shorter length times the bound, and none at all when the lengths
+// alone differ by more.
 std::size_t BoundedDistance(std::string_view a, std::string_view b, std::size_t bound) {
   if (a.size() > b.size()) std::swap(a, b);
   const std::size_t beyond = bound + 1;
   if (b.size() - a.size() > bound) return beyond;
-  std::vector<std::size_t> row(b.size() + 1, beyond);
-  for (std::size_t j = 0; j <= std::min(b.size(), bound); ++j) row[j] = j;
+  // The rows of a's letters i - 2, i - 1 and i, in one block.
+  const std::size_t width = b.size() + 1;
+  std::vector<std::size_t> rows(3 * width, beyond);
+  std::size_t* twoBack = rows.data();
+  std::size_t* previous = twoBack + width;
+  std::size_t* row = previous + width;
+  for (std::size_t j = 0; j <= std::min(b.size(), bound); ++j) previous[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     const std::size_t first = i > bound ? i - bound : 1;
     const std::size_t last = std::min(b.size(), i + bound);
-    std::size_t diagonal = row[first - 1];
     row[first - 1] = first == 1 && i <= bound ? i : beyond;
     std::size_t least = row[first - 1];
+    const char letter = Folded(a[i - 1]);
+    const char before = i > 1 ? Folded(a[i - 2]) : '\0';
     for (std::size_t j = first; j <= last; ++j) {
-      const std::size_t above = row[j];
-      const std::size_t change = diagonal + (Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, change, beyond});
-      diagonal = above;
+      std::size_t cost = std::min({previous[j] + 1, row[j - 1] + 1,
+                                   previous[j - 1] + (letter == Folded(b[j - 1]) ? 0 : 1)});
+      if (i > 1 && j > 1 && letter == Folded(b[j - 2]) && before == Folded(b[j - 1])) {
+        cost = std::min(cost, twoBack[j - 2] + 1);
+      }
+      row[j] = std::min(cost, beyond);
       least = std::min(least, row[j]);
     }
+    // The cell past the band is never written and stays beyond the bound.
+    if (last < b.size()) row[last + 1] = beyond;
     if (least > bound) return beyond;
+    std::size_t* const oldest = twoBack;
+    twoBack = previous;
+    previous = row;
+    row = oldest;
   }
-  return row[b.size()];
+  return previous[b.size()];
 }
 
 // "m_szMMLName" without "m_sz": the part a person is likely to type.

@@ -101,7 +101,7 @@ std::string ReadInto(const Field<Record>& field, const JsonItem& item, Record& r
       record.*field.number = static_cast<int>(number);
       return std::string();
     }
-    if (value.is_number_integer()) return problem(" must fit in 32 bits (-2147483648 to 2147483647), not ", item);
+    if (value.is_number_integer() || item.is_whole_beyond_64_bits()) return problem(" must fit in 32 bits (-2147483648 to 2147483647), not ", item);
     if (IsFlag(field.name)) return problem(" must be true, false or a whole number, not ", item);
     return problem(" must be a whole number, not ", item);
   }
@@ -206,7 +206,9 @@ const std::vector<Field<SCmd>>& CommandFields() {
 std::string Shown(const JsonItem& item) {
   if (item.is_object()) return "an object";
   if (item.is_array()) return "an array";
-  std::string text = item.is_string() ? JsonValue(item.text).dump() : item.scalar.dump();
+  std::string text = item.is_string()                  ? JsonValue(item.text).dump()
+                     : item.is_whole_beyond_64_bits() ? item.text
+                                                      : item.scalar.dump();
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   return text;
 }

@@ -17,111 +17,18 @@
 
 #include "tools/Actions.h"
 #include "tools/EditAction.h"
+#include "tools/HelpText.h"
 #include "tools/NearMatch.h"
 #ifdef MMLKIT_TOOL_TERMINAL
 #include "tools/TerminalFrontEnd.h"
 #endif
 #include "tools/ParameterText.h"
+#include "tools/StandardStreams.h"
 
 namespace {
 
 using mmlkit_tool::kExitDone;
 using mmlkit_tool::kExitUsage;
-
-constexpr char kProgramHelp[] =
-    "Usage: mmlkit COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Does what a host application of the mmlkit library does, on the MML\n"
-    "command definitions of a JSON file (described in tools/README.md).\n"
-    "\n"
-    "Commands:\n"
-    "  list FILE [COMMAND]                  the commands, or one command's parameters\n"
-    "  format FILE COMMAND [NAME=VALUE...]  the MML text of a command with these values\n"
-    "  check FILE                           every problem of a definition file\n"
-    "  edit FILE COMMAND                    edit a command in the terminal with the library's editors\n"
-    "\n"
-    "\"mmlkit COMMAND --help\" or \"mmlkit help COMMAND\" tells more about each.\n"
-    "FILE may be - for standard input. Every command takes --max-size BYTES:\n"
-    "the largest file it reads (16777216 unless given).\n"
-    "\"mmlkit --version\" prints the version.\n"
-    "\n"
-    "Exit codes: 0 done; 1 the command is not ready or a value was refused;\n"
-    "2 a usage error, or a file that cannot be read or has problems.\n";
-
-constexpr char kListHelp[] =
-    "Usage: mmlkit list FILE [COMMAND]\n"
-    "\n"
-    "Without COMMAND, lists the file's commands: MML name, display name and\n"
-    "number of parameters. With COMMAND (its MML name), lists its parameters\n"
-    "in order: MML name, display name (the name to give values by), type,\n"
-    "mandatory or optional, constant and locate key, then the host's limit and\n"
-    "default texts, the format hint and the enumeration items.\n"
-    "\n"
-    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
-    "\n"
-    "Exit codes: 0 done; 2 a usage error, or a file that cannot be read or has\n"
-    "problems, or no such command.\n";
-
-constexpr char kFormatHelp[] =
-    "Usage: mmlkit format [--semantic] FILE COMMAND [NAME=VALUE...]\n"
-    "\n"
-    "Builds COMMAND (its MML name) as a host does, sets each value by parameter\n"
-    "name and prints the command's MML text. NAME is a parameter's display name\n"
-    "(quote it when it holds blanks) or its MML name. An enumeration that takes\n"
-    "several items, or a bit field, takes one NAME=VALUE per item or bit; VALUE\n"
-    "is an item's display name.\n"
-    "\n"
-    "Nothing is printed when a value is refused or names no parameter, or when\n"
-    "the command is not ready: each problem is named on standard error.\n"
-    "\n"
-    "  --semantic  apply the parameters' \"Equal to\" rules (CopyBySemantics)\n"
-    "              before writing\n"
-    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
-    "\n"
-    "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
-    "2 a usage error, or a file that cannot be read or has problems, or no such\n"
-    "command.\n";
-
-constexpr char kCheckHelp[] =
-    "Usage: mmlkit check FILE\n"
-    "\n"
-    "Reads a definition file and reports every problem it finds on standard\n"
-    "error: malformed JSON with its line and column, unknown fields, fields of\n"
-    "the wrong type, type codes that select no class, enumeration lists of\n"
-    "different lengths, parameters that a host cannot tell apart by name,\n"
-    "limits and defaults that leave no usable value, rules and event\n"
-    "subscriptions that lead nowhere, and string patterns that do not take\n"
-    "the library's arguments.\n"
-    "\n"
-    "  --max-size BYTES  the largest FILE read (16777216 unless given)\n"
-    "\n"
-    "Exit codes: 0 no problems; 2 a file that cannot be read or has problems,\n"
-    "or a usage error.\n";
-
-constexpr char kEditHelp[] =
-    "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE.svg] FILE COMMAND\n"
-    "\n"
-    "Shows COMMAND (its MML name) as a property list in the terminal, one row\n"
-    "per parameter (\"*\" mandatory, \"+\" given), and edits the values with the\n"
-    "library's own editors: Enter, a typed character or a click opens the\n"
-    "editor of the selected row; Up and Down move; the editor's own keys work\n"
-    "as in the editor. Under the list: the message of a refused value, the\n"
-    "restriction text and the command's MML text as it stands.\n"
-    "\n"
-    "F10 quits, also while an editor is open (the edit is kept, as after a\n"
-    "click elsewhere). Then the MML text is printed if the command is ready;\n"
-    "else the restriction text goes to standard error.\n"
-    "\n"
-    "  --keys KEYS      take the keys from a file instead of the terminal; text\n"
-    "                   is typed as it stands, <Enter> <Tab> <Esc> <Up> <C-Right>\n"
-    "                   <F10> ... are keys, <click 30 2> clicks a cell; the end\n"
-    "                   of the file quits (tools/README.md has the notation)\n"
-    "  --size CxL       the screen of --keys, 80x24 if not given\n"
-    "  --screenshot F   write the screen as SVG when quitting, with the editor\n"
-    "                   still open\n"
-    "\n"
-    "Exit codes: 0 printed; 1 the command is not ready; 2 a usage error, a file\n"
-    "that cannot be read or has problems, no such command, or no terminal.\n";
 
 struct Verb {
   const char* name;
@@ -131,10 +38,10 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"list", kListHelp, 1, 2},
-    {"format", kFormatHelp, 2, std::string::npos},
-    {"check", kCheckHelp, 1, 1},
-    {"edit", kEditHelp, 2, 2},
+    {"list", mmlkit_tool::kListHelp, 1, 2},
+    {"format", mmlkit_tool::kFormatHelp, 2, std::string::npos},
+    {"check", mmlkit_tool::kCheckHelp, 1, 1},
+    {"edit", mmlkit_tool::kEditHelp, 2, 2},
 };
 
 // A count of bytes above 0, in decimal digits, that fits in the size type.
@@ -197,6 +104,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return UsageError("", "no command given");
   const std::string& verbName = arguments[0];
   if (verbName == "--version") {
+    if (arguments.size() > 1) return UsageError("", "unexpected argument \"" + arguments[1] + "\"");
     std::cout << "mmlkit " << MMLKIT_VERSION << "\n";
     return kExitDone;
   }
@@ -212,7 +120,7 @@ int Run(const std::vector<std::string>& arguments) {
       return UsageError("", "no command \"" + arguments[1] + "\" to tell about");
     }
     if (arguments.size() > 2) return UsageError("", "unexpected argument \"" + arguments[2] + "\"");
-    std::cout << kProgramHelp;
+    std::cout << mmlkit_tool::kProgramHelp;
     return kExitDone;
   }
   const Verb* verb = nullptr;
@@ -229,6 +137,7 @@ int Run(const std::vector<std::string>& arguments) {
   // Options come before the positional arguments; "--" ends them, so that a
   // value may start with "-".
   bool semantic = false;
+  mmlkit_tool::OutputForm form = mmlkit_tool::OutputForm::Text;
   std::string keys;
   std::string size;
   std::string screenshot;
@@ -248,6 +157,8 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitDone;
     } else if (argument == "--semantic" && verb->name == std::string("format")) {
       semantic = true;
+    } else if (argument == "--json" && verb->name != std::string("edit")) {
+      form = mmlkit_tool::OutputForm::Json;
     } else if ((argument == "--keys" || argument == "--size" || argument == "--screenshot") &&
                verb->name == std::string("edit")) {
       if (i + 1 >= arguments.size()) return UsageError(verb->name, argument + " needs a value");
@@ -266,6 +177,7 @@ int Run(const std::vector<std::string>& arguments) {
       }
     } else {
       std::vector<std::string> options = {"--help", "--max-size"};
+      if (verb->name != std::string("edit")) options.emplace_back("--json");
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
       if (verb->name == std::string("edit")) options.insert(options.end(), {"--keys", "--size", "--screenshot"});
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
@@ -282,11 +194,11 @@ int Run(const std::vector<std::string>& arguments) {
 
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
-  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit);
+  if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit, form);
   if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit);
   if (verbText == "list") {
     return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr,
-                                   sizeLimit);
+                                   sizeLimit, form);
   }
   mmlkit_tool::FormatRequest request;
   request.file = file;
@@ -294,6 +206,7 @@ int Run(const std::vector<std::string>& arguments) {
   request.assignments.assign(positional.begin() + 2, positional.end());
   request.semantic = semantic;
   request.sizeLimit = sizeLimit;
+  request.form = form;
   return mmlkit_tool::FormatAction(request, std::cout, std::cerr);
 }
 
@@ -308,15 +221,16 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
+  mmlkit_tool::StandardStreams streams;
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return streams.Finish(Run(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::bad_alloc&) {
     // Whatever was read is released; the message needs no memory.
     std::fputs("mmlkit: out of memory\n", stderr);
-    return kExitUsage;
+    return streams.Finish(kExitUsage);
   } catch (const std::exception& exception) {
     // An output stream that failed: say so, print no more.
     std::cerr << "mmlkit: " << exception.what() << "\n";
-    return kExitUsage;
+    return streams.Finish(kExitUsage);
   }
 }

@@ -175,6 +175,14 @@ TEST(DefinitionFileTest, EachKindOfBadInputIsOneProblemAtItsPlace) {
        at(1, 128) + "m_nMin must be a whole number, not 1.5"},
       {"beyond 32 bits", OneCommand("{" + decimal + R"(, "m_nMax": 2147483648})"),
        at(1, 128) + "m_nMax must fit in 32 bits (-2147483648 to 2147483647), not 2147483648"},
+      {"beyond 64 bits", OneCommand("{" + decimal + R"(, "m_nMax": 18446744073709551616})"),
+       at(1, 128) + "m_nMax must fit in 32 bits (-2147483648 to 2147483647), not 18446744073709551616"},
+      {"below 64 bits", OneCommand("{" + decimal + R"(, "m_nMin": -9223372036854775809})"),
+       at(1, 128) + "m_nMin must fit in 32 bits (-2147483648 to 2147483647), not -9223372036854775809"},
+      {"flag beyond 64 bits", OneCommand("{" + decimal + R"(, "m_bMustGive": 99999999999999999999})"),
+       at(1, 133) + "m_bMustGive must fit in 32 bits (-2147483648 to 2147483647), not 99999999999999999999"},
+      {"state beyond 64 bits", OneCommand("{" + decimal + R"(, "m_aEnumDefault": [18446744073709551616]})"),
+       at(1, 136) + "m_aEnumDefault[0] must be a whole number from 0 to 4294967295, not 18446744073709551616"},
       {"flag as text", OneCommand("{" + decimal + R"(, "m_bConstant": "no"})"),
        at(1, 133) + "m_bConstant must be true, false or a whole number, not \"no\""},
       {"text as number", OneCommand("{" + decimal + R"(, "m_szDefault": 5})"),
@@ -498,6 +506,12 @@ TEST(NearMatchTest, SuggestsTheClosestNamesCaseAsideAndWithoutTypePrefixes) {
   EXPECT_EQ(DidYouMean("zzz", fields), "");
 }
 
+// The name with count pairs of neighbouring letters swapped, every step.
+std::string SwappedEvery(std::string name, std::size_t step, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) std::swap(name[i * step + 1], name[i * step + 2]);
+  return name;
+}
+
 // A third of a name's letters may differ, and never more than eight: a long
 // name finds the candidate it nearly equals, and the limit holds exactly.
 TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
@@ -506,6 +520,8 @@ TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
   for (std::size_t i = 0; i < 8; ++i) misspelt[i * 997] = 'b';
   std::string tooFar = misspelt;
   tooFar[19999] = 'b';
+  std::string letters;
+  for (std::size_t i = 0; i < 20000; ++i) letters += static_cast<char>('a' + i % 26);
   const struct {
     const char* what;
     std::string name;
@@ -521,6 +537,13 @@ TEST(NearMatchTest, AllowedChangesAreBoundedForLongNames) {
       {"four changes in nine letters", "Cexx nxxe", {"Cell name"}, {}},
       {"letters swapped at both ends", "eCll namXe", {"Cell name"}, {"Cell name"}},
       {"nothing typed", "", {"q", "r"}, {}},
+      {"two neighbours swapped are one change", "lsit", {"list", "format"}, {"list"}},
+      {"a swap at the end", "chekc", {"check"}, {"check"}},
+      {"a swap, case aside", "EDti", {"edit"}, {"edit"}},
+      {"a swap beside a change is two", "lsiu", {"list"}, {}},
+      {"letters reversed are no swap", "tsil", {"list"}, {}},
+      {"eight swaps in a long name", SwappedEvery(letters, 997, 8), {letters}, {letters}},
+      {"nine swaps in a long name", SwappedEvery(letters, 997, 9), {letters}, {}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);

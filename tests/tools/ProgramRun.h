@@ -28,4 +28,25 @@ std::string MakeScratchDirectory(const std::string& prefix);
 ProgramRun RunProgram(const std::vector<std::string>& words, const std::string& scratch,
                       const std::string& directory = MMLKIT_SOURCE_DIR, const std::string& input = "/dev/null");
 
+#ifndef _WIN32
+// Where a stream of the program goes: a file in scratch (read back into the
+// run), a path such as /dev/full, nowhere (the descriptor closed), or a
+// pipe that nobody reads.
+struct Stream {
+  enum Kind { Captured, Path, Closed, BrokenPipe };
+  Kind kind = Captured;
+  std::string path;  // for Path, and the input's file for Captured
+};
+
+struct StreamSetup {
+  Stream input{Stream::Path, "/dev/null"};
+  Stream out;
+  Stream err;
+  bool ignorePipeSignal = false;  // the program starts with SIGPIPE ignored
+};
+
+ProgramRun RunProgramWith(const std::vector<std::string>& words, const std::string& scratch,
+                          const std::string& directory, const StreamSetup& streams);
+#endif
+
 }  // namespace tooltest
