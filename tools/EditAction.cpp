@@ -7,6 +7,7 @@
 
 #include "tools/Actions.h"
 #include "tools/EditSession.h"
+#include "tools/ParameterText.h"
 
 namespace mmlkit_tool {
 namespace {
@@ -59,16 +60,30 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
     return kExitUsage;
   }
   std::string picture;
-  bool ready = false;
-  std::string mml;
-  std::string restriction;
+  EditJudgement judgement;
   {
-    EditSession session(definition, *record, columns, lines);
+    EditSession session(definition, *record, columns, lines, request.semantic);
+    if (!request.assignments.empty()) {
+      CommandValues values(session.Command());
+      bool collected = values.Collect(request.assignments, "edit", err);
+      if (collected) values.Apply();
+      if (!collected || !values.Problems().empty()) {
+        frontEnd.Stop();
+        for (const CommandProblem& problem : values.Problems()) err << "mmlkit: " << Printable(problem.text) << "\n";
+        return collected ? kExitRefused : kExitUsage;
+      }
+      session.Refresh();
+    }
     frontEnd.Show(session.Render());
     InputEvent event;
-    while (frontEnd.Next(event)) {
-      if (session.Apply(event)) break;
-      frontEnd.Show(session.Render());
+    SessionStep step = SessionStep::Continue;
+    while (step == SessionStep::Continue && frontEnd.Next(event)) {
+      step = session.Apply(event);
+      if (step == SessionStep::Continue) frontEnd.Show(session.Render());
+    }
+    if (step == SessionStep::Interrupt || step == SessionStep::Abort) {
+      frontEnd.Stop();
+      return step == SessionStep::Interrupt ? kExitInterrupted : kExitAborted;
     }
     if (IsSvgName(request.screenshot)) {
       picture = session.Svg();
@@ -76,9 +91,7 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
       picture = session.Render().Text();
     }
     session.EndOpenEdit();
-    ready = session.IsReady();
-    mml = session.MmlText();
-    restriction = session.RestrictionText();
+    judgement = session.Judge();
   }
   frontEnd.Stop();
   if (!request.screenshot.empty()) {
@@ -90,11 +103,11 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
       return kExitUsage;
     }
   }
-  if (!ready) {
-    err << "mmlkit: " << request.command << " is not ready: " << restriction << "\n";
+  if (!judgement.Ready()) {
+    for (const CommandProblem& problem : judgement.problems) err << "mmlkit: " << Printable(problem.text) << "\n";
     return kExitRefused;
   }
-  out << mml << "\n";
+  out << judgement.mml << "\n";
   return kExitDone;
 }
 

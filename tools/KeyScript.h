@@ -10,7 +10,9 @@
 // C- (Control), S- (Shift) and A- (Alt) hold modifiers around a key or a
 // single character: <C-Right>, <S-Tab>, <C-a>. <click COLUMN LINE> clicks the
 // cell at that column and line (both from 0), <dblclick COLUMN LINE>
-// double-clicks it, and <resize COLUMNS LINES> gives the terminal a new size.
+// double-clicks it, <wheel up> and <wheel down> turn the mouse wheel by a
+// notch, and <resize COLUMNS LINES> gives the terminal a new size (at most
+// kMaximumScreenSide each way, as --size).
 #pragma once
 
 #include <string>
@@ -21,7 +23,10 @@
 
 namespace mmlkit_tool {
 
-enum class InputKind { Key, Text, Click, DoubleClick, Resize };
+enum class InputKind { Key, Text, Click, DoubleClick, Resize, Wheel };
+
+// The largest number of columns or lines of a screen.
+constexpr int kMaximumScreenSide = 1000;
 
 struct InputEvent {
   InputKind kind = InputKind::Key;
@@ -29,12 +34,13 @@ struct InputEvent {
   UINT modifiers = 0;   // Key: CKeyModifiers combined
   std::string text;     // Text: printable characters
   int column = 0;       // Click, DoubleClick: the cell; Resize: the columns
-  int line = 0;         // Click, DoubleClick: the cell; Resize: the lines
+  int line = 0;         // Click, DoubleClick: the cell; Resize: the lines; Wheel: notches, up below 0
 
   static InputEvent Key(UINT virtualKey, UINT modifiers = kNoModifiers);
   static InputEvent Text(std::string text);
   static InputEvent Click(int column, int line, InputKind kind = InputKind::Click);
   static InputEvent Resize(int columns, int lines);
+  static InputEvent Wheel(int notches);
   bool operator==(const InputEvent& other) const;
 };
 

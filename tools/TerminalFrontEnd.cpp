@@ -8,6 +8,7 @@
 #undef columns
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -147,6 +148,11 @@ bool PlainKey(int code, InputEvent& event) {
     event = InputEvent::Key(VK_F1 + static_cast<UINT>(code - KEY_F(1)));
     return true;
   }
+  if (code == 28) {
+    // Control and \: the terminal's quit key, Control and Break here.
+    event = InputEvent::Key(VK_CANCEL);
+    return true;
+  }
   if (code >= 1 && code <= 26) {
     // Control with a letter.
     event = InputEvent::Key(static_cast<UINT>('A' + code - 1), kControl);
@@ -187,7 +193,7 @@ bool TerminalFrontEnd::Start(int& width, int& height, std::string& error) {
   nonl();
   keypad(stdscr, TRUE);
   curs_set(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED, nullptr);
+  mousemask(BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
   mouseinterval(0);
   if (has_colors()) {
     start_color();
@@ -221,6 +227,16 @@ bool TerminalFrontEnd::Next(InputEvent& event) {
         event = InputEvent::Click(mouse.x, mouse.y);
         return true;
       }
+      if ((mouse.bstate & (BUTTON4_PRESSED | BUTTON5_PRESSED)) != 0) {
+        event = InputEvent::Wheel((mouse.bstate & BUTTON4_PRESSED) != 0 ? -1 : 1);
+        return true;
+      }
+      continue;
+    }
+    if (code == 26) {
+      // Control and Z: raw mode makes no signal of it, so the program stops
+      // itself as the terminal would stop it, and draws afresh when resumed.
+      Suspend();
       continue;
     }
     for (const ModifiedKey& key : kModifiedKeys) {
@@ -231,6 +247,15 @@ bool TerminalFrontEnd::Next(InputEvent& event) {
     }
     if (PlainKey(code, event)) return true;
   }
+}
+
+void TerminalFrontEnd::Suspend() {
+  endwin();
+  std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  // Continued: the screen as it was.
+  clearok(curscr, TRUE);
+  refresh();
 }
 
 void TerminalFrontEnd::Show(const CellGrid& grid) {

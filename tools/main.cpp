@@ -94,29 +94,39 @@ constexpr char kCheckHelp[] =
     "or a usage error.\n";
 
 constexpr char kEditHelp[] =
-    "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE.svg] FILE COMMAND\n"
+    "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE]\n"
+    "                   [--set NAME=VALUE]... [--no-semantic] FILE COMMAND\n"
     "\n"
     "Shows COMMAND (its MML name) as a property list in the terminal, one row\n"
     "per parameter (\"*\" mandatory, \"+\" given), and edits the values with the\n"
     "library's own editors: Enter, a typed character or a click opens the\n"
-    "editor of the selected row; Up and Down move; the editor's own keys work\n"
-    "as in the editor. Under the list: the message of a refused value, the\n"
-    "restriction text and the command's MML text as it stands.\n"
+    "editor of the selected row; Up, Down, Page Up, Page Down, Home, End and the\n"
+    "mouse wheel move and scroll; the editor's own keys work as in the editor;\n"
+    "F1 shows them all.\n"
+    "Under the list: the message of a refused value or keystroke, what keeps\n"
+    "the command from being printed, the MML text as it will be printed, and\n"
+    "the keys.\n"
     "\n"
     "F10 quits, also while an editor is open (the edit is kept, as after a\n"
-    "click elsewhere). Then the MML text is printed if the command is ready;\n"
-    "else the restriction text goes to standard error.\n"
+    "click elsewhere). The command is judged as format --semantic judges it:\n"
+    "its MML text is printed when nothing is wrong; else each problem goes to\n"
+    "standard error. Ctrl-C quits without printing; Ctrl-Z suspends.\n"
     "\n"
     "  --keys KEYS      take the keys from a file instead of the terminal; text\n"
     "                   is typed as it stands, <Enter> <Tab> <Esc> <Up> <C-Right>\n"
     "                   <F10> ... are keys, <click 30 2> clicks a cell; the end\n"
     "                   of the file quits (tools/README.md has the notation)\n"
     "  --size CxL       the screen of --keys, 80x24 if not given\n"
-    "  --screenshot F   write the screen as SVG when quitting, with the editor\n"
-    "                   still open\n"
+    "  --screenshot F   write the screen when quitting, with the editor still\n"
+    "                   open: as SVG for a name ending in .svg, else as text\n"
+    "  --set NAME=VALUE set a value as format sets it before the editing starts\n"
+    "  --no-semantic    judge and print the command as format without --semantic:\n"
+    "                   \"Equal to\" rules are not applied\n"
+    "  --max-size BYTES the largest FILE or KEYS read (16777216 unless given)\n"
     "\n"
-    "Exit codes: 0 printed; 1 the command is not ready; 2 a usage error, a file\n"
-    "that cannot be read or has problems, no such command, or no terminal.\n";
+    "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
+    "2 a usage error, a file that cannot be read or has problems, no such\n"
+    "command, a picture that cannot be written, or no terminal; 130 Ctrl-C.\n";
 
 struct Verb {
   const char* name;
@@ -148,7 +158,7 @@ int UsageError(const std::string& verb, const std::string& message) {
   return kExitUsage;
 }
 
-// "80x24" into its two numbers, each from 1 to 1000.
+// "80x24" into its two numbers, each from 1 to the largest screen side.
 bool ParseSize(const std::string& text, int& columns, int& lines) {
   const std::size_t cross = text.find('x');
   if (cross == std::string::npos || cross == 0 || cross + 1 >= text.size() || text.size() > 9) return false;
@@ -157,12 +167,12 @@ bool ParseSize(const std::string& text, int& columns, int& lines) {
   }
   columns = std::atoi(text.substr(0, cross).c_str());
   lines = std::atoi(text.substr(cross + 1).c_str());
-  return columns >= 1 && lines >= 1 && columns <= 1000 && lines <= 1000;
+  return columns >= 1 && lines >= 1 && columns <= mmlkit_tool::kMaximumScreenSide &&
+         lines <= mmlkit_tool::kMaximumScreenSide;
 }
 
 int RunEdit(const std::vector<std::string>& positional, const std::string& keys, const std::string& size,
-            const std::string& screenshot, std::size_t sizeLimit) {
-  mmlkit_tool::EditRequest request;
+            const std::string& screenshot, std::size_t sizeLimit, mmlkit_tool::EditRequest request) {
   request.file = positional[0];
   request.command = positional[1];
   request.screenshot = screenshot;
@@ -224,6 +234,7 @@ int Run(const std::vector<std::string>& arguments) {
   // Options come before the positional arguments; "--" ends them, so that a
   // value may start with "-".
   bool semantic = false;
+  mmlkit_tool::EditRequest edit;
   std::string keys;
   std::string size;
   std::string screenshot;
@@ -243,6 +254,11 @@ int Run(const std::vector<std::string>& arguments) {
       return kExitDone;
     } else if (argument == "--semantic" && verb->name == std::string("format")) {
       semantic = true;
+    } else if (argument == "--no-semantic" && verb->name == std::string("edit")) {
+      edit.semantic = false;
+    } else if (argument == "--set" && verb->name == std::string("edit")) {
+      if (i + 1 >= arguments.size()) return UsageError(verb->name, "--set needs NAME=VALUE");
+      edit.assignments.push_back(arguments[++i]);
     } else if ((argument == "--keys" || argument == "--size" || argument == "--screenshot") &&
                verb->name == std::string("edit")) {
       if (i + 1 >= arguments.size()) return UsageError(verb->name, argument + " needs a value");
@@ -262,7 +278,9 @@ int Run(const std::vector<std::string>& arguments) {
     } else {
       std::vector<std::string> options = {"--help", "--max-size"};
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
-      if (verb->name == std::string("edit")) options.insert(options.end(), {"--keys", "--size", "--screenshot"});
+      if (verb->name == std::string("edit")) {
+        options.insert(options.end(), {"--keys", "--size", "--screenshot", "--set", "--no-semantic"});
+      }
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
       return UsageError(verb->name,
                         "unknown option \"" + argument + "\"" + (suggestion.empty() ? "" : "; " + suggestion));
@@ -278,7 +296,7 @@ int Run(const std::vector<std::string>& arguments) {
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
   if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit);
-  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit);
+  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit, std::move(edit));
   if (verbText == "list") {
     return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr,
                                    sizeLimit);

@@ -22,6 +22,7 @@ using mmlkit_tool::DrawnWindow;
 using mmlkit_tool::EditSession;
 using mmlkit_tool::InputEvent;
 using mmlkit_tool::InputKind;
+using mmlkit_tool::SessionStep;
 
 TEST(KeyScriptTest, TextKeysModifiersClicksAndSizes) {
   struct Case {
@@ -62,7 +63,9 @@ TEST(KeyScriptTest, AScriptOutsideTheNotationIsRefusedWithItsLine) {
       {"a < b", "line 1: a '<' without its '>' (write <lt> for the character itself)"},
       {"<click 3>", "line 1: <click> takes two whole numbers, as <click 10 2>"},
       {"<click -1 2>", "line 1: <click> takes two whole numbers, as <click 10 2>"},
-      {"<resize 0 10>", "line 1: <resize> takes a size of at least 1 by 1"},
+      {"<resize 0 10>", "line 1: <resize> takes a size from 1 by 1 to 1000 by 1000"},
+      {"<resize 20000 20000>", "line 1: <resize> takes a size from 1 by 1 to 1000 by 1000"},
+      {"<wheel left>", "line 1: <wheel> takes up or down, as <wheel down>"},
       {"<>", "line 1: an empty <>"},
       {"<C-Enterr>", "line 1: unknown key <C-Enterr>"},
       {"\n\ttab", "line 2: a character that is no printable ASCII (write keys as <Tab>, <Enter>, ...)"},
@@ -166,16 +169,18 @@ class EditSessionTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(mmlkit_tool::LoadForUse(MMLKIT_SOURCE_DIR "/examples/network.json", definition, std::cerr));
   }
-  std::unique_ptr<EditSession> Open(const char* command) {
+  std::unique_ptr<EditSession> Open(const char* command, int columns = 80, int lines = 24) {
     const SCmd* record = definition.FindCommand(command);
     EXPECT_NE(record, nullptr);
-    return std::make_unique<EditSession>(definition, *record, 80, 24);
+    return std::make_unique<EditSession>(definition, *record, columns, lines);
   }
   static void Run(EditSession& session, const char* script) {
     std::vector<InputEvent> events;
     std::string error;
     ASSERT_TRUE(mmlkit_tool::ParseKeyScript(script, events, error)) << error;
-    for (const InputEvent& event : events) EXPECT_FALSE(session.Apply(event)) << mmlkit_tool::DescribeEvent(event);
+    for (const InputEvent& event : events) {
+      EXPECT_EQ(session.Apply(event), SessionStep::Continue) << mmlkit_tool::DescribeEvent(event);
+    }
   }
 
   mmlkit_tool::DefinitionFile definition;
@@ -200,8 +205,8 @@ TEST_F(EditSessionTest, KeysTextAndClicksEditTheRowsAndTheTextFollows) {
 
 TEST_F(EditSessionTest, TheQuitKeyIsTheOnlyKeyThatEndsTheSessionAndTheEditorsKeepTheirKeys) {
   auto session = Open("SET ALMFLT");
-  EXPECT_TRUE(session->Apply(InputEvent::Key(mmlkit_tool::kQuitKey)));
-  EXPECT_FALSE(session->Apply(InputEvent::Key(mmlkit_tool::kQuitKey, kShift)));
+  EXPECT_EQ(session->Apply(InputEvent::Key(mmlkit_tool::kQuitKey)), SessionStep::Quit);
+  EXPECT_EQ(session->Apply(InputEvent::Key(mmlkit_tool::kQuitKey, kShift)), SessionStep::Continue);
   // With the date editor open, Control and Right goes to the editor, which
   // ends the edit and stores the date it shows.
   Run(*session, "<Down><Enter>");
@@ -218,9 +223,84 @@ TEST_F(EditSessionTest, AResizeMovesTheStatusLinesAndTheListKeepsItsRows) {
   EXPECT_EQ(session->Lines(), 12);
   const CellGrid grid = session->Render();
   EXPECT_EQ(grid.Lines(), 12);
-  EXPECT_EQ(grid.LineText(10).substr(0, 10), "ADD EMCNUM");
+  // A third of the screen, and at least four lines, is the status: the
+  // problems, each wrapped, the text and the keys.
+  EXPECT_EQ(grid.LineText(8).substr(0, 32), "ADD EMCNUM is not ready: Number ");
+  EXPECT_EQ(grid.LineText(10).substr(0, 13), "ADD EMCNUM:; ");
   EXPECT_EQ(grid.LineText(11).substr(0, 8), "F10 quit");
   EXPECT_EQ(grid.LineText(2).substr(0, 13), "*  Services  ");
+}
+
+// Control and C ends the session as in any terminal program, on the list
+// and in an editor; other control characters open no editor.
+TEST_F(EditSessionTest, ControlAndCInterruptsAndControlCharactersOpenNoEditor) {
+  auto session = Open("ADD CELL");
+  Run(*session, "<C-a><C-x>");
+  EXPECT_FALSE(session->EditorOpen());
+  EXPECT_EQ(session->Apply(InputEvent::Key('C', kControl)), SessionStep::Interrupt);
+  EXPECT_EQ(session->Apply(InputEvent::Key(VK_CANCEL)), SessionStep::Abort);
+  Run(*session, "<Enter>12");
+  ASSERT_TRUE(session->EditorOpen());
+  EXPECT_EQ(session->Apply(InputEvent::Key('C', kControl)), SessionStep::Interrupt);
+  // F1 shows the keys until the next key, which does nothing else.
+  Run(*session, "<F1>");
+  EXPECT_NE(session->Render().Text().find("Keys of the list"), std::string::npos);
+  Run(*session, "5");
+  EXPECT_EQ(session->Render().Text().find("Keys of the list"), std::string::npos);
+  Run(*session, "<Tab>");
+  EXPECT_NE(session->MmlText().find("CELLID=12,"), std::string::npos) << session->MmlText();
+}
+
+// At 80 by 8 the list shows three of the six rows of ADD CELL.
+TEST_F(EditSessionTest, TheListScrollsToTheSelectedRowAndTheEditorOpensOnTheScreen) {
+  auto session = Open("ADD CELL", 80, 8);
+  EXPECT_EQ(session->List().ShownRows(), 3);
+  EXPECT_NE(session->Render().LineText(0).find("rows 1-3 of 6 v"), std::string::npos);
+  Run(*session, "<End>5");
+  ASSERT_TRUE(session->EditorOpen());
+  const CellGrid grid = session->Render();
+  EXPECT_NE(grid.LineText(0).find("rows 4-6 of 6 ^"), std::string::npos) << grid.Text();
+  EXPECT_EQ(grid.LineText(3).substr(0, 28), "   Transmit power          5");
+  // The editor is over the value cell of its row, on the screen.
+  CRect editor;
+  ::GetWindowRect(session->List().EditorWindow(), &editor);
+  EXPECT_EQ(editor.top, 3 * session->Metrics().lineHeight);
+  struct Step {
+    const char* keys;
+    int top;
+    int selected;
+  };
+  const Step steps[] = {
+      {"<Tab><Home>", 0, 0}, {"<PageDown>", 0, 2},   {"<PageDown>", 2, 4}, {"<PageUp>", 2, 2},
+      {"<Up><Up>", 0, 0},    {"<wheel down>", 3, 0}, {"<wheel up>", 0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    Run(*session, step.keys);
+    EXPECT_EQ(session->List().TopRow(), step.top);
+    EXPECT_EQ(session->List().SelectedRow(), step.selected);
+  }
+  // A click goes to the row shown on the clicked line.
+  Run(*session, "<wheel down><click 40 2>");
+  EXPECT_TRUE(session->EditorOpen());
+  EXPECT_EQ(session->List().SelectedRow(), 4);
+}
+
+// An open editor does not keep an old size: the edit ends first, with its
+// value, and the list is laid out for the new size.
+TEST_F(EditSessionTest, AResizeEndsTheEditKeepingItsValue) {
+  auto session = Open("ADD CELL");
+  Run(*session, "<Enter>12<resize 1 1>");
+  EXPECT_FALSE(session->EditorOpen());
+  EXPECT_EQ(session->Columns(), EditSession::kMinimumColumns);
+  Run(*session, "<resize 100 30><Enter>");
+  ASSERT_TRUE(session->EditorOpen());
+  CRect editor;
+  ::GetWindowRect(session->List().EditorWindow(), &editor);
+  EXPECT_EQ(editor.right, 100 * session->Metrics().cellWidth);
+  EXPECT_NE(session->MmlText().find("CELLID=12"), std::string::npos);
+  Run(*session, "<resize 1000 1000>");
+  EXPECT_EQ(session->Lines(), 1000);
 }
 
 // A host decides which enumerations take several items; this host's files

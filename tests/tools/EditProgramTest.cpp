@@ -43,11 +43,16 @@ class EditProgramTest : public ::testing::Test {
     return path;
   }
 
-  ProgramRun Edit(const std::string& command, const std::string& keys, std::vector<std::string> options = {}) const {
+  ProgramRun Edit(const std::string& command, const std::string& keys, std::vector<std::string> options = {},
+                  const std::string& file = "examples/network.json") const {
     std::vector<std::string> words = {MMLKIT_TOOL_PROGRAM, "edit", "--keys", Write("keys", keys)};
     words.insert(words.end(), options.begin(), options.end());
-    words.insert(words.end(), {"examples/network.json", command});
+    words.insert(words.end(), {file, command});
     return RunCommand(words, scratch);
+  }
+  ProgramRun Format(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {MMLKIT_TOOL_PROGRAM, "format"});
+    return RunCommand(arguments, scratch);
   }
 
   std::string scratch;
@@ -87,11 +92,104 @@ TEST_F(EditProgramTest, EveryCommandOfTheExampleIsEditedWithItsEditorsAndPrinted
   }
 }
 
-TEST_F(EditProgramTest, EscapeCancelsAndACommandThatIsNotReadyGivesItsRestrictionText) {
+TEST_F(EditProgramTest, EscapeCancelsAndACommandThatIsNotReadyGivesTheProblemsFormatGives) {
   const ProgramRun run = Edit("ADD CELL", "<Enter>12<Esc>");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "mmlkit: ADD CELL is not ready: Cell ID: \"\" is not a usable value\n");
+  const ProgramRun format =
+      RunCommand({MMLKIT_TOOL_PROGRAM, "format", "--semantic", "examples/network.json", "ADD CELL"}, scratch);
+  EXPECT_EQ(format.exitCode, 1);
+  EXPECT_EQ(run.err, format.err);
+  EXPECT_EQ(run.err.substr(0, 78), "mmlkit: ADD CELL is not ready: Cell ID (CELLID) is mandatory and has no value\n");
+}
+
+// What edit prints for values typed is what format prints for the same
+// values: the same text, or the same problems naming the same parameter.
+TEST_F(EditProgramTest, EditJudgesACommandAsFormatDoes) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* command;
+    const char* keys;
+    std::vector<std::string> format;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"the README's example applies the rule",
+       "examples/network.json",
+       "ADD CELL",
+       "<Enter>12<Down>North gate<Tab><F10>",
+       {"--semantic", "Cell ID=12", "Cell name=North gate"},
+       0},
+      {"a value set with --set",
+       "examples/network.json",
+       "ADD CELL",
+       "<Down>North gate<Tab>",
+       {"--semantic", "Cell ID=12", "Cell name=North gate"},
+       0},
+      // The filter drops ';', the quote stays: the text's own field is named.
+      {"a quote in a text",
+       "examples/types.json",
+       "SET VALUES",
+       "<Down><Enter>Say \"hi\"; ok<Tab>",
+       {"Name=Say \"hi\" ok"},
+       1},
+      {"nothing given", "examples/types.json", "SET FEATURE", "", {}, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<std::string> options;
+    if (std::string(test.name) == "a value set with --set") options = {"--set", "Cell ID=12"};
+    const ProgramRun edit = Edit(test.command, test.keys, options, test.file);
+    std::vector<std::string> arguments = {test.file, test.command};
+    if (!test.format.empty() && test.format.front() == "--semantic") arguments.insert(arguments.begin(), "--semantic");
+    for (const std::string& value : test.format) {
+      if (value != "--semantic") arguments.push_back(value);
+    }
+    const ProgramRun format = Format(arguments);
+    EXPECT_EQ(format.exitCode, test.exitCode) << format.err;
+    EXPECT_EQ(edit.exitCode, format.exitCode) << edit.err;
+    EXPECT_EQ(edit.out, format.out);
+    EXPECT_EQ(edit.err, format.err);
+  }
+}
+
+TEST_F(EditProgramTest, WithoutTheSemanticCopyARuleLeftAsTheValueStopsTheCommand) {
+  const ProgramRun run = Edit("ADD CELL", "<Enter>12<Down>North gate<Tab>", {"--no-semantic"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "mmlkit: Cell identity (CI) would be written as \"Equal to Cell ID\", which is not a whole number; its "
+            "default \"Equal to Cell ID\" is a rule, which edit applies unless --no-semantic is given\n");
+}
+
+TEST_F(EditProgramTest, AValueThatSetRefusesStopsBeforeTheEditing) {
+  struct Case {
+    std::vector<std::string> options;
+    int exitCode;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--set", "Cell ID=70000"},
+       1,
+       "mmlkit: Cell ID (CELLID) refuses \"70000\": Cell ID: \"70000\" is not a usable value; Range 0 to 65535\n"},
+      {{"--set", "Cell IDD=1"}, 1, "mmlkit: ADD CELL has no parameter \"Cell IDD\"; did you mean \"Cell ID\"?\n"},
+      {{"--set", "12"}, 2, "mmlkit edit: \"12\" is not NAME=VALUE\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.options.back());
+    const ProgramRun run = Edit("ADD CELL", "<F10>", test.options);
+    EXPECT_EQ(run.exitCode, test.exitCode);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, test.err);
+  }
+}
+
+TEST_F(EditProgramTest, ControlAndCQuitsPrintingNothing) {
+  const ProgramRun run = Edit("ADD CELL", "<Enter>12<Down>North gate<Tab><C-c><F10>");
+  EXPECT_EQ(run.exitCode, 130);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(EditProgramTest, TheScreenshotShowsTheEditorOpenWithItsTip) {
@@ -224,13 +322,13 @@ TEST_F(TmuxTest, ChooseFromTheDroppedListWithTheMouseCancelWithEscapeAndQuitNotR
   ASSERT_TRUE(Shows("*  Cell ID                 9")) << Screen();
   ASSERT_TRUE(Shows("F10 quit (keeps the edit)")) << Screen();
   Keys({"Escape"});
-  ASSERT_TRUE(Shows("F10 quit  Enter")) << Screen();
+  ASSERT_TRUE(Shows("F10 quit and print")) << Screen();
   EXPECT_EQ(Screen().find("Cell ID                 9"), std::string::npos) << Screen();
   Keys({"F10"});
   const ProgramRun run = Result();
   EXPECT_EQ(run.exitCode, 1) << run.out;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "mmlkit: ADD NCELL is not ready: Cell ID: \"\" is not a usable value\n");
+  EXPECT_EQ(run.err, "mmlkit: ADD NCELL is not ready: Cell ID (CELLID) is mandatory and has no value\n");
 }
 
 TEST_F(TmuxTest, CheckBitsWithTheirThreeStates) {
@@ -243,7 +341,7 @@ TEST_F(TmuxTest, CheckBitsWithTheirThreeStates) {
   ASSERT_TRUE(Shows("[x]Minor")) << Screen();
   // A lone Escape needs a moment before the next key's own escape sequence.
   Keys({"Escape"});
-  ASSERT_TRUE(Shows("F10 quit  Enter")) << Screen();
+  ASSERT_TRUE(Shows("F10 quit and print")) << Screen();
   Keys({"Down", "Enter"});
   ASSERT_TRUE(Shows("F10 quit (keeps the edit)")) << Screen();
   Keys({"Tab", "F10"});
