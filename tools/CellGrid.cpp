@@ -202,6 +202,12 @@ void CellGrid::PutCharacter(int column, int line, char character, const CRect& c
   cell->foreground = RGB(0, 0, 0);
 }
 
+void CellGrid::SetCaret(int column, int line) {
+  if (column < 0 || line < 0 || column >= m_columns || line >= m_lines) return;
+  m_caretColumn = column;
+  m_caretLine = line;
+}
+
 CRect CellsOf(const CRect& pixels, const CellMetrics& metrics) {
   return CRect(Nearest(pixels.left, metrics.cellWidth), LineOf(pixels.top, metrics),
                Nearest(pixels.right, metrics.cellWidth), LineOf(pixels.bottom, metrics));

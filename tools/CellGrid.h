@@ -54,9 +54,21 @@ class CellGrid {
   // The cell as it stands, or null outside the grid.
   Cell* CellAt(int column, int line);
 
+  // Where the caret is, a cell of the grid; none unless set.
+  void SetCaret(int column, int line);
+  bool HasCaret() const { return m_caretColumn >= 0; }
+  int CaretColumn() const { return m_caretColumn; }
+  int CaretLine() const { return m_caretLine; }
+  // Whether the bell rings as the grid is shown: the library beeped.
+  void SetBell(bool bell) { m_bell = bell; }
+  bool Bell() const { return m_bell; }
+
  private:
   int m_columns;
   int m_lines;
+  int m_caretColumn = -1;
+  int m_caretLine = -1;
+  bool m_bell = false;
   std::vector<Cell> m_cells;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editors/TextEditing.h"
 #include "platform/testing/Testing.h"
 #include "tools/ParameterText.h"
 #include "tools/SvgPicture.h"
@@ -139,7 +140,7 @@ SessionStep EditSession::Apply(const InputEvent& event) {
       m_driver.TapKey(event.virtualKey, event.modifiers);
       break;
     case InputKind::Text:
-      m_driver.TypeText(event.text.c_str());
+      Type(event.text);
       break;
     case InputKind::Click:
       m_driver.Click(CellPoint(event.column, event.line));
@@ -161,6 +162,60 @@ SessionStep EditSession::Apply(const InputEvent& event) {
   return SessionStep::Continue;
 }
 
+HWND EditSession::TextEditorWindow() const {
+  const PropertyRow* row = EditedRow();
+  if (row == nullptr || row->editor != RowEditor::ByType) return nullptr;
+  switch (row->item->m_nParaType) {
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+      return nullptr;
+    default:
+      return m_list->EditorWindow();
+  }
+}
+
+void EditSession::Type(const std::string& text) {
+  for (const char character : text) {
+    const HWND editor = TextEditorWindow();
+    if (editor == nullptr) {
+      m_driver.TypeText(std::string(1, character).c_str());
+      continue;
+    }
+    CString before;
+    CWnd::FromHandle(editor)->GetWindowText(before);
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessage(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t beeps = AfxGetBeeps().size();
+    m_driver.TypeText(std::string(1, character).c_str());
+    if (!::IsWindow(editor)) continue;
+    CString after;
+    CWnd::FromHandle(editor)->GetWindowText(after);
+    const CParaItem& item = *EditedRow()->item;
+    if (AfxGetBeeps().size() > beeps) {
+      // The live correction took the keystroke back.
+      const std::string attempted = before.Str().substr(0, start) + character + before.Str().substr(end);
+      m_notice = "\"" + attempted + "\" is outside the limits, so the " + std::string(1, character) +
+                 " was taken back: " + item.GetLimitText().Str();
+    } else if (after == before) {
+      const int limit = static_cast<int>(::SendMessage(editor, EM_GETLIMITTEXT, 0, 0));
+      m_notice = RefusedCharacter(item.m_nParaType, character, before.GetLength() >= limit ? limit : 0);
+    }
+  }
+}
+
+std::string EditSession::RefusedCharacter(int type, char character, int fullAt) {
+  const std::string shown = "'" + Printable(std::string(1, character)) + "'";
+  if (fullAt > 0) return shown + " is not taken: the editor holds at most " + std::to_string(fullAt) + " characters";
+  if (type == TextEditing::kDecimalType) return shown + " is not taken: a decimal is typed as digits";
+  if (type == TextEditing::kPnType) return shown + " is not taken: a Pn number holds digits, '*', '#' and a to e";
+  if (character == ';') return shown + " is not taken: it ends an MML command, and MML has no escapes";
+  return shown + " is not taken here";
+}
+
 void EditSession::TakeMessages() {
   const std::vector<CString>& messages = m_list->ShownMessages();
   const std::size_t notifications = m_list->Notifications().size();
@@ -169,6 +224,7 @@ void EditSession::TakeMessages() {
   } else if (notifications > m_notificationsSeen) {
     m_message.clear();
   }
+  if (notifications > m_notificationsSeen) m_notice.clear();
   m_messagesSeen = messages.size();
   m_notificationsSeen = notifications;
 }
@@ -267,6 +323,10 @@ std::vector<EditSession::StatusLine> EditSession::StatusLines(const EditJudgemen
   const std::size_t width = static_cast<std::size_t>(m_columns);
   std::vector<std::string> said;
   if (!m_message.empty()) said = WrapText(Printable(m_message), width);
+  if (!m_notice.empty()) {
+    const std::vector<std::string> lines = WrapText(m_notice, width);
+    said.insert(said.end(), lines.begin(), lines.end());
+  }
   for (const CommandProblem& problem : judgement.problems) {
     const std::vector<std::string> lines = WrapText(Printable(problem.text), width);
     said.insert(said.end(), lines.begin(), lines.end());
@@ -312,6 +372,14 @@ CellGrid EditSession::Render() {
   m_status->SetLines(std::move(status), m_metrics.lineHeight);
   CellGrid grid(m_columns, m_lines);
   RenderWindows(RepaintWindows(), m_metrics, grid);
+  if (const HWND owner = AfxGetVisibleCaretWindow()) {
+    POINT caret{};
+    ::GetCaretPos(&caret);
+    ::ClientToScreen(owner, &caret);
+    grid.SetCaret((caret.x + m_metrics.cellWidth / 2) / m_metrics.cellWidth, caret.y / m_metrics.lineHeight);
+  }
+  grid.SetBell(AfxGetBeeps().size() > m_beepsHeard);
+  m_beepsHeard = AfxGetBeeps().size();
   if (m_help) {
     const std::vector<std::string> help = HelpLines();
     const CRect all(0, 0, m_columns, m_lines);

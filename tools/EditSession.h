@@ -117,6 +117,12 @@ class EditSession {
   CPoint CellPoint(int column, int line) const;
   void TakeMessages();
   std::string Legend();
+  // Types text; into a text editor one character at a time, saying why a
+  // character was refused or taken back.
+  void Type(const std::string& text);
+  HWND TextEditorWindow() const;
+  // fullAt: the editor's length limit when the text has reached it, else 0.
+  static std::string RefusedCharacter(int type, char character, int fullAt);
   const PropertyRow* EditedRow() const;
 
   CellMetrics m_metrics;
@@ -132,6 +138,8 @@ class EditSession {
   std::unique_ptr<CTextPanel> m_status;
   CInputDriver m_driver;
   std::string m_message;
+  std::string m_notice;  // why the last keystroke was refused, until an edit ends
+  std::size_t m_beepsHeard = 0;
   std::size_t m_messagesSeen = 0;
   std::size_t m_notificationsSeen = 0;
 };

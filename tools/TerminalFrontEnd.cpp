@@ -272,6 +272,15 @@ void TerminalFrontEnd::Show(const CellGrid& grid) {
       mvaddch(line, column, glyph);
     }
   }
+  // The terminal's cursor stands where the text editor's caret is.
+  if (grid.HasCaret() && grid.CaretColumn() < width && grid.CaretLine() < height) {
+    curs_set(1);
+    move(grid.CaretLine(), grid.CaretColumn());
+  } else {
+    curs_set(0);
+  }
+  // A terminal without a bell flashes its screen instead.
+  if (grid.Bell()) beep();
   refresh();
 }
 

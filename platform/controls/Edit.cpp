@@ -92,6 +92,19 @@ void ScrollCaret(HWND hWnd) {
   }
 }
 
+// The system caret follows the edit's caret while the edit has it.
+void PlaceSystemCaret(HWND hWnd) {
+  const CEditState* edit = EditOf(hWnd);
+  if (edit == nullptr || GetFocus() != hWnd) return;
+  const int x = TextWidth(AfxWindowLogFont(hWnd), TextOf(hWnd), edit->firstVisible, edit->caret);
+  SetCaretPos(x, 0);
+}
+
+void ScrollAndPlaceCaret(HWND hWnd) {
+  ScrollCaret(hWnd);
+  PlaceSystemCaret(hWnd);
+}
+
 // Sets the text and the caret, then tells the parent.
 void ChangeText(HWND hWnd, const CString& text, int caret, BOOL modified) {
   CWindowState* state = AfxLookUpWindow(hWnd);
@@ -100,7 +113,7 @@ void ChangeText(HWND hWnd, const CString& text, int caret, BOOL modified) {
   state->text = text;
   edit->anchor = edit->caret = caret;
   if (modified) edit->modified = TRUE;
-  ScrollCaret(hWnd);
+  ScrollAndPlaceCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
   AfxNotifyParent(hWnd, EN_UPDATE);
   AfxNotifyParent(hWnd, EN_CHANGE);
@@ -170,7 +183,7 @@ void MoveCaret(HWND hWnd, int caret, bool extend) {
   if (edit == nullptr) return;
   edit->caret = std::max(0, std::min(caret, TextOf(hWnd).GetLength()));
   if (!extend) edit->anchor = edit->caret;
-  ScrollCaret(hWnd);
+  ScrollAndPlaceCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
 }
 
@@ -311,6 +324,7 @@ LRESULT SetSelection(HWND hWnd, WPARAM wParam, LPARAM lParam) {
     edit->anchor = std::min(start, length);
     edit->caret = end < 0 ? length : std::min(end, length);
   }
+  PlaceSystemCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
   return 0;
 }
@@ -348,11 +362,18 @@ LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
       ChangeText(hWnd, reinterpret_cast<LPCTSTR>(lParam), 0, FALSE);
       return TRUE;
     }
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
+      // The system caret is the edit's while it has the focus.
+      const LOGFONT logFont = AfxWindowLogFont(hWnd);
+      CreateCaret(hWnd, nullptr, 1, logFont.lfHeight != 0 ? std::abs(logFont.lfHeight) : 16);
+      PlaceSystemCaret(hWnd);
+      ShowCaret(hWnd);
       InvalidateRect(hWnd, nullptr, TRUE);
       AfxNotifyParent(hWnd, EN_SETFOCUS);
       return 0;
+    }
     case WM_KILLFOCUS:
+      DestroyCaret();
       InvalidateRect(hWnd, nullptr, TRUE);
       AfxNotifyParent(hWnd, EN_KILLFOCUS);
       return 0;
@@ -392,7 +413,7 @@ LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
       ReplaceSelection(hWnd, reinterpret_cast<LPCTSTR>(lParam));
       return 0;
     case EM_SCROLLCARET: {
-      ScrollCaret(hWnd);
+      ScrollAndPlaceCaret(hWnd);
       InvalidateRect(hWnd, nullptr, TRUE);
       return TRUE;
     }

@@ -251,6 +251,57 @@ TEST_F(EditSessionTest, ControlAndCInterruptsAndControlCharactersOpenNoEditor) {
   EXPECT_NE(session->MmlText().find("CELLID=12,"), std::string::npos) << session->MmlText();
 }
 
+// What the library does with a keystroke reaches the screen: a beep rings
+// the bell of the next picture only, the reason a keystroke was refused
+// or taken back shows until the edit ends, and the terminal's cursor is
+// the text editor's caret.
+TEST_F(EditSessionTest, ARefusedKeystrokeRingsTheBellAndSaysWhyAndTheCaretShows) {
+  auto session = Open("ADD CELL");
+  Run(*session, "<Enter>70000");
+  CellGrid grid = session->Render();
+  EXPECT_TRUE(grid.Bell());
+  EXPECT_FALSE(session->Render().Bell());
+  EXPECT_NE(grid.Text().find("\"70000\" is outside the limits, so the 0 was taken back: Range 0 to 65535"),
+            std::string::npos)
+      << grid.Text();
+  ASSERT_TRUE(grid.HasCaret());
+  EXPECT_EQ(grid.CaretLine(), 1);
+  const int end = grid.CaretColumn();
+  EXPECT_EQ(grid.LineText(1).substr(static_cast<std::size_t>(end) - 4, 5), "7000 ");
+  Run(*session, "<Left><Left>");
+  EXPECT_EQ(session->Render().CaretColumn(), end - 2);
+  Run(*session, "<Tab><Down>a;b");
+  grid = session->Render();
+  EXPECT_NE(grid.Text().find("';' is not taken: it ends an MML command, and MML has no escapes"), std::string::npos)
+      << grid.Text();
+  Run(*session, "<Tab>");
+  grid = session->Render();
+  EXPECT_EQ(grid.Text().find("is not taken"), std::string::npos) << grid.Text();
+  EXPECT_FALSE(grid.HasCaret());
+}
+
+// The date picker marks its active field in the selection's colours.
+TEST_F(EditSessionTest, ThePickersActiveFieldIsMarked) {
+  auto session = Open("SET ALMFLT");
+  Run(*session, "<Down><Enter>");
+  ASSERT_TRUE(session->EditorOpen());
+  auto marked = [&]() {
+    const CellGrid grid = session->Render();
+    std::string cells;
+    // The value cell; the selected row's name is highlighted too.
+    for (int column = 27; column < grid.Columns(); ++column) {
+      if (grid.At(column, 2).background == ::GetSysColor(COLOR_HIGHLIGHT)) cells += grid.At(column, 2).character;
+    }
+    return cells;
+  };
+  const std::string first = marked();
+  EXPECT_FALSE(first.empty());
+  Run(*session, "<Right>");
+  const std::string second = marked();
+  EXPECT_FALSE(second.empty());
+  EXPECT_NE(session->Render().LineText(2).find(first + "-" + second), std::string::npos) << session->Render().Text();
+}
+
 // At 80 by 8 the list shows three of the six rows of ADD CELL.
 TEST_F(EditSessionTest, TheListScrollsToTheSelectedRowAndTheEditorOpensOnTheScreen) {
   auto session = Open("ADD CELL", 80, 8);
