@@ -53,6 +53,35 @@ TEST_F(EditTest, TypedCharactersReplaceTheSelectionAndEachChangeNotifiesUpdateTh
   EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
 }
 
+// The system caret is the edit's while it has the focus, at the caret's
+// distance from the first visible character.
+TEST_F(EditTest, TheSystemCaretFollowsTheCaretWhileTheEditHasTheFocus) {
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+  input.TypeText("abc");
+  POINT caret{};
+  ASSERT_TRUE(GetCaretPos(&caret));
+  const int three = caret.x;
+  EXPECT_GT(three, 0);
+  EXPECT_EQ(caret.y, 0);
+  input.TapKey(VK_LEFT);
+  GetCaretPos(&caret);
+  EXPECT_LT(caret.x, three);
+  input.TapKey(VK_HOME);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, 0);
+  edit.SetSel(0, -1);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, three);
+  parent->SetFocus();
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), nullptr);
+  edit.SetFocus();
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+  HideCaret(edit.m_hWnd);
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), nullptr);
+  ShowCaret(nullptr);
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+}
+
 TEST_F(EditTest, ControlCharactersTypeNothingAndSendNothing) {
   edit.SetWindowText("ab");
   parent->received.clear();
