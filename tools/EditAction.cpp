@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tools/Actions.h"
+#include "tools/CommandChooser.h"
 #include "tools/EditSession.h"
 #include "tools/ParameterText.h"
 
@@ -13,6 +14,33 @@ namespace mmlkit_tool {
 namespace {
 
 bool IsSvgName(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0; }
+
+// Lets the person choose the command; answers kExitDone with it, else the
+// exit code of leaving.
+int Choose(const DefinitionFile& definition, const std::string& file, EditFrontEnd& frontEnd, int& columns, int& lines,
+           const SCmd*& record) {
+  CommandChooser chooser(definition, file, columns, lines);
+  frontEnd.Show(chooser.Render());
+  InputEvent event;
+  ChooserStep step = ChooserStep::Continue;
+  while (step == ChooserStep::Continue && frontEnd.Next(event)) {
+    step = chooser.Apply(event);
+    if (step == ChooserStep::Continue) frontEnd.Show(chooser.Render());
+  }
+  columns = chooser.Columns();
+  lines = chooser.Lines();
+  switch (step) {
+    case ChooserStep::Chosen:
+      record = chooser.Chosen();
+      return kExitDone;
+    case ChooserStep::Interrupt:
+      return kExitInterrupted;
+    case ChooserStep::Abort:
+      return kExitAborted;
+    default:
+      return kExitUsage;
+  }
+}
 
 }  // namespace
 
@@ -50,14 +78,28 @@ bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std
 int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream& out, std::ostream& err) {
   DefinitionFile definition;
   if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
-  const SCmd* record = FindCommandOrExplain(definition, request.command, err);
-  if (record == nullptr) return kExitUsage;
+  const SCmd* record = nullptr;
+  if (!request.command.empty()) {
+    record = FindCommandOrExplain(definition, request.command, err);
+    if (record == nullptr) return kExitUsage;
+  } else if (definition.commands.empty()) {
+    err << "mmlkit: " << Printable(request.file) << " has no commands\n";
+    return kExitUsage;
+  }
   int columns = 0;
   int lines = 0;
   std::string error;
   if (!frontEnd.Start(columns, lines, error)) {
     err << "mmlkit: " << error << "\n";
     return kExitUsage;
+  }
+  if (record == nullptr) {
+    const int chosen = Choose(definition, request.file, frontEnd, columns, lines, record);
+    if (chosen != kExitDone) {
+      frontEnd.Stop();
+      if (chosen == kExitUsage) err << "mmlkit: no command was chosen\n";
+      return chosen;
+    }
   }
   std::string picture;
   EditJudgement judgement;

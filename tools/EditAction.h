@@ -55,7 +55,7 @@ constexpr int kExitAborted = 131;
 
 struct EditRequest {
   std::string file;
-  std::string command;
+  std::string command;  // empty: the person chooses one of the file's commands first
   // A picture written when quitting, before the edit in progress ends: SVG
   // for a name ending in .svg, else the screen's text, line by line.
   std::string screenshot;

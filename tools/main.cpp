@@ -33,7 +33,7 @@ constexpr char kProgramHelp[] =
     "  list FILE [COMMAND]                  the commands, or one command's parameters\n"
     "  format FILE COMMAND [NAME=VALUE...]  the MML text of a command with these values\n"
     "  check FILE                           every problem of a definition file\n"
-    "  edit FILE COMMAND                    edit a command in the terminal with the library's editors\n"
+    "  edit FILE [COMMAND]                  edit a command in the terminal with the library's editors\n"
     "\n"
     "\"mmlkit COMMAND --help\" or \"mmlkit help COMMAND\" tells more about each.\n"
     "FILE may be - for standard input. Every command takes --max-size BYTES:\n"
@@ -95,14 +95,14 @@ constexpr char kCheckHelp[] =
 
 constexpr char kEditHelp[] =
     "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE]\n"
-    "                   [--set NAME=VALUE]... [--no-semantic] FILE COMMAND\n"
+    "                   [--set NAME=VALUE]... [--no-semantic] FILE [COMMAND]\n"
     "\n"
     "Shows COMMAND (its MML name) as a property list in the terminal, one row\n"
     "per parameter (\"*\" mandatory, \"+\" given), and edits the values with the\n"
     "library's own editors: Enter, a typed character or a click opens the\n"
     "editor of the selected row; Up, Down, Page Up, Page Down, Home, End and the\n"
     "mouse wheel move and scroll; the editor's own keys work as in the editor;\n"
-    "F1 shows them all.\n"
+    "F1 shows them all. Without COMMAND the file's commands are offered first.\n"
     "Under the list: the message of a refused value or keystroke, what keeps\n"
     "the command from being printed, the MML text as it will be printed, and\n"
     "the keys.\n"
@@ -139,7 +139,7 @@ const Verb kVerbs[] = {
     {"list", kListHelp, 1, 2},
     {"format", kFormatHelp, 2, std::string::npos},
     {"check", kCheckHelp, 1, 1},
-    {"edit", kEditHelp, 2, 2},
+    {"edit", kEditHelp, 1, 2},
 };
 
 // A count of bytes above 0, in decimal digits, that fits in the size type.
@@ -174,7 +174,7 @@ bool ParseSize(const std::string& text, int& columns, int& lines) {
 int RunEdit(const std::vector<std::string>& positional, const std::string& keys, const std::string& size,
             const std::string& screenshot, std::size_t sizeLimit, mmlkit_tool::EditRequest request) {
   request.file = positional[0];
-  request.command = positional[1];
+  if (positional.size() > 1) request.command = positional[1];
   request.screenshot = screenshot;
   request.sizeLimit = sizeLimit;
   int columns = 80;

@@ -185,6 +185,33 @@ TEST_F(EditProgramTest, AValueThatSetRefusesStopsBeforeTheEditing) {
   }
 }
 
+// Without COMMAND the file's commands are offered: keys move the choice (a
+// first letter to the next command it starts), Enter or a click chooses.
+TEST_F(EditProgramTest, WithoutACommandThePersonChoosesOne) {
+  struct Case {
+    const char* keys;
+    int exitCode;
+    const char* out;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"<Down><Enter><Enter>7<Down><Enter>h<Tab><F10>", 0, "ADD NCELL:CELLID=7,NBRCELL=HARBOUR;\n", ""},
+      {"a<Enter><Enter>7<Down><Enter>h<Tab><F10>", 0, "ADD NCELL:CELLID=7,NBRCELL=HARBOUR;\n", ""},
+      {"<End><Home><click 5 2><Enter>7<Down><Enter>h<Tab><F10>", 0, "ADD NCELL:CELLID=7,NBRCELL=HARBOUR;\n", ""},
+      {"<Esc>", 2, "", "mmlkit: no command was chosen\n"},
+      {"<Down>", 2, "", "mmlkit: no command was chosen\n"},
+      {"<C-c>", 130, "", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.keys);
+    const ProgramRun run =
+        RunCommand({MMLKIT_TOOL_PROGRAM, "edit", "--keys", Write("keys", test.keys), "examples/network.json"}, scratch);
+    EXPECT_EQ(run.exitCode, test.exitCode);
+    EXPECT_EQ(run.out, test.out);
+    EXPECT_EQ(run.err, test.err);
+  }
+}
+
 TEST_F(EditProgramTest, ControlAndCQuitsPrintingNothing) {
   const ProgramRun run = Edit("ADD CELL", "<Enter>12<Down>North gate<Tab><C-c><F10>");
   EXPECT_EQ(run.exitCode, 130);
