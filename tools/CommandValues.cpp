@@ -483,9 +483,22 @@ class CommandValues::Impl {
     if (!reason.empty()) Report(index, Label(parameter) + " refuses " + Joined(setting.values) + ": " + reason);
   }
 
+  // The bits that a bit field shows on by default give no value.
+  static std::string DefaultBitsHint(const CParaItem& parameter) {
+    const SAttributeItem& definition = parameter.m_AttributeItem;
+    std::vector<std::string> names;
+    for (int i = 0; i < definition.m_aEnumName.GetSize() && i < definition.m_aEnumDefault.GetSize(); ++i) {
+      if (definition.m_aEnumDefault.GetAt(i) == 1) names.push_back(definition.m_aEnumName.GetAt(i).Str());
+    }
+    if (names.empty()) return std::string();
+    return "; " + QuotedList(names, "and") + (names.size() == 1 ? " is" : " are") +
+           " on by default, which is shown but gives no value: set each bit wanted";
+  }
+
   std::string MissingHint(CParaItem& parameter) const {
     if (parameter.HasUnsafeValue()) return ": " + UnsafeReason(parameter);
-    if (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) return "; " + ItemsReason(parameter, CString());
+    if (parameter.m_nParaType == 3) return "; " + ItemsReason(parameter, CString());
+    if (parameter.m_nParaType == 4) return "; " + ItemsReason(parameter, CString()) + DefaultBitsHint(parameter);
     return std::string();
   }
 

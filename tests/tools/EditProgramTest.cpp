@@ -212,6 +212,31 @@ TEST_F(EditProgramTest, WithoutACommandThePersonChoosesOne) {
   }
 }
 
+// The check list opens with every bit not given, whatever its default; a
+// click turns a bit on, off, and not given again.
+TEST_F(EditProgramTest, ABitFieldGivesTheBitsSetInTheCheckListAndSaysWhyItIsNotReady) {
+  struct Case {
+    const char* keys;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"<Enter><click 28 3><Tab>", "SET FEATURE:FEATURES=HOP-1;\n"},
+      {"<Enter><click 28 3><click 28 3><Tab>", "SET FEATURE:FEATURES=HOP-0;\n"},
+      {"<Enter><click 28 1><click 28 3><click 28 3><Tab>", "SET FEATURE:FEATURES=MIMO-1&HOP-0;\n"},
+      {"<Enter><click 28 3><click 28 3><click 28 3><Tab>", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.keys);
+    const ProgramRun run = Edit("SET FEATURE", test.keys, {}, "examples/types.json");
+    EXPECT_EQ(run.out, test.out);
+    if (*test.out != '\0') continue;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("\"MIMO\" and \"DRX\" are on by default, which is shown but gives no value"),
+              std::string::npos)
+        << run.err;
+  }
+}
+
 TEST_F(EditProgramTest, ControlAndCQuitsPrintingNothing) {
   const ProgramRun run = Edit("ADD CELL", "<Enter>12<Down>North gate<Tab><C-c><F10>");
   EXPECT_EQ(run.exitCode, 130);
