@@ -120,16 +120,24 @@ void RenderWindow(const DrawnWindow& window, const CellMetrics& metrics, CellGri
   }
 }
 
-// The edge outside a bordered window that is taller than one line.
+// The frame outside a bordered window (a tip, a dropped list, a check
+// list), so that no one reads it as the rows under it: '|' on the left and
+// the right, and for a window taller than a line '-' under it, with '+' at
+// the corners.
 void RenderEdge(const DrawnWindow& window, const CellMetrics& metrics, CellGrid& grid) {
   if (!window.bordered) return;
   const CRect cells = CellsOf(window.windowRect, metrics);
-  if (cells.Height() < 2 || cells.Width() < 1) return;
+  if (cells.Height() < 1 || cells.Width() < 1) return;
   const CRect everywhere(0, 0, grid.Columns(), grid.Lines());
-  for (int line = cells.top; line < cells.bottom; ++line) grid.PutCharacter(cells.right, line, '|', everywhere);
+  for (int line = cells.top; line < cells.bottom; ++line) {
+    grid.PutCharacter(cells.left - 1, line, '|', everywhere);
+    grid.PutCharacter(cells.right, line, '|', everywhere);
+  }
+  if (cells.Height() < 2) return;
   for (int column = cells.left; column < cells.right; ++column) {
     grid.PutCharacter(column, cells.bottom, '-', everywhere);
   }
+  grid.PutCharacter(cells.left - 1, cells.bottom, '+', everywhere);
   grid.PutCharacter(cells.right, cells.bottom, '+', everywhere);
 }
 

@@ -7,9 +7,9 @@
 // cell of their start; a frame smaller than a cell line is a check box,
 // drawn "[ ]", and the lines of its mark make it "[x]" (or "[-]" when the
 // mark is grey, the indeterminate state); larger frames are drawn with
-// '+', '-' and '|'. A bordered window taller than one line gets an edge of
-// '|' and '-' just outside its right and bottom side, so that an opened list
-// stands out from the rows under it.
+// '+', '-' and '|'. A bordered window (a tip, an opened list) gets a frame
+// just outside it: '|' on its left and right side, and '-' under it when it
+// is taller than one line, so that it stands out from the rows under it.
 #pragma once
 
 #include <string>

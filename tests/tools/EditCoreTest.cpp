@@ -150,14 +150,21 @@ TEST_F(CellGridTest, ACheckBoxShowsItsThreeStates) {
   EXPECT_EQ(grid.Text(), "[ ]off\n[x]on\n[-]not given\n\n\n");
 }
 
-TEST_F(CellGridTest, AWindowDrawsOnlyWithinItsClipAndABorderedOneTallerThanALineHasAnEdge) {
+TEST_F(CellGridTest, AWindowDrawsOnlyWithinItsClipAndABorderedOneHasAFrame) {
   DrawnWindow list = Window({Call(CDrawKind::FillRect, CRect(0, 0, 600, 200), RGB(255, 255, 225)),
                              Text(0, 20, "clipped at the window's edge")},
                             CRect(12, 20, 60, 60));
   list.windowRect = CRect(12, 20, 60, 60);
   list.bordered = true;
   mmlkit_tool::RenderWindows({list}, metrics, grid);
-  EXPECT_EQ(grid.Text(), "\n  ipped at|\n          |\n  --------+\n\n");
+  EXPECT_EQ(grid.Text(), "\n |ipped at|\n |        |\n +--------+\n\n");
+  // A bordered window of one line, a tip, is framed on its two sides.
+  CellGrid tip(20, 2);
+  DrawnWindow line = Window({Text(12, 20, "Range")}, CRect(12, 20, 60, 40));
+  line.windowRect = CRect(12, 20, 60, 40);
+  line.bordered = true;
+  mmlkit_tool::RenderWindows({line}, metrics, tip);
+  EXPECT_EQ(tip.Text(), "\n |Range   |\n");
   EXPECT_EQ(grid.At(2, 2).background, RGB(255, 255, 225));
   EXPECT_EQ(grid.At(1, 2).background, RGB(255, 255, 255));
   EXPECT_EQ(grid.At(10, 2).background, RGB(255, 255, 255));

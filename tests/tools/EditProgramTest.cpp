@@ -251,7 +251,7 @@ TEST_F(EditProgramTest, TheScreenshotShowsTheEditorOpenWithItsTip) {
   const std::string screen = ReadAll(text);
   EXPECT_NE(screen.find("*  Cell ID                 4\n"), std::string::npos) << screen;
   // The tip with the limits shows under the cell, and the quit key is named.
-  EXPECT_NE(screen.find("*  Cell name                 Range 0 to 65535\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("*  Cell name               | Range 0 to 65535  |\n"), std::string::npos) << screen;
   EXPECT_NE(screen.find("F10 quit"), std::string::npos) << screen;
 }
 
@@ -348,7 +348,7 @@ TEST_F(TmuxTest, ADecimalWithALiveCorrectionAListAndATipThenQuit) {
   ASSERT_TRUE(Shows("ADD CELL: Add cell  (not ready)")) << Screen();
   ASSERT_TRUE(Shows("F10 quit")) << Screen();
   Keys({"Enter", "1", "2"});
-  ASSERT_TRUE(Shows("*  Cell name                 Range 0 to 65535")) << Screen();
+  ASSERT_TRUE(Shows("*  Cell name               | Range 0 to 65535  |")) << Screen();
   Keys({"Down", "N", "o", "r", "t", "h", "Down", "Down", "Down", "Enter", "1", "2", "Down", "Enter", "6", "4"});
   // 64 is above the transmit power's limit: the 4 is taken back at once.
   ASSERT_TRUE(Shows("   Transmit power          6\n")) << Screen();
