@@ -23,7 +23,7 @@ int _mbsicmp(const unsigned char* string1, const unsigned char* string2);
 
 // One argument of CString::Format, captured with its kind so that a pattern
 // whose conversions do not fit the arguments formats safely.
-class CFormatArgument {
+class AFX_EXT_CLASS CFormatArgument {
  public:
   enum class Kind { Signed, Unsigned, Floating, Text, Pointer };
 
@@ -55,7 +55,7 @@ class CFormatArgument {
   };
 };
 
-class CString {
+class AFX_EXT_CLASS CString {
  public:
   CString() noexcept : m_pchData(EmptyData()->Chars()) {}
   // Inline up to the locked block, which is copied: commands and records
@@ -272,7 +272,7 @@ class CString {
 // written, emptied, destroyed or moved from) moves GetLetGoCount(). While
 // that count stands still, every string that held a watched block still
 // holds it, with the same text. Releasing a watch moves nothing.
-class CStringWatch {
+class AFX_EXT_CLASS CStringWatch {
  public:
   static std::uint64_t GetLetGoCount() noexcept { return CString::s_nWatchedLetGo; }
 
