@@ -4,7 +4,9 @@
 // width of the host's font, one line per row height).
 //
 // Fills colour the cells they cover; texts put their characters from the
-// cell of their start; a frame smaller than a cell line is a check box,
+// cell of their start, a character in as many cells as the host's font
+// gives it average widths (a combining mark joins the character before
+// it), and '?' for a control character or a byte that is no UTF-8; a frame smaller than a cell line is a check box,
 // drawn "[ ]", and the lines of its mark make it "[x]" (or "[-]" when the
 // mark is grey, the indeterminate state); larger frames are drawn with
 // '+', '-' and '|'. A bordered window (a tip, an opened list) gets a frame
@@ -25,8 +27,10 @@ struct CellMetrics {
   int lineHeight = 20;  // pixels per line
 };
 
+// A cell holds one whole character in UTF-8; the cell right of an East
+// Asian wide character holds none, the wide one covers it.
 struct Cell {
-  char character = ' ';
+  std::string character = " ";
   COLORREF foreground = RGB(0, 0, 0);
   COLORREF background = RGB(255, 255, 255);
   bool operator==(const Cell& other) const {
@@ -64,6 +68,10 @@ class CellGrid {
   bool Bell() const { return m_bell; }
 
  private:
+  // Puts one character in a cell; a wide character it overwrites, in
+  // either half, leaves a blank in its other half.
+  void Put(Cell& cell, int column, int line, std::string character);
+
   int m_columns;
   int m_lines;
   int m_caretColumn = -1;

@@ -178,10 +178,16 @@ HWND EditSession::TextEditorWindow() const {
 }
 
 void EditSession::Type(const std::string& text) {
-  for (const char character : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    // One whole character at a time: a character beyond ASCII is its
+    // UTF-8 bytes, which the editor takes together.
+    int bytes = 1;
+    AfxCharacterColumns(text.c_str() + i, static_cast<int>(text.size() - i), &bytes);
+    const std::string character = text.substr(i, static_cast<std::size_t>(bytes));
+    i += static_cast<std::size_t>(bytes);
     const HWND editor = TextEditorWindow();
     if (editor == nullptr) {
-      m_driver.TypeText(std::string(1, character).c_str());
+      m_driver.TypeText(character.c_str());
       continue;
     }
     CString before;
@@ -190,7 +196,7 @@ void EditSession::Type(const std::string& text) {
     DWORD end = 0;
     ::SendMessage(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::size_t beeps = AfxGetBeeps().size();
-    m_driver.TypeText(std::string(1, character).c_str());
+    m_driver.TypeText(character.c_str());
     if (!::IsWindow(editor)) continue;
     CString after;
     CWnd::FromHandle(editor)->GetWindowText(after);
@@ -198,21 +204,23 @@ void EditSession::Type(const std::string& text) {
     if (AfxGetBeeps().size() > beeps) {
       // The live correction took the keystroke back.
       const std::string attempted = before.Str().substr(0, start) + character + before.Str().substr(end);
-      m_notice = "\"" + attempted + "\" is outside the limits, so the " + std::string(1, character) +
+      m_notice = "\"" + attempted + "\" is outside the limits, so the " + character +
                  " was taken back: " + item.GetLimitText().Str();
     } else if (after == before) {
       const int limit = static_cast<int>(::SendMessage(editor, EM_GETLIMITTEXT, 0, 0));
-      m_notice = RefusedCharacter(item.m_nParaType, character, before.GetLength() >= limit ? limit : 0);
+      const long long kept = static_cast<long long>(before.GetLength()) - (end - start);
+      const bool full = kept + static_cast<long long>(character.size()) > limit;
+      m_notice = RefusedCharacter(item.m_nParaType, character, full ? limit : 0);
     }
   }
 }
 
-std::string EditSession::RefusedCharacter(int type, char character, int fullAt) {
-  const std::string shown = "'" + Printable(std::string(1, character)) + "'";
-  if (fullAt > 0) return shown + " is not taken: the editor holds at most " + std::to_string(fullAt) + " characters";
+std::string EditSession::RefusedCharacter(int type, const std::string& character, int fullAt) {
+  const std::string shown = "'" + Printable(character) + "'";
+  if (fullAt > 0) return shown + " is not taken: the editor holds at most " + std::to_string(fullAt) + " bytes";
   if (type == TextEditing::kDecimalType) return shown + " is not taken: a decimal is typed as digits";
   if (type == TextEditing::kPnType) return shown + " is not taken: a Pn number holds digits, '*', '#' and a to e";
-  if (character == ';') return shown + " is not taken: it ends an MML command, and MML has no escapes";
+  if (character == ";") return shown + " is not taken: it ends an MML command, and MML has no escapes";
   return shown + " is not taken here";
 }
 

@@ -122,7 +122,7 @@ class EditSession {
   void Type(const std::string& text);
   HWND TextEditorWindow() const;
   // fullAt: the editor's length limit when the text has reached it, else 0.
-  static std::string RefusedCharacter(int type, char character, int fullAt);
+  static std::string RefusedCharacter(int type, const std::string& character, int fullAt);
   const PropertyRow* EditedRow() const;
 
   CellMetrics m_metrics;

@@ -196,9 +196,21 @@ bool ParseKeyScript(const std::string& text, std::vector<InputEvent>& events, st
         error = "line " + std::to_string(lineNumber) + ": " + problem;
         return false;
       }
-      if (character < 32 || character > 126) {
+      if (character >= 0x80) {
+        // A character beyond ASCII is typed whole, as its UTF-8 bytes.
+        int bytes = 1;
+        AfxCharacterColumns(line.c_str() + i, static_cast<int>(line.size() - i), &bytes);
+        if (bytes == 1) {
+          error = "line " + std::to_string(lineNumber) + ": a byte that starts or continues no UTF-8 character";
+          return false;
+        }
+        typed += line.substr(i, static_cast<std::size_t>(bytes));
+        i += static_cast<std::size_t>(bytes) - 1;
+        continue;
+      }
+      if (character < 32 || character == 127) {
         error = "line " + std::to_string(lineNumber) +
-                ": a character that is no printable ASCII (write keys as <Tab>, <Enter>, ...)";
+                ": a control character (write keys as <Tab>, <Enter>, ...)";
         return false;
       }
       typed += static_cast<char>(character);

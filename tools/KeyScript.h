@@ -2,7 +2,8 @@
 // their modifiers, typed text, clicks on a cell and a new terminal size; and
 // the small notation of a --keys file that writes such a sequence down.
 //
-// The notation: text stands for itself and is typed as it stands; a line
+// The notation: text stands for itself and is typed as it stands (UTF-8,
+// each character beyond ASCII as one keystroke); a line
 // break is no key (write <Enter>); a line whose first character is '#' is a
 // comment. Special keys go in angle brackets: <Enter> <Tab> <Esc>
 // <Backspace> <Delete> <Insert> <Home> <End> <PageUp> <PageDown> <Up>

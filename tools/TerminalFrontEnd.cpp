@@ -2,6 +2,7 @@
 #include "tools/TerminalFrontEnd.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <term.h>
 // term.h names terminfo numbers such as lines and columns as macros.
 #undef lines
@@ -10,7 +11,10 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace mmlkit_tool {
 namespace {
@@ -165,6 +169,21 @@ bool PlainKey(int code, InputEvent& event) {
   return false;
 }
 
+// The bytes of a UTF-8 character whose lead byte was read; empty when the
+// bytes that follow do not complete one.
+std::string ReadCharacter(int lead) {
+  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0) return std::string();
+  std::string character(1, static_cast<char>(lead));
+  while (static_cast<int>(character.size()) < length) {
+    const int code = getch();
+    if (code == ERR || (code & ~0xFF) != 0 || (code & 0xC0) != 0x80) return std::string();
+    character += static_cast<char>(code);
+  }
+  return character;
+}
+
 }  // namespace
 
 TerminalFrontEnd::~TerminalFrontEnd() { Stop(); }
@@ -179,6 +198,10 @@ bool TerminalFrontEnd::Start(int& width, int& height, std::string& error) {
   }
   // Escape on its own should arrive at once, not after a second.
   setenv("ESCDELAY", "25", 0);
+  // The texts are UTF-8: the terminal's own character set when it is, and
+  // UTF-8 where the environment names none.
+  const char* characters = std::setlocale(LC_CTYPE, "");
+  if (characters == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   m_screen = newterm(nullptr, m_terminal, m_terminal);
   if (m_screen == nullptr) {
     std::fclose(m_terminal);
@@ -246,6 +269,12 @@ bool TerminalFrontEnd::Next(InputEvent& event) {
       }
     }
     if (PlainKey(code, event)) return true;
+    if (code >= 0x80 && code <= 0xFF) {
+      std::string character = ReadCharacter(code);
+      if (character.empty()) continue;
+      event = InputEvent::Text(std::move(character));
+      return true;
+    }
   }
 }
 
@@ -267,9 +296,12 @@ void TerminalFrontEnd::Show(const CellGrid& grid) {
   for (int line = 0; line < std::min(height, grid.Lines()); ++line) {
     for (int column = 0; column < std::min(width, grid.Columns()); ++column) {
       const Cell& cell = grid.At(column, line);
-      chtype glyph = static_cast<unsigned char>(cell.character);
-      if (colours) glyph |= COLOR_PAIR(PairOf(cell.foreground, cell.background));
-      mvaddch(line, column, glyph);
+      // The right half of a wide character: the character drew it.
+      if (cell.character.empty()) continue;
+      const int pair = colours ? PairOf(cell.foreground, cell.background) : 0;
+      if (colours) attron(COLOR_PAIR(pair));
+      mvaddstr(line, column, cell.character.c_str());
+      if (colours) attroff(COLOR_PAIR(pair));
     }
   }
   // The terminal's cursor stands where the text editor's caret is.

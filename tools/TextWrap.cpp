@@ -3,25 +3,32 @@
 
 #include <algorithm>
 
+#include "platform/afx.h"
+
 namespace mmlkit_tool {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+struct Character {
+  std::size_t bytes;
+  std::size_t columns;
+};
 
-// The bytes from at that make the next character.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  std::size_t end = at + 1;
-  if (static_cast<unsigned char>(text[at]) >= 0xC0) {
-    while (end < text.size() && IsContinuation(static_cast<unsigned char>(text[end])) && end - at < 4) ++end;
-  }
-  return end - at;
+// The character at at: its bytes and its display columns.
+Character CharacterAt(std::string_view text, std::size_t at) {
+  int bytes = 1;
+  const int columns = AfxCharacterColumns(text.data() + at, static_cast<int>(text.size() - at), &bytes);
+  return {static_cast<std::size_t>(bytes), static_cast<std::size_t>(columns)};
 }
 
 }  // namespace
 
 std::size_t ColumnsOf(std::string_view text) {
   std::size_t columns = 0;
-  for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at)) ++columns;
+  for (std::size_t at = 0; at < text.size();) {
+    const Character character = CharacterAt(text, at);
+    columns += character.columns;
+    at += character.bytes;
+  }
   return columns;
 }
 
@@ -36,10 +43,13 @@ std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
     std::size_t end = at;
     std::size_t columns = 0;
     std::size_t lastBlank = std::string_view::npos;
-    while (end < text.size() && columns < width) {
+    while (end < text.size()) {
+      const Character character = CharacterAt(text, end);
+      // A character wider than the whole line still takes one.
+      if (columns + character.columns > width && end > at) break;
       if (text[end] == ' ') lastBlank = end;
-      end += CharacterLength(text, end);
-      ++columns;
+      end += character.bytes;
+      columns += character.columns;
     }
     if (end < text.size() && text[end] != ' ' && lastBlank != std::string_view::npos && lastBlank > at) end = lastBlank;
     std::string_view line = text.substr(at, end - at);

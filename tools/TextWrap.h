@@ -8,8 +8,9 @@
 
 namespace mmlkit_tool {
 
-// The columns a UTF-8 text takes: one per character (a byte that does not
-// start a well-formed character counts as one).
+// The columns a UTF-8 text takes: two for an East Asian wide character,
+// none for a combining mark, one for any other (a byte that does not start
+// a well-formed character counts as one), as the host's font measures it.
 std::size_t ColumnsOf(std::string_view text);
 
 // The text in lines of at most width columns, broken at blanks where it

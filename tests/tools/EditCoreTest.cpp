@@ -68,7 +68,10 @@ TEST(KeyScriptTest, AScriptOutsideTheNotationIsRefusedWithItsLine) {
       {"<wheel left>", "line 1: <wheel> takes up or down, as <wheel down>"},
       {"<>", "line 1: an empty <>"},
       {"<C-Enterr>", "line 1: unknown key <C-Enterr>"},
-      {"\n\ttab", "line 2: a character that is no printable ASCII (write keys as <Tab>, <Enter>, ...)"},
+      {"\n\ttab", "line 2: a control character (write keys as <Tab>, <Enter>, ...)"},
+      {"Z\xC3rich", "line 1: a byte that starts or continues no UTF-8 character"},
+      {"\xBC", "line 1: a byte that starts or continues no UTF-8 character"},
+      {"\xE4\xB8", "line 1: a byte that starts or continues no UTF-8 character"},
       {"<F13>", "line 1: unknown key <F13>"},
   };
   for (const Case& test : cases) {
@@ -79,6 +82,14 @@ TEST(KeyScriptTest, AScriptOutsideTheNotationIsRefusedWithItsLine) {
     EXPECT_EQ(error, test.error);
     EXPECT_EQ(events.size(), 1u);
   }
+}
+
+TEST(KeyScriptTest, TextBeyondAsciiIsTypedAsWholeUtf8Characters) {
+  std::vector<InputEvent> events;
+  std::string error;
+  ASSERT_TRUE(mmlkit_tool::ParseKeyScript("Z\xC3\xBCrich<Enter>\xE4\xB8\xAD", events, error)) << error;
+  EXPECT_EQ(events, (std::vector<InputEvent>{InputEvent::Text("Z\xC3\xBCrich"), InputEvent::Key(VK_RETURN),
+                                             InputEvent::Text("\xE4\xB8\xAD")}));
 }
 
 TEST(KeyScriptTest, EveryKeyIsDescribedInTheNotationThatReadsItBack) {
@@ -131,6 +142,24 @@ TEST_F(CellGridTest, TextsStartAtTheCellOfTheirStartAndFillsColourTheCellsTheyCo
   // A text a few pixels below a line's top stays on that line; the grid
   // cuts what runs past its right edge.
   EXPECT_EQ(grid.LineText(2), "          under a ro");
+}
+
+// A cell holds a whole UTF-8 character: a wide one takes two cells, a
+// combining mark joins the cell before it, a control character or a byte
+// that is no character shows as '?', and a wide character overwritten in
+// either half leaves a blank in the other.
+TEST_F(CellGridTest, TextBeyondAsciiTakesTheCellsOfItsDisplayWidth) {
+  mmlkit_tool::RenderWindows({Window({Text(0, 0, "Gr\xC3\xB6\xC3\x9F" "e|"), Text(0, 20, "\xE4\xB8\xAD\xE6\x96\x87|"),
+                                      Text(0, 40, "e\xCC\x81|\t\xFF|"), Text(0, 60, "\xE4\xB8\xAD\xE6\x96\x87"),
+                                      Text(6, 60, "x"), Text(114, 80, "\xE4\xB8\xAD")})},
+                             metrics, grid);
+  EXPECT_EQ(grid.LineText(0), "Gr\xC3\xB6\xC3\x9F" "e|              ");
+  EXPECT_EQ(grid.LineText(1), "\xE4\xB8\xAD\xE6\x96\x87|               ");
+  EXPECT_EQ(grid.At(1, 1).character, "");
+  EXPECT_EQ(grid.LineText(2), "e\xCC\x81|?" "?|               ");
+  EXPECT_EQ(grid.LineText(3), " x\xE6\x96\x87                ");
+  // Half of a wide character does not fit at the right edge.
+  EXPECT_EQ(grid.LineText(4), "                    ");
 }
 
 TEST_F(CellGridTest, ACheckBoxShowsItsThreeStates) {
@@ -208,6 +237,20 @@ TEST_F(EditSessionTest, KeysTextAndClicksEditTheRowsAndTheTextFollows) {
   EXPECT_TRUE(session->EditorOpen());
   session->EndOpenEdit();
   EXPECT_FALSE(session->EditorOpen());
+}
+
+// Text beyond ASCII reaches the editor as whole characters, is stored byte
+// for byte, and is written as format writes the same value.
+TEST_F(EditSessionTest, Utf8TextIsTypedWholeAndStoredByteForByte) {
+  auto session = Open("ADD CELL");
+  Run(*session, "<Down>Z\xC3\xBCrich \xE4\xB8\xAD<Backspace><Left><Left><Backspace>");
+  ASSERT_TRUE(session->EditorOpen());
+  const CellGrid grid = session->Render();
+  EXPECT_NE(grid.Text().find("*  Cell name               Z\xC3\xBCrih\n"), std::string::npos) << grid.Text();
+  // The caret stands after "Z\xC3\xBCri", four display columns in.
+  EXPECT_EQ(grid.CaretColumn(), 27 + 4);
+  Run(*session, "<Right><Right><Backspace><Tab>");
+  EXPECT_NE(session->MmlText().find("CELLNAME=\"Z\xC3\xBCrih\""), std::string::npos) << session->MmlText();
 }
 
 TEST_F(EditSessionTest, TheQuitKeyIsTheOnlyKeyThatEndsTheSessionAndTheEditorsKeepTheirKeys) {
