@@ -1,7 +1,9 @@
 // The edit action's loop and its result.
 #include "tools/EditAction.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <utility>
 
@@ -12,6 +14,21 @@
 
 namespace mmlkit_tool {
 namespace {
+
+// Writes text as the whole file at path; false with the system's reason.
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+  const int writeError = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return true;
+  error = std::strerror(written ? errno : writeError);
+  return false;
+}
 
 bool IsSvgName(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0; }
 
@@ -64,12 +81,12 @@ void ScriptFrontEnd::Show(const CellGrid& grid) { m_last = grid; }
 bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err, std::size_t sizeLimit) {
   std::string text;
   std::string error;
-  if (!ReadTextFile(file, text, error, sizeLimit)) {
-    err << "mmlkit: cannot read " << file << ": " << error << "\n";
+  if (!ReadTextFile(file, text, error, sizeLimit, "a key file")) {
+    err << "mmlkit: cannot read the key file " << Printable(file) << ": " << error << "\n";
     return false;
   }
   if (!ParseKeyScript(text, events, error)) {
-    err << "mmlkit: " << file << ": " << error << "\n";
+    err << "mmlkit: the key file " << Printable(file) << ": " << error << "\n";
     return false;
   }
   return true;
@@ -136,21 +153,23 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
     judgement = session.Judge();
   }
   frontEnd.Stop();
-  if (!request.screenshot.empty()) {
-    std::ofstream file(request.screenshot, std::ios::binary | std::ios::trunc);
-    file << picture;
-    file.close();
-    if (!file) {
-      err << "mmlkit: cannot write " << request.screenshot << "\n";
-      return kExitUsage;
-    }
-  }
+  // The edit is not lost to a picture that cannot be written: its result
+  // comes first, then why the picture is missing.
+  std::string pictureError;
+  const bool pictureWritten = request.screenshot.empty() || WriteWholeFile(request.screenshot, picture, pictureError);
+  int exitCode = kExitDone;
   if (!judgement.Ready()) {
     for (const CommandProblem& problem : judgement.problems) err << "mmlkit: " << Printable(problem.text) << "\n";
-    return kExitRefused;
+    exitCode = kExitRefused;
+  } else {
+    out << judgement.mml << "\n";
   }
-  out << judgement.mml << "\n";
-  return kExitDone;
+  if (!pictureWritten) {
+    out.flush();
+    err << "mmlkit: cannot write the screenshot " << Printable(request.screenshot) << ": " << pictureError << "\n";
+    return kExitUsage;
+  }
+  return exitCode;
 }
 
 }  // namespace mmlkit_tool

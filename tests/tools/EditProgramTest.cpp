@@ -255,6 +255,34 @@ TEST_F(EditProgramTest, TheScreenshotShowsTheEditorOpenWithItsTip) {
   EXPECT_NE(screen.find("F10 quit"), std::string::npos) << screen;
 }
 
+// A screenshot that cannot be written does not lose the edit: its result is
+// printed as usual, then the system's reason, and the exit code is 2.
+TEST_F(EditProgramTest, AScreenshotThatCannotBeWrittenKeepsTheResultAndSaysWhy) {
+  struct Case {
+    std::string picture;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {scratch, "Is a directory"},
+      {scratch + "/missing/screen.svg", "No such file or directory"},
+      {"/dev/full", "No space left on device"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.picture);
+    const ProgramRun ready = Edit("ADD CELL", "<Enter>12<Down>North gate<Tab>", {"--screenshot", test.picture});
+    EXPECT_EQ(ready.exitCode, 2);
+    EXPECT_EQ(ready.out, "ADD CELL:CELLID=12,CELLNAME=\"North gate\",BAND=DCS1800,CI=12;\n");
+    EXPECT_EQ(ready.err, "mmlkit: cannot write the screenshot " + test.picture + ": " + test.reason + "\n");
+    // A command that is not ready gives its problems first.
+    const ProgramRun notReady = Edit("ADD CELL", "<Enter>12", {"--screenshot", test.picture});
+    EXPECT_EQ(notReady.exitCode, 2);
+    EXPECT_EQ(notReady.out, "");
+    EXPECT_EQ(notReady.err,
+              "mmlkit: ADD CELL is not ready: Cell name (CELLNAME) is mandatory and has no value\n"
+              "mmlkit: cannot write the screenshot " + test.picture + ": " + test.reason + "\n");
+  }
+}
+
 TEST_F(EditProgramTest, UsageErrorsAndBrokenKeyFiles) {
   struct Case {
     std::vector<std::string> arguments;
@@ -263,7 +291,11 @@ TEST_F(EditProgramTest, UsageErrorsAndBrokenKeyFiles) {
   const std::string keys = Write("bad-keys", "<Enter>\n<Entr>\n");
   const Case cases[] = {
       {{"edit", "--keys", keys, "examples/network.json", "ADD CELL"},
-       "mmlkit: " + keys + ": line 2: unknown key <Entr>\n"},
+       "mmlkit: the key file " + keys + ": line 2: unknown key <Entr>\n"},
+      {{"edit", "--keys", scratch, "examples/network.json", "ADD CELL"},
+       "mmlkit: cannot read the key file " + scratch + ": it is a directory, not a key file\n"},
+      {{"edit", "--keys", scratch + "/missing", "examples/network.json", "ADD CELL"},
+       "mmlkit: cannot read the key file " + scratch + "/missing: No such file or directory\n"},
       // A build without curses says that it has no terminal after this.
       {{"edit", "examples/network.json", "ADD CELL"}, "mmlkit: edit needs a terminal, or --keys FILE"},
       {{"edit", "--keys", keys, "--size", "80by24", "examples/network.json", "ADD CELL"},
