@@ -37,12 +37,12 @@ bool IsSvgName(const std::string& name) { return name.size() > 4 && name.compare
 int Choose(const DefinitionFile& definition, const std::string& file, EditFrontEnd& frontEnd, int& columns, int& lines,
            const SCmd*& record) {
   CommandChooser chooser(definition, file, columns, lines);
-  frontEnd.Show(chooser.Render());
+  if (frontEnd.Watched()) frontEnd.Show(chooser.Render());
   InputEvent event;
   ChooserStep step = ChooserStep::Continue;
   while (step == ChooserStep::Continue && frontEnd.Next(event)) {
     step = chooser.Apply(event);
-    if (step == ChooserStep::Continue) frontEnd.Show(chooser.Render());
+    if (step == ChooserStep::Continue && frontEnd.Watched()) frontEnd.Show(chooser.Render());
   }
   columns = chooser.Columns();
   lines = chooser.Lines();
@@ -62,7 +62,7 @@ int Choose(const DefinitionFile& definition, const std::string& file, EditFrontE
 }  // namespace
 
 ScriptFrontEnd::ScriptFrontEnd(std::vector<InputEvent> events, int columns, int lines)
-    : m_events(std::move(events)), m_columns(columns), m_lines(lines), m_last(0, 0) {}
+    : m_events(std::move(events)), m_columns(columns), m_lines(lines) {}
 
 bool ScriptFrontEnd::Start(int& columns, int& lines, std::string& /*error*/) {
   columns = m_columns;
@@ -75,8 +75,6 @@ bool ScriptFrontEnd::Next(InputEvent& event) {
   event = m_events[m_next++];
   return true;
 }
-
-void ScriptFrontEnd::Show(const CellGrid& grid) { m_last = grid; }
 
 bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err, std::size_t sizeLimit) {
   std::string text;
@@ -133,12 +131,12 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
       }
       session.Refresh();
     }
-    frontEnd.Show(session.Render());
+    if (frontEnd.Watched()) frontEnd.Show(session.Render());
     InputEvent event;
     SessionStep step = SessionStep::Continue;
     while (step == SessionStep::Continue && frontEnd.Next(event)) {
       step = session.Apply(event);
-      if (step == SessionStep::Continue) frontEnd.Show(session.Render());
+      if (step == SessionStep::Continue && frontEnd.Watched()) frontEnd.Show(session.Render());
     }
     if (step == SessionStep::Interrupt || step == SessionStep::Abort) {
       frontEnd.Stop();

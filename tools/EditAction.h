@@ -25,27 +25,28 @@ class EditFrontEnd {
   virtual bool Next(InputEvent& event) = 0;
   // Shows the screen after every event.
   virtual void Show(const CellGrid& grid) = 0;
+  // Whether anyone sees the screen; when no one does, it is not drawn.
+  virtual bool Watched() const { return true; }
   // Gives the screen back before the result is printed.
   virtual void Stop() = 0;
 };
 
-// The events of a --keys file, on a screen of a given size; shows nothing.
+// The events of a --keys file, on a screen of a given size; no one watches
+// it, so nothing is drawn.
 class ScriptFrontEnd : public EditFrontEnd {
  public:
   ScriptFrontEnd(std::vector<InputEvent> events, int columns, int lines);
   bool Start(int& columns, int& lines, std::string& error) override;
   bool Next(InputEvent& event) override;
-  void Show(const CellGrid& grid) override;
+  void Show(const CellGrid& /*grid*/) override {}
+  bool Watched() const override { return false; }
   void Stop() override {}
-  // The screen as it was last shown.
-  const CellGrid& LastScreen() const { return m_last; }
 
  private:
   std::vector<InputEvent> m_events;
   std::size_t m_next = 0;
   int m_columns;
   int m_lines;
-  CellGrid m_last;
 };
 
 // The exit codes of a session ended by Control and C, and by Control and \,

@@ -195,13 +195,15 @@ void EditSession::Type(const std::string& text) {
     DWORD start = 0;
     DWORD end = 0;
     ::SendMessage(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::size_t beeps = AfxGetBeeps().size();
+    TakeBeeps();
     m_driver.TypeText(character.c_str());
+    // The controls' commands of each keystroke are of no use here.
+    m_list->ClearLog();
     if (!::IsWindow(editor)) continue;
     CString after;
     CWnd::FromHandle(editor)->GetWindowText(after);
     const CParaItem& item = *EditedRow()->item;
-    if (AfxGetBeeps().size() > beeps) {
+    if (TakeBeeps()) {
       // The live correction took the keystroke back.
       const std::string attempted = before.Str().substr(0, start) + character + before.Str().substr(end);
       m_notice = "\"" + attempted + "\" is outside the limits, so the " + character +
@@ -227,14 +229,23 @@ std::string EditSession::RefusedCharacter(int type, const std::string& character
 void EditSession::TakeMessages() {
   const std::vector<CString>& messages = m_list->ShownMessages();
   const std::size_t notifications = m_list->Notifications().size();
-  if (messages.size() > m_messagesSeen) {
+  if (!messages.empty()) {
     m_message = messages.back().Str();
-  } else if (notifications > m_notificationsSeen) {
+  } else if (notifications > 0) {
     m_message.clear();
   }
-  if (notifications > m_notificationsSeen) m_notice.clear();
-  m_messagesSeen = messages.size();
-  m_notificationsSeen = notifications;
+  if (notifications > 0) m_notice.clear();
+  TakeBeeps();
+  // What was taken is forgotten, so that a long session keeps no record of
+  // every keystroke.
+  m_list->ForgetRecords();
+}
+
+bool EditSession::TakeBeeps() {
+  if (AfxGetBeeps().empty()) return false;
+  m_bell = true;
+  AfxClearBeeps();
+  return true;
 }
 
 void EditSession::Resize(int columns, int lines) {
@@ -386,8 +397,8 @@ CellGrid EditSession::Render() {
     ::ClientToScreen(owner, &caret);
     grid.SetCaret((caret.x + m_metrics.cellWidth / 2) / m_metrics.cellWidth, caret.y / m_metrics.lineHeight);
   }
-  grid.SetBell(AfxGetBeeps().size() > m_beepsHeard);
-  m_beepsHeard = AfxGetBeeps().size();
+  grid.SetBell(m_bell);
+  m_bell = false;
   if (m_help) {
     const std::vector<std::string> help = HelpLines();
     const CRect all(0, 0, m_columns, m_lines);

@@ -116,6 +116,8 @@ class EditSession {
   HostLayout LayoutFor(int columns, int lines) const;
   CPoint CellPoint(int column, int line) const;
   void TakeMessages();
+  // Whether the library beeped since the last call; the bell rings then.
+  bool TakeBeeps();
   std::string Legend();
   // Types text; into a text editor one character at a time, saying why a
   // character was refused or taken back.
@@ -139,9 +141,7 @@ class EditSession {
   CInputDriver m_driver;
   std::string m_message;
   std::string m_notice;  // why the last keystroke was refused, until an edit ends
-  std::size_t m_beepsHeard = 0;
-  std::size_t m_messagesSeen = 0;
-  std::size_t m_notificationsSeen = 0;
+  bool m_bell = false;  // the library beeped since the screen was last drawn
 };
 
 }  // namespace mmlkit_tool

@@ -390,6 +390,12 @@ void CPropertyListHost::ClearLog() {
   m_windows->commands.clear();
 }
 
+void CPropertyListHost::ForgetRecords() {
+  ClearLog();
+  m_windows->notifications.clear();
+  m_windows->shownMessages.clear();
+}
+
 const std::vector<ControlCommand>& CPropertyListHost::Commands() const { return m_windows->commands; }
 
 }  // namespace mmlkit_tool

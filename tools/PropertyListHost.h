@@ -179,6 +179,8 @@ class CPropertyListHost {
   // The texts of every WM_INPLACE_SHOWMSG, in order.
   const std::vector<CString>& ShownMessages() const;
   void ClearLog();
+  // Forgets the log, the commands, the notifications and the shown messages.
+  void ForgetRecords();
 
  private:
   struct Windows;
