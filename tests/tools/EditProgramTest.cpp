@@ -333,23 +333,39 @@ class TmuxTest : public EditProgramTest {
     if (!socket.empty()) RunCommand({"tmux", "-L", socket, "kill-server"}, scratch);
   }
 
-  // Starts the program in a new terminal of 80 by 24; its output and exit
-  // code go to files of the scratch directory.
-  void Start(const std::string& command) {
-    const std::string line = "cd '" MMLKIT_SOURCE_DIR "' && '" MMLKIT_TOOL_PROGRAM "' edit examples/network.json '" +
-                             command + "' > '" + scratch + "/out' 2> '" + scratch + "/err'; echo \\$? > '" + scratch +
+  // Starts the program in a new UTF-8 terminal of 80 by 24 or another size,
+  // on a command or, with none, to choose one; its output and exit code go
+  // to files of the scratch directory.
+  void Start(const std::string& command, int columns = 80, int lines = 24) {
+    const std::string chosen = command.empty() ? "" : " '" + command + "'";
+    const std::string line = "cd '" MMLKIT_SOURCE_DIR "' && '" MMLKIT_TOOL_PROGRAM "' edit examples/network.json" +
+                             chosen + " > '" + scratch + "/out' 2> '" + scratch + "/err'; echo \\$? > '" + scratch +
                              "/rc'";
-    const ProgramRun run = RunCommand({"tmux", "-L", socket, "-f", "/dev/null", "new-session", "-d", "-x", "80", "-y",
-                                       "24", "env TERM=screen sh -c \"" + line + "\""},
-                                      scratch);
+    const ProgramRun run =
+        RunCommand({"tmux", "-u", "-L", socket, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
+                    "-y", std::to_string(lines), "env TERM=screen sh -c \"" + line + "\""},
+                   scratch);
     ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  void Resize(int columns, int lines) {
+    ASSERT_EQ(RunCommand({"tmux", "-L", socket, "resize-window", "-t", "0", "-x", std::to_string(columns), "-y",
+                          std::to_string(lines)},
+                         scratch)
+                  .exitCode,
+              0);
+  }
+  // Types text as it stands, UTF-8 included.
+  void Type(const std::string& text) {
+    ASSERT_EQ(RunCommand({"tmux", "-L", socket, "send-keys", "-t", "0", "-l", text}, scratch).exitCode, 0);
   }
   void Keys(const std::vector<std::string>& keys) {
     std::vector<std::string> words = {"tmux", "-L", socket, "send-keys", "-t", "0"};
     words.insert(words.end(), keys.begin(), keys.end());
     ASSERT_EQ(RunCommand(words, scratch).exitCode, 0);
   }
-  std::string Screen() { return RunCommand({"tmux", "-L", socket, "capture-pane", "-p", "-t", "0"}, scratch).out; }
+  std::string Screen() {
+    return RunCommand({"tmux", "-u", "-L", socket, "capture-pane", "-p", "-t", "0"}, scratch).out;
+  }
   // Polls until the condition holds, for at most 20 seconds.
   bool Eventually(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -432,6 +448,98 @@ TEST_F(TmuxTest, CheckBitsWithTheirThreeStates) {
   const ProgramRun run = Result();
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "SET ALMFLT:ALMLVL=MINOR-1,STARTDATE=2000&1&1;\n");
+}
+
+// At 80 by 8 three of the six rows show: End selects the last row and the
+// list scrolls to it, the title says which rows show, and the editor opens
+// on the row where it can be seen.
+TEST_F(TmuxTest, TheListScrollsToTheSelectedRowAndTheEditorOnIt) {
+  Start("ADD CELL", 80, 8);
+  ASSERT_TRUE(Shows("ADD CELL: Add cell  (not ready)  rows 1-")) << Screen();
+  Keys({"End"});
+  ASSERT_TRUE(Shows(" of 6 ^\n")) << Screen();
+  Keys({"Enter", "5"});
+  ASSERT_TRUE(Shows("   Transmit power          5")) << Screen();
+  Keys({"Tab", "Home"});
+  ASSERT_TRUE(Shows("rows 1-")) << Screen();
+  ASSERT_TRUE(Shows("*  Cell ID")) << Screen();
+  Keys({"C-c"});
+  EXPECT_EQ(Result().exitCode, 130);
+}
+
+// The status names the selected row's own problem first, as format names
+// it; the title never says ready beside a problem.
+TEST_F(TmuxTest, TheStatusNamesTheSelectedRowsProblemFirst) {
+  Start("ADD CELL", 100, 30);
+  ASSERT_TRUE(Shows("F10 quit")) << Screen();
+  Keys({"Enter", "1", "2", "Down"});
+  Type("Say \"hi\"; ok");
+  ASSERT_TRUE(Shows("';' is not taken: it ends an MML command, and MML has no escapes")) << Screen();
+  Keys({"Tab"});
+  ASSERT_TRUE(Shows("Cell name (CELLNAME) refuses \"Say \"hi\" ok\": MML has no escapes")) << Screen();
+  EXPECT_NE(Screen().find("(not ready)"), std::string::npos) << Screen();
+  Keys({"F10"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.find("mmlkit: Cell name (CELLNAME) refuses \"Say \"hi\" ok\""), 0u) << run.err;
+}
+
+// Control and C quits at once, also in an editor: nothing is printed, the
+// exit code is 130.
+TEST_F(TmuxTest, ControlAndCQuitsFromAnEditorPrintingNothing) {
+  Start("ADD CELL");
+  ASSERT_TRUE(Shows("F10 quit")) << Screen();
+  Keys({"Enter", "1", "2"});
+  ASSERT_TRUE(Shows("Range 0 to 65535")) << Screen();
+  Keys({"C-c"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 130);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+// Without a command the person chooses one: a first letter moves to it,
+// Enter opens it.
+TEST_F(TmuxTest, WithoutACommandAFirstLetterAndEnterChooseOne) {
+  Start("");
+  ASSERT_TRUE(Shows("ADD EMCNUM")) << Screen();
+  Keys({"S", "Enter"});
+  ASSERT_TRUE(Shows("SET ALMFLT: Set alarm filter")) << Screen();
+  Keys({"F10"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.find("mmlkit: SET ALMFLT is not ready"), 0u) << run.err;
+}
+
+// UTF-8 typed at the terminal is stored whole and drawn in its columns.
+TEST_F(TmuxTest, Utf8TypedAtTheTerminalIsStoredWhole) {
+  Start("ADD CELL");
+  ASSERT_TRUE(Shows("F10 quit")) << Screen();
+  Keys({"Enter", "1", "2", "Down"});
+  Type("Z\xC3\xBCrich \xE4\xB8\xAD");
+  ASSERT_TRUE(Shows("*  Cell name               Z\xC3\xBCrich \xE4\xB8\xAD\n")) << Screen();
+  Keys({"BSpace", "BSpace", "Tab", "F10"});
+  const ProgramRun run = Result();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "ADD CELL:CELLID=12,CELLNAME=\"Z\xC3\xBCrich\",BAND=DCS1800,CI=12;\n");
+}
+
+// A new size ends an edit in progress, keeping its value, so that no editor
+// or tip keeps the old size; an editor opened afterwards has the new one.
+TEST_F(TmuxTest, AResizeWithAnEditorOpenEndsTheEditAndKeepsItsValue) {
+  Start("ADD CELL");
+  ASSERT_TRUE(Shows("F10 quit")) << Screen();
+  Keys({"Enter", "1", "2"});
+  ASSERT_TRUE(Shows("Range 0 to 65535")) << Screen();
+  Resize(20, 4);
+  Resize(80, 24);
+  ASSERT_TRUE(Shows("*+ Cell ID                 12\n")) << Screen();
+  ASSERT_TRUE(Shows("F10 quit and print")) << Screen();
+  Keys({"Enter"});
+  ASSERT_TRUE(Shows("*  Cell name               | Range 0 to 65535  |")) << Screen();
+  Keys({"Escape", "F10"});
+  EXPECT_EQ(Result().exitCode, 1);
 }
 
 }  // namespace
