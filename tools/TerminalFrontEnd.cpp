@@ -202,15 +202,31 @@ bool TerminalFrontEnd::Start(int& width, int& height, std::string& error) {
   // UTF-8 where the environment names none.
   const char* characters = std::setlocale(LC_CTYPE, "");
   if (characters == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  const char* type = std::getenv("TERM");
+  const std::string advice = " (set TERM to the terminal's type, as TERM=xterm-256color, or give --keys FILE)";
+  if (type == nullptr || *type == '\0') {
+    std::fclose(m_terminal);
+    m_terminal = nullptr;
+    error = "TERM is not set, so the terminal's type is unknown" + advice;
+    return false;
+  }
   m_screen = newterm(nullptr, m_terminal, m_terminal);
   if (m_screen == nullptr) {
     std::fclose(m_terminal);
     m_terminal = nullptr;
-    error = "the terminal cannot be used";
+    error = "the terminal type \"" + std::string(type) + "\" is unknown to terminfo" + advice;
     return false;
   }
   set_term(m_screen);
   m_started = true;
+  // The screen is drawn cell by cell: a terminal that cannot place its
+  // cursor (TERM=dumb) would show garbage.
+  const char* placing = tigetstr("cup");
+  if (placing == nullptr || placing == reinterpret_cast<char*>(-1)) {
+    Stop();
+    error = "the terminal type \"" + std::string(type) + "\" cannot place the cursor, which edit needs" + advice;
+    return false;
+  }
   raw();
   noecho();
   nonl();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -336,14 +337,15 @@ class TmuxTest : public EditProgramTest {
   // Starts the program in a new UTF-8 terminal of 80 by 24 or another size,
   // on a command or, with none, to choose one; its output and exit code go
   // to files of the scratch directory.
-  void Start(const std::string& command, int columns = 80, int lines = 24) {
+  void Start(const std::string& command, int columns = 80, int lines = 24,
+             const std::string& terminal = "TERM=screen") {
     const std::string chosen = command.empty() ? "" : " '" + command + "'";
     const std::string line = "cd '" MMLKIT_SOURCE_DIR "' && '" MMLKIT_TOOL_PROGRAM "' edit examples/network.json" +
                              chosen + " > '" + scratch + "/out' 2> '" + scratch + "/err'; echo \\$? > '" + scratch +
                              "/rc'";
     const ProgramRun run =
         RunCommand({"tmux", "-u", "-L", socket, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
-                    "-y", std::to_string(lines), "env TERM=screen sh -c \"" + line + "\""},
+                    "-y", std::to_string(lines), "env " + terminal + " sh -c \"" + line + "\""},
                    scratch);
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
@@ -483,6 +485,29 @@ TEST_F(TmuxTest, TheStatusNamesTheSelectedRowsProblemFirst) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.find("mmlkit: Cell name (CELLNAME) refuses \"Say \"hi\" ok\""), 0u) << run.err;
+}
+
+// A terminal that edit cannot draw on is refused with the reason.
+TEST_F(TmuxTest, ATerminalTypeThatCannotBeUsedIsRefusedWithTheReason) {
+  struct Case {
+    const char* terminal;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"-u TERM", "TERM is not set, so the terminal's type is unknown"},
+      {"TERM=dumb", "the terminal type \"dumb\" cannot place the cursor, which edit needs"},
+      {"TERM=no-such-terminal", "the terminal type \"no-such-terminal\" is unknown to terminfo"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.terminal);
+    std::remove((scratch + "/rc").c_str());
+    Start("ADD CELL", 80, 24, test.terminal);
+    const ProgramRun run = Result();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, std::string("mmlkit: ") + test.reason +
+                           " (set TERM to the terminal's type, as TERM=xterm-256color, or give --keys FILE)\n");
+    RunCommand({"tmux", "-L", socket, "kill-server"}, scratch);
+  }
 }
 
 // Control and C quits at once, also in an editor: nothing is printed, the
