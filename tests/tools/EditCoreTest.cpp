@@ -251,6 +251,17 @@ TEST_F(EditSessionTest, Utf8TextIsTypedWholeAndStoredByteForByte) {
   EXPECT_EQ(grid.CaretColumn(), 27 + 4);
   Run(*session, "<Right><Right><Backspace><Tab>");
   EXPECT_NE(session->MmlText().find("CELLNAME=\"Z\xC3\xBCrih\""), std::string::npos) << session->MmlText();
+
+  // The limit of 100 bytes refuses a character that would not fit whole,
+  // and says so.
+  Run(*session, ("<Enter>" + std::string(96, 'a') + "\xC3\xBC\xE4\xB8\xAD").c_str());
+  const std::string screen = session->Render().Text();
+  EXPECT_NE(screen.find("'\xE4\xB8\xAD' is not taken: the editor holds at most 100 bytes"), std::string::npos)
+      << screen;
+  Run(*session, "<Tab>");
+  EXPECT_NE(session->MmlText().find("CELLNAME=\"" + std::string(96, 'a') + "\xC3\xBC\""),
+            std::string::npos)
+      << session->MmlText();
 }
 
 TEST_F(EditSessionTest, TheQuitKeyIsTheOnlyKeyThatEndsTheSessionAndTheEditorsKeepTheirKeys) {
