@@ -264,13 +264,9 @@ void OnKeyDown(HWND hWnd, UINT key) {
   }
 }
 
-// Collects the bytes of a multibyte character; true with the whole
-// character in complete once its last byte has come.
+// Collects the bytes (0x80 and above) of a multibyte character; true with
+// the whole character in complete once its last byte has come.
 bool CollectMultibyte(CEditState& edit, unsigned char byte, CString& complete) {
-  if (byte < 0x80) {
-    edit.pending.clear();
-    return false;
-  }
   if (byte <= 0xBF) {
     if (edit.pending.empty()) return false;
     edit.pending += static_cast<char>(byte);
