@@ -19,6 +19,7 @@ constexpr int kLeastStatusLines = 4;
 constexpr int kNameColumns = 27;
 
 const char kRuleAdvice[] = "edit applies unless --no-semantic is given";
+const char kTurnHelpPage[] = "-- Page Down or Down: more keys; any other key goes back --";
 
 }  // namespace
 
@@ -125,16 +126,23 @@ SessionStep EditSession::Apply(const InputEvent& event) {
     if (event.virtualKey == VK_CANCEL) return SessionStep::Abort;
     if (event.virtualKey == kQuitKey && event.modifiers == kNoModifiers) return SessionStep::Quit;
   }
-  if (m_help) {
-    // The keys' page goes with the next key or click, which does nothing
-    // else; a new size still applies.
-    m_help = false;
+  if (m_helpPage >= 0) {
+    // Page Down and Down turn to the keys' next page; any other key or
+    // click takes them away and does nothing else; a new size still
+    // applies.
+    const bool turns = event.kind == InputKind::Key && event.modifiers == kNoModifiers &&
+                       (event.virtualKey == VK_NEXT || event.virtualKey == VK_DOWN);
+    if (turns && m_helpPage + 1 < static_cast<int>(HelpPages().size())) {
+      ++m_helpPage;
+      return SessionStep::Continue;
+    }
+    m_helpPage = -1;
     if (event.kind != InputKind::Resize) return SessionStep::Continue;
   }
   switch (event.kind) {
     case InputKind::Key:
       if (event.virtualKey == kHelpKey && event.modifiers == kNoModifiers) {
-        m_help = true;
+        m_helpPage = 0;
         return SessionStep::Continue;
       }
       m_driver.TapKey(event.virtualKey, event.modifiers);
@@ -399,18 +407,38 @@ CellGrid EditSession::Render() {
   }
   grid.SetBell(m_bell);
   m_bell = false;
-  if (m_help) {
-    const std::vector<std::string> help = HelpLines();
+  if (m_helpPage >= 0) {
+    const std::vector<std::vector<std::string>> pages = HelpPages();
     const CRect all(0, 0, m_columns, m_lines);
     grid.Fill(all, ::GetSysColor(COLOR_WINDOW));
     int line = 0;
-    for (const std::string& text : help) {
-      for (const std::string& part : WrapText(text, static_cast<std::size_t>(m_columns))) {
-        grid.PutText(0, line++, part, ::GetSysColor(COLOR_WINDOWTEXT), nullptr, all);
-      }
+    for (const std::string& text : pages[static_cast<std::size_t>(std::min<int>(m_helpPage, pages.size() - 1))]) {
+      grid.PutText(0, line++, text, ::GetSysColor(COLOR_WINDOWTEXT), nullptr, all);
     }
   }
   return grid;
+}
+
+std::vector<std::vector<std::string>> EditSession::HelpPages() {
+  std::vector<std::string> lines;
+  for (const std::string& text : HelpLines()) {
+    for (std::string& part : WrapText(text, static_cast<std::size_t>(m_columns))) lines.push_back(std::move(part));
+  }
+  const std::size_t height = static_cast<std::size_t>(m_lines);
+  if (lines.size() <= height) return {lines};
+  // A screen too small for them all: pages, each but the last ending in
+  // how to turn it.
+  const std::vector<std::string> turn = WrapText(kTurnHelpPage, static_cast<std::size_t>(m_columns));
+  const std::size_t room = height > turn.size() ? height - turn.size() : 1;
+  std::vector<std::vector<std::string>> pages;
+  for (std::size_t first = 0; first < lines.size(); first += room) {
+    const std::size_t last = std::min(lines.size(), first + room);
+    std::vector<std::string> page(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                  lines.begin() + static_cast<std::ptrdiff_t>(last));
+    if (last < lines.size()) page.insert(page.end(), turn.begin(), turn.end());
+    pages.push_back(std::move(page));
+  }
+  return pages;
 }
 
 std::string EditSession::Svg() {

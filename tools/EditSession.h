@@ -119,6 +119,8 @@ class EditSession {
   // Whether the library beeped since the last call; the bell rings then.
   bool TakeBeeps();
   std::string Legend();
+  // The keys' lines wrapped to the screen, in pages of its height.
+  std::vector<std::vector<std::string>> HelpPages();
   // Types text; into a text editor one character at a time, saying why a
   // character was refused or taken back.
   void Type(const std::string& text);
@@ -131,7 +133,7 @@ class EditSession {
   int m_columns;
   int m_lines;
   bool m_semantic;
-  bool m_help = false;
+  int m_helpPage = -1;  // the page of the keys shown, or -1
   CommandLineHost m_host;
   CCmd m_command;
   std::unique_ptr<ShownCommand> m_shown;

@@ -312,6 +312,31 @@ TEST_F(EditSessionTest, ControlAndCInterruptsAndControlCharactersOpenNoEditor) {
   EXPECT_NE(session->MmlText().find("CELLID=12,"), std::string::npos) << session->MmlText();
 }
 
+// On a screen too small for all the keys, F1 shows them in pages that Page
+// Down and Down turn; any other key goes back and does nothing else.
+TEST_F(EditSessionTest, TheKeysComeInPagesOnASmallScreen) {
+  auto session = Open("ADD CELL", 80, 8);
+  Run(*session, "<F1>");
+  std::string screen = session->Render().Text();
+  EXPECT_EQ(screen.find("Keys of the list"), 0u) << screen;
+  EXPECT_NE(screen.find("-- Page Down or Down: more keys; any other key goes back --\n"), std::string::npos) << screen;
+  std::string seen = screen;
+  for (int page = 0; page < 10 && screen.find("Any key goes back.") == std::string::npos; ++page) {
+    Run(*session, page % 2 == 0 ? "<PageDown>" : "<Down>");
+    screen = session->Render().Text();
+    seen += screen;
+  }
+  EXPECT_NE(seen.find("IP address: digits and '.' fill the four fields"), std::string::npos) << seen;
+  ASSERT_NE(screen.find("Any key goes back."), std::string::npos) << screen;
+  // On the last page Down goes back too, and moves nothing.
+  Run(*session, "<Down>");
+  screen = session->Render().Text();
+  EXPECT_EQ(screen.find("Keys of the list"), std::string::npos) << screen;
+  EXPECT_EQ(session->Render().Text().find("Any key goes back."), std::string::npos);
+  Run(*session, "<Enter>7<Tab>");
+  EXPECT_NE(session->MmlText().find("CELLID=7,"), std::string::npos) << session->MmlText();
+}
+
 // What the library does with a keystroke reaches the screen: a beep rings
 // the bell of the next picture only, the reason a keystroke was refused
 // or taken back shows until the edit ends, and the terminal's cursor is
