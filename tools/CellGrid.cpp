@@ -120,12 +120,12 @@ void RenderWindow(const DrawnWindow& window, const CellMetrics& metrics, CellGri
   }
 }
 
-// The frame outside a bordered window (a tip, a dropped list, a check
-// list), so that no one reads it as the rows under it: '|' on the left and
-// the right, and for a window taller than a line '-' under it, with '+' at
-// the corners.
+// The frame outside a window that lies over the rows (a tip, a dropped
+// list, a check list), so that no one reads it as the rows under it: '|' on
+// the left and the right, and for a window taller than a line '-' under it,
+// with '+' at the corners.
 void RenderEdge(const DrawnWindow& window, const CellMetrics& metrics, CellGrid& grid) {
-  if (!window.bordered) return;
+  if (!IsLyingOver(window, metrics.lineHeight)) return;
   const CRect cells = CellsOf(window.windowRect, metrics);
   if (cells.Height() < 1 || cells.Width() < 1) return;
   const CRect everywhere(0, 0, grid.Columns(), grid.Lines());

@@ -9,9 +9,10 @@
 // it), and '?' for a control character or a byte that is no UTF-8; a frame smaller than a cell line is a check box,
 // drawn "[ ]", and the lines of its mark make it "[x]" (or "[-]" when the
 // mark is grey, the indeterminate state); larger frames are drawn with
-// '+', '-' and '|'. A bordered window (a tip, an opened list) gets a frame
-// just outside it: '|' on its left and right side, and '-' under it when it
-// is taller than one line, so that it stands out from the rows under it.
+// '+', '-' and '|'. A window that lies over the rows (a tip, an opened
+// list: see IsLyingOver) gets a frame just outside it: '|' on its left and
+// right side, and '-' under it when it is taller than one line, so that it
+// stands out from the rows under it; an editor in its cell gets none.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "tools/CellGrid.h"
+
 namespace mmlkit_tool {
 namespace {
 
@@ -116,9 +118,9 @@ std::string SvgOfWindows(const std::vector<DrawnWindow>& windows, const CSize& s
   out += Rect(CRect(0, 0, size.cx, size.cy), "fill=\"#FFFFFF\"");
   for (const DrawnWindow& window : windows) {
     const CRect& clip = window.clipRect;
-    // A bordered window (a tip, an opened list) casts a shadow on what is
-    // under it, so that it reads as lying above the rows.
-    if (window.bordered) {
+    // A window over the rows (a tip, an opened list) casts a shadow on
+    // what is under it, so that it reads as lying above them.
+    if (IsLyingOver(window, CellMetrics().lineHeight)) {
       CRect shadow = window.windowRect;
       shadow.OffsetRect(3, 3);
       out += Rect(shadow, "fill=\"#808080\" fill-opacity=\"0.5\"");

@@ -187,13 +187,19 @@ TEST_F(CellGridTest, AWindowDrawsOnlyWithinItsClipAndABorderedOneHasAFrame) {
   list.bordered = true;
   mmlkit_tool::RenderWindows({list}, metrics, grid);
   EXPECT_EQ(grid.Text(), "\n |ipped at|\n |        |\n +--------+\n\n");
-  // A bordered window of one line, a tip, is framed on its two sides.
+  // A bordered pop-up of one line, a tip, is framed on its two sides; a
+  // bordered editor of one line in its cell is not.
   CellGrid tip(20, 2);
   DrawnWindow line = Window({Text(12, 20, "Range")}, CRect(12, 20, 60, 40));
   line.windowRect = CRect(12, 20, 60, 40);
   line.bordered = true;
+  line.popup = true;
   mmlkit_tool::RenderWindows({line}, metrics, tip);
   EXPECT_EQ(tip.Text(), "\n |Range   |\n");
+  CellGrid cell(20, 2);
+  line.popup = false;
+  mmlkit_tool::RenderWindows({line}, metrics, cell);
+  EXPECT_EQ(cell.Text(), "\n  Range\n");
   EXPECT_EQ(grid.At(2, 2).background, RGB(255, 255, 225));
   EXPECT_EQ(grid.At(1, 2).background, RGB(255, 255, 255));
   EXPECT_EQ(grid.At(10, 2).background, RGB(255, 255, 255));
