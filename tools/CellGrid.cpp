@@ -120,16 +120,24 @@ void RenderWindow(const DrawnWindow& window, const CellMetrics& metrics, CellGri
   }
 }
 
-// The edge outside a bordered window that is taller than one line.
+// The frame outside a window that lies over the rows (a tip, a dropped
+// list, a check list), so that no one reads it as the rows under it: '|' on
+// the left and the right, and for a window taller than a line '-' under it,
+// with '+' at the corners.
 void RenderEdge(const DrawnWindow& window, const CellMetrics& metrics, CellGrid& grid) {
-  if (!window.bordered) return;
+  if (!IsLyingOver(window, metrics.lineHeight)) return;
   const CRect cells = CellsOf(window.windowRect, metrics);
-  if (cells.Height() < 2 || cells.Width() < 1) return;
+  if (cells.Height() < 1 || cells.Width() < 1) return;
   const CRect everywhere(0, 0, grid.Columns(), grid.Lines());
-  for (int line = cells.top; line < cells.bottom; ++line) grid.PutCharacter(cells.right, line, '|', everywhere);
+  for (int line = cells.top; line < cells.bottom; ++line) {
+    grid.PutCharacter(cells.left - 1, line, '|', everywhere);
+    grid.PutCharacter(cells.right, line, '|', everywhere);
+  }
+  if (cells.Height() < 2) return;
   for (int column = cells.left; column < cells.right; ++column) {
     grid.PutCharacter(column, cells.bottom, '-', everywhere);
   }
+  grid.PutCharacter(cells.left - 1, cells.bottom, '+', everywhere);
   grid.PutCharacter(cells.right, cells.bottom, '+', everywhere);
 }
 
@@ -169,17 +177,50 @@ std::string CellGrid::Text() const {
   return text;
 }
 
+void CellGrid::Put(Cell& cell, int column, int line, std::string character) {
+  if (cell.character.empty()) {
+    if (Cell* wide = CellAt(column - 1, line)) wide->character = " ";
+  } else if (Cell* right = CellAt(column + 1, line); right != nullptr && right->character.empty()) {
+    right->character = " ";
+  }
+  cell.character = std::move(character);
+}
+
 void CellGrid::PutText(int column, int line, const std::string& text, COLORREF foreground, const COLORREF* background,
                        const CRect& clip) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int at = column + static_cast<int>(i);
-    if (!clip.PtInRect(CPoint(at, line))) continue;
-    Cell* cell = CellAt(at, line);
+  int at = column;
+  for (std::size_t i = 0; i < text.size();) {
+    int bytes = 1;
+    const int width = AfxCharacterColumns(text.c_str() + i, static_cast<int>(text.size() - i), &bytes);
+    std::string character = text.substr(i, static_cast<std::size_t>(bytes));
+    i += static_cast<std::size_t>(bytes);
+    const unsigned char first = static_cast<unsigned char>(character[0]);
+    const bool shown = bytes > 1 || (first >= 32 && first < 127);
+    if (width == 0) {
+      // A combining mark goes with the character of the cell before it.
+      Cell* base = CellAt(at - 1, line);
+      if (shown && base != nullptr && clip.PtInRect(CPoint(at - 1, line)) && !base->character.empty()) {
+        base->character += character;
+      }
+      continue;
+    }
+    const int start = at;
+    at += width;
+    if (!clip.PtInRect(CPoint(start, line))) continue;
+    Cell* cell = CellAt(start, line);
     if (cell == nullptr) continue;
-    const unsigned char character = static_cast<unsigned char>(text[i]);
-    cell->character = character >= 32 && character < 127 ? static_cast<char>(character) : '?';
+    // A wide character whose second half the clip or the grid cuts off is
+    // not drawn in half.
+    Cell* second = width == 2 ? CellAt(start + 1, line) : nullptr;
+    if (width == 2 && (second == nullptr || !clip.PtInRect(CPoint(start + 1, line)))) character = " ";
+    Put(*cell, start, line, shown ? std::move(character) : std::string("?"));
     cell->foreground = foreground;
     if (background != nullptr) cell->background = *background;
+    if (width == 2 && cell->character != " " && second != nullptr) {
+      Put(*second, start + 1, line, std::string());
+      second->foreground = foreground;
+      if (background != nullptr) second->background = *background;
+    }
   }
 }
 
@@ -188,7 +229,7 @@ void CellGrid::Fill(const CRect& cells, COLORREF background) {
     for (int column = cells.left; column < cells.right; ++column) {
       Cell* cell = CellAt(column, line);
       if (cell == nullptr) continue;
-      cell->character = ' ';
+      Put(*cell, column, line, " ");
       cell->background = background;
     }
   }
@@ -198,8 +239,14 @@ void CellGrid::PutCharacter(int column, int line, char character, const CRect& c
   if (!clip.PtInRect(CPoint(column, line))) return;
   Cell* cell = CellAt(column, line);
   if (cell == nullptr) return;
-  cell->character = character;
+  Put(*cell, column, line, std::string(1, character));
   cell->foreground = RGB(0, 0, 0);
+}
+
+void CellGrid::SetCaret(int column, int line) {
+  if (column < 0 || line < 0 || column >= m_columns || line >= m_lines) return;
+  m_caretColumn = column;
+  m_caretLine = line;
 }
 
 CRect CellsOf(const CRect& pixels, const CellMetrics& metrics) {

@@ -4,12 +4,15 @@
 // width of the host's font, one line per row height).
 //
 // Fills colour the cells they cover; texts put their characters from the
-// cell of their start; a frame smaller than a cell line is a check box,
+// cell of their start, a character in as many cells as the host's font
+// gives it average widths (a combining mark joins the character before
+// it), and '?' for a control character or a byte that is no UTF-8; a frame smaller than a cell line is a check box,
 // drawn "[ ]", and the lines of its mark make it "[x]" (or "[-]" when the
 // mark is grey, the indeterminate state); larger frames are drawn with
-// '+', '-' and '|'. A bordered window taller than one line gets an edge of
-// '|' and '-' just outside its right and bottom side, so that an opened list
-// stands out from the rows under it.
+// '+', '-' and '|'. A window that lies over the rows (a tip, an opened
+// list: see IsLyingOver) gets a frame just outside it: '|' on its left and
+// right side, and '-' under it when it is taller than one line, so that it
+// stands out from the rows under it; an editor in its cell gets none.
 #pragma once
 
 #include <string>
@@ -25,8 +28,10 @@ struct CellMetrics {
   int lineHeight = 20;  // pixels per line
 };
 
+// A cell holds one whole character in UTF-8; the cell right of an East
+// Asian wide character holds none, the wide one covers it.
 struct Cell {
-  char character = ' ';
+  std::string character = " ";
   COLORREF foreground = RGB(0, 0, 0);
   COLORREF background = RGB(255, 255, 255);
   bool operator==(const Cell& other) const {
@@ -54,9 +59,25 @@ class CellGrid {
   // The cell as it stands, or null outside the grid.
   Cell* CellAt(int column, int line);
 
+  // Where the caret is, a cell of the grid; none unless set.
+  void SetCaret(int column, int line);
+  bool HasCaret() const { return m_caretColumn >= 0; }
+  int CaretColumn() const { return m_caretColumn; }
+  int CaretLine() const { return m_caretLine; }
+  // Whether the bell rings as the grid is shown: the library beeped.
+  void SetBell(bool bell) { m_bell = bell; }
+  bool Bell() const { return m_bell; }
+
  private:
+  // Puts one character in a cell; a wide character it overwrites, in
+  // either half, leaves a blank in its other half.
+  void Put(Cell& cell, int column, int line, std::string character);
+
   int m_columns;
   int m_lines;
+  int m_caretColumn = -1;
+  int m_caretLine = -1;
+  bool m_bell = false;
   std::vector<Cell> m_cells;
 };
 

@@ -62,7 +62,8 @@ bool ReadBounded(std::istream& stream, std::string& text, std::string& error, st
 
 }  // namespace
 
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error, std::size_t limit) {
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error, std::size_t limit,
+                  const char* kind) {
   if (path == "-") {
     switch (ReadStandardInput(text, error, limit)) {
       case InputRead::Done:
@@ -82,7 +83,7 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
     return false;
   }
   if (status.type() == std::filesystem::file_type::directory) {
-    error = "it is a directory, not a definition file";
+    error = std::string("it is a directory, not ") + kind;
     return false;
   }
   if (status.type() != std::filesystem::file_type::regular) {

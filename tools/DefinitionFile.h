@@ -57,9 +57,10 @@ constexpr std::size_t kDefaultFileSizeLimit = 16u * 1024u * 1024u;
 
 // Reads a whole regular file, or standard input for "-", of at most limit
 // bytes; on failure returns false with the reason. Nothing else is read
-// (a directory, a device, a pipe): such a file may never end.
+// (a directory, a device, a pipe): such a file may never end. kind names
+// what the file should be, for the reason given for a directory.
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error,
-                  std::size_t limit = kDefaultFileSizeLimit);
+                  std::size_t limit = kDefaultFileSizeLimit, const char* kind = "a definition file");
 
 // "FILE:LINE:COLUMN: location: message", or without LINE:COLUMN for a
 // problem of no single place; a problem of the file as a whole has no

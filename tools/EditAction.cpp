@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "tools/Actions.h"
+#include "tools/CommandChooser.h"
 #include "tools/EditSession.h"
+#include "tools/ParameterText.h"
 #include "tools/StandardStreams.h"
 
 namespace mmlkit_tool {
@@ -13,10 +15,37 @@ namespace {
 
 bool IsSvgName(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0; }
 
+// Lets the person choose the command; answers kExitDone with it, else the
+// exit code of leaving.
+int Choose(const DefinitionFile& definition, const std::string& file, EditFrontEnd& frontEnd, int& columns, int& lines,
+           const SCmd*& record) {
+  CommandChooser chooser(definition, file, columns, lines);
+  if (frontEnd.Watched()) frontEnd.Show(chooser.Render());
+  InputEvent event;
+  ChooserStep step = ChooserStep::Continue;
+  while (step == ChooserStep::Continue && frontEnd.Next(event)) {
+    step = chooser.Apply(event);
+    if (step == ChooserStep::Continue && frontEnd.Watched()) frontEnd.Show(chooser.Render());
+  }
+  columns = chooser.Columns();
+  lines = chooser.Lines();
+  switch (step) {
+    case ChooserStep::Chosen:
+      record = chooser.Chosen();
+      return kExitDone;
+    case ChooserStep::Interrupt:
+      return kExitInterrupted;
+    case ChooserStep::Abort:
+      return kExitAborted;
+    default:
+      return kExitUsage;
+  }
+}
+
 }  // namespace
 
 ScriptFrontEnd::ScriptFrontEnd(std::vector<InputEvent> events, int columns, int lines)
-    : m_events(std::move(events)), m_columns(columns), m_lines(lines), m_last(0, 0) {}
+    : m_events(std::move(events)), m_columns(columns), m_lines(lines) {}
 
 bool ScriptFrontEnd::Start(int& columns, int& lines, std::string& /*error*/) {
   columns = m_columns;
@@ -30,17 +59,15 @@ bool ScriptFrontEnd::Next(InputEvent& event) {
   return true;
 }
 
-void ScriptFrontEnd::Show(const CellGrid& grid) { m_last = grid; }
-
 bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err, std::size_t sizeLimit) {
   std::string text;
   std::string error;
-  if (!ReadTextFile(file, text, error, sizeLimit)) {
-    err << "mmlkit: cannot read " << file << ": " << error << "\n";
+  if (!ReadTextFile(file, text, error, sizeLimit, "a key file")) {
+    err << "mmlkit: cannot read the key file " << Printable(file) << ": " << error << "\n";
     return false;
   }
   if (!ParseKeyScript(text, events, error)) {
-    err << "mmlkit: " << file << ": " << error << "\n";
+    err << "mmlkit: the key file " << Printable(file) << ": " << error << "\n";
     return false;
   }
   return true;
@@ -49,8 +76,14 @@ bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std
 int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream& out, std::ostream& err) {
   DefinitionFile definition;
   if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
-  const SCmd* record = FindCommandOrExplain(definition, request.command, err);
-  if (record == nullptr) return kExitUsage;
+  const SCmd* record = nullptr;
+  if (!request.command.empty()) {
+    record = FindCommandOrExplain(definition, request.command, err);
+    if (record == nullptr) return kExitUsage;
+  } else if (definition.commands.empty()) {
+    err << "mmlkit: " << Printable(request.file) << " has no commands\n";
+    return kExitUsage;
+  }
   int columns = 0;
   int lines = 0;
   std::string error;
@@ -58,17 +91,39 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
     err << "mmlkit: " << error << "\n";
     return kExitUsage;
   }
+  if (record == nullptr) {
+    const int chosen = Choose(definition, request.file, frontEnd, columns, lines, record);
+    if (chosen != kExitDone) {
+      frontEnd.Stop();
+      if (chosen == kExitUsage) err << "mmlkit: no command was chosen\n";
+      return chosen;
+    }
+  }
   std::string picture;
-  bool ready = false;
-  std::string mml;
-  std::string restriction;
+  EditJudgement judgement;
   {
-    EditSession session(definition, *record, columns, lines);
-    frontEnd.Show(session.Render());
+    EditSession session(definition, *record, columns, lines, request.semantic);
+    if (!request.assignments.empty()) {
+      CommandValues values(session.Command());
+      bool collected = values.Collect(request.assignments, "edit", err);
+      if (collected) values.Apply();
+      if (!collected || !values.Problems().empty()) {
+        frontEnd.Stop();
+        for (const CommandProblem& problem : values.Problems()) err << "mmlkit: " << Printable(problem.text) << "\n";
+        return collected ? kExitRefused : kExitUsage;
+      }
+      session.Refresh();
+    }
+    if (frontEnd.Watched()) frontEnd.Show(session.Render());
     InputEvent event;
-    while (frontEnd.Next(event)) {
-      if (session.Apply(event)) break;
-      frontEnd.Show(session.Render());
+    SessionStep step = SessionStep::Continue;
+    while (step == SessionStep::Continue && frontEnd.Next(event)) {
+      step = session.Apply(event);
+      if (step == SessionStep::Continue && frontEnd.Watched()) frontEnd.Show(session.Render());
+    }
+    if (step == SessionStep::Interrupt || step == SessionStep::Abort) {
+      frontEnd.Stop();
+      return step == SessionStep::Interrupt ? kExitInterrupted : kExitAborted;
     }
     if (IsSvgName(request.screenshot)) {
       picture = session.Svg();
@@ -76,24 +131,26 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
       picture = session.Render().Text();
     }
     session.EndOpenEdit();
-    ready = session.IsReady();
-    mml = session.MmlText();
-    restriction = session.RestrictionText();
+    judgement = session.Judge();
   }
   frontEnd.Stop();
-  if (!request.screenshot.empty()) {
-    std::string failure;
-    if (!WriteWholeFile(request.screenshot, picture, failure)) {
-      err << "mmlkit: cannot write " << request.screenshot << ": " << failure << "\n";
-      return kExitUsage;
-    }
+  // The edit is not lost to a picture that cannot be written: its result
+  // comes first, then why the picture is missing.
+  std::string pictureError;
+  const bool pictureWritten = request.screenshot.empty() || WriteWholeFile(request.screenshot, picture, pictureError);
+  int exitCode = kExitDone;
+  if (!judgement.Ready()) {
+    for (const CommandProblem& problem : judgement.problems) err << "mmlkit: " << Printable(problem.text) << "\n";
+    exitCode = kExitRefused;
+  } else {
+    out << judgement.mml << "\n";
   }
-  if (!ready) {
-    err << "mmlkit: " << request.command << " is not ready: " << restriction << "\n";
-    return kExitRefused;
+  if (!pictureWritten) {
+    out.flush();
+    err << "mmlkit: cannot write the screenshot " << Printable(request.screenshot) << ": " << pictureError << "\n";
+    return kExitUsage;
   }
-  out << mml << "\n";
-  return kExitDone;
+  return exitCode;
 }
 
 }  // namespace mmlkit_tool

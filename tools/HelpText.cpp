@@ -26,7 +26,7 @@ const char kProgramHelp[] =
     "  list FILE [COMMAND]                  the commands, or one command's parameters\n"
     "  format FILE COMMAND [NAME=VALUE...]  the MML text of a command with these values\n"
     "  check FILE                           every problem of a definition file\n"
-    "  edit FILE COMMAND                    edit a command in the terminal with the library's editors\n"
+    "  edit FILE [COMMAND]                  edit a command in the terminal with the library's editors\n"
     "\n"
     "\"mmlkit COMMAND --help\" or \"mmlkit help COMMAND\" tells more about each.\n"
     "FILE may be - for standard input. Every command takes --max-size BYTES:\n"
@@ -94,29 +94,39 @@ const char kCheckHelp[] =
     "or a usage error.\n";
 
 const char kEditHelp[] =
-    "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE.svg] FILE COMMAND\n"
+    "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE]\n"
+    "                   [--set NAME=VALUE]... [--no-semantic] FILE [COMMAND]\n"
     "\n"
     "Shows COMMAND (its MML name) as a property list in the terminal, one row\n"
     "per parameter (\"*\" mandatory, \"+\" given), and edits the values with the\n"
     "library's own editors: Enter, a typed character or a click opens the\n"
-    "editor of the selected row; Up and Down move; the editor's own keys work\n"
-    "as in the editor. Under the list: the message of a refused value, the\n"
-    "restriction text and the command's MML text as it stands.\n"
+    "editor of the selected row; Up, Down, Page Up, Page Down, Home, End and the\n"
+    "mouse wheel move and scroll; the editor's own keys work as in the editor;\n"
+    "F1 shows them all. Without COMMAND the file's commands are offered first.\n"
+    "Under the list: the message of a refused value or keystroke, what keeps\n"
+    "the command from being printed, the MML text as it will be printed, and\n"
+    "the keys.\n"
     "\n"
     "F10 quits, also while an editor is open (the edit is kept, as after a\n"
-    "click elsewhere). Then the MML text is printed if the command is ready;\n"
-    "else the restriction text goes to standard error.\n"
+    "click elsewhere). The command is judged as format --semantic judges it:\n"
+    "its MML text is printed when nothing is wrong; else each problem goes to\n"
+    "standard error. Ctrl-C quits without printing; Ctrl-Z suspends.\n"
     "\n" MMLKIT_EDIT_TERMINAL_NOTE
     "  --keys KEYS      take the keys from a file instead of the terminal; text\n"
     "                   is typed as it stands, <Enter> <Tab> <Esc> <Up> <C-Right>\n"
     "                   <F10> ... are keys, <click 30 2> clicks a cell; the end\n"
     "                   of the file quits (tools/README.md has the notation)\n"
     "  --size CxL       the screen of --keys, 80x24 if not given\n"
-    "  --screenshot F   write the screen as SVG when quitting, with the editor\n"
-    "                   still open\n"
+    "  --screenshot F   write the screen when quitting, with the editor still\n"
+    "                   open: as SVG for a name ending in .svg, else as text\n"
+    "  --set NAME=VALUE set a value as format sets it before the editing starts\n"
+    "  --no-semantic    judge and print the command as format without --semantic:\n"
+    "                   \"Equal to\" rules are not applied\n"
+    "  --max-size BYTES the largest FILE or KEYS read (16777216 unless given)\n"
     "\n"
-    "Exit codes: 0 printed; 1 the command is not ready; 2 a usage error, a file\n"
-    "that cannot be read or has problems, no such command, or no terminal.\n";
+    "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
+    "2 a usage error, a file that cannot be read or has problems, no such\n"
+    "command, a picture that cannot be written, or no terminal; 130 Ctrl-C.\n";
 
 const std::vector<ActionHelp>& ActionHelps() {
   static const std::vector<ActionHelp> helps = {

@@ -50,6 +50,14 @@ bool ParseSpecial(const std::string& inside, std::vector<InputEvent>& events, st
     problem = "an empty <>";
     return false;
   }
+  if (words[0] == "wheel") {
+    if (words.size() != 2 || (words[1] != "up" && words[1] != "down")) {
+      problem = "<wheel> takes up or down, as <wheel down>";
+      return false;
+    }
+    events.push_back(InputEvent::Wheel(words[1] == "up" ? -1 : 1));
+    return true;
+  }
   if (words[0] == "click" || words[0] == "dblclick" || words[0] == "resize") {
     int first = 0;
     int second = 0;
@@ -58,8 +66,9 @@ bool ParseSpecial(const std::string& inside, std::vector<InputEvent>& events, st
       return false;
     }
     if (words[0] == "resize") {
-      if (first < 1 || second < 1) {
-        problem = "<resize> takes a size of at least 1 by 1";
+      if (first < 1 || second < 1 || first > kMaximumScreenSide || second > kMaximumScreenSide) {
+        problem = "<resize> takes a size from 1 by 1 to " + std::to_string(kMaximumScreenSide) + " by " +
+                  std::to_string(kMaximumScreenSide);
         return false;
       }
       events.push_back(InputEvent::Resize(first, second));
@@ -122,6 +131,13 @@ InputEvent InputEvent::Click(int column, int line, InputKind kind) {
   return event;
 }
 
+InputEvent InputEvent::Wheel(int notches) {
+  InputEvent event;
+  event.kind = InputKind::Wheel;
+  event.line = notches;
+  return event;
+}
+
 InputEvent InputEvent::Resize(int columns, int lines) {
   InputEvent event;
   event.kind = InputKind::Resize;
@@ -180,9 +196,21 @@ bool ParseKeyScript(const std::string& text, std::vector<InputEvent>& events, st
         error = "line " + std::to_string(lineNumber) + ": " + problem;
         return false;
       }
-      if (character < 32 || character > 126) {
+      if (character >= 0x80) {
+        // A character beyond ASCII is typed whole, as its UTF-8 bytes.
+        int bytes = 1;
+        AfxCharacterColumns(line.c_str() + i, static_cast<int>(line.size() - i), &bytes);
+        if (bytes == 1) {
+          error = "line " + std::to_string(lineNumber) + ": a byte that starts or continues no UTF-8 character";
+          return false;
+        }
+        typed += line.substr(i, static_cast<std::size_t>(bytes));
+        i += static_cast<std::size_t>(bytes) - 1;
+        continue;
+      }
+      if (character < 32 || character == 127) {
         error = "line " + std::to_string(lineNumber) +
-                ": a character that is no printable ASCII (write keys as <Tab>, <Enter>, ...)";
+                ": a control character (write keys as <Tab>, <Enter>, ...)";
         return false;
       }
       typed += static_cast<char>(character);
@@ -204,6 +232,8 @@ std::string DescribeEvent(const InputEvent& event) {
       return "<dblclick " + std::to_string(event.column) + " " + std::to_string(event.line) + ">";
     case InputKind::Resize:
       return "<resize " + std::to_string(event.column) + " " + std::to_string(event.line) + ">";
+    case InputKind::Wheel:
+      return event.line < 0 ? "<wheel up>" : "<wheel down>";
     case InputKind::Key:
       break;
   }

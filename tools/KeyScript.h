@@ -2,7 +2,8 @@
 // their modifiers, typed text, clicks on a cell and a new terminal size; and
 // the small notation of a --keys file that writes such a sequence down.
 //
-// The notation: text stands for itself and is typed as it stands; a line
+// The notation: text stands for itself and is typed as it stands (UTF-8,
+// each character beyond ASCII as one keystroke); a line
 // break is no key (write <Enter>); a line whose first character is '#' is a
 // comment. Special keys go in angle brackets: <Enter> <Tab> <Esc>
 // <Backspace> <Delete> <Insert> <Home> <End> <PageUp> <PageDown> <Up>
@@ -10,7 +11,9 @@
 // C- (Control), S- (Shift) and A- (Alt) hold modifiers around a key or a
 // single character: <C-Right>, <S-Tab>, <C-a>. <click COLUMN LINE> clicks the
 // cell at that column and line (both from 0), <dblclick COLUMN LINE>
-// double-clicks it, and <resize COLUMNS LINES> gives the terminal a new size.
+// double-clicks it, <wheel up> and <wheel down> turn the mouse wheel by a
+// notch, and <resize COLUMNS LINES> gives the terminal a new size (at most
+// kMaximumScreenSide each way, as --size).
 #pragma once
 
 #include <string>
@@ -21,7 +24,10 @@
 
 namespace mmlkit_tool {
 
-enum class InputKind { Key, Text, Click, DoubleClick, Resize };
+enum class InputKind { Key, Text, Click, DoubleClick, Resize, Wheel };
+
+// The largest number of columns or lines of a screen.
+constexpr int kMaximumScreenSide = 1000;
 
 struct InputEvent {
   InputKind kind = InputKind::Key;
@@ -29,12 +35,13 @@ struct InputEvent {
   UINT modifiers = 0;   // Key: CKeyModifiers combined
   std::string text;     // Text: printable characters
   int column = 0;       // Click, DoubleClick: the cell; Resize: the columns
-  int line = 0;         // Click, DoubleClick: the cell; Resize: the lines
+  int line = 0;         // Click, DoubleClick: the cell; Resize: the lines; Wheel: notches, up below 0
 
   static InputEvent Key(UINT virtualKey, UINT modifiers = kNoModifiers);
   static InputEvent Text(std::string text);
   static InputEvent Click(int column, int line, InputKind kind = InputKind::Click);
   static InputEvent Resize(int columns, int lines);
+  static InputEvent Wheel(int notches);
   bool operator==(const InputEvent& other) const;
 };
 

@@ -8,12 +8,15 @@
 #include "tools/CommandLineHost.h"
 #include "tools/DefinitionCheck.h"
 #include "tools/ParameterText.h"
+#include "tools/TextWrap.h"
 
 namespace mmlkit_tool {
 namespace {
 
+// Padded to width display columns.
 std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+  const std::size_t columns = ColumnsOf(text);
+  return columns >= width ? text : text + std::string(width - columns, ' ');
 }
 
 std::string Attributes(CParaItem& parameter) {
@@ -61,8 +64,8 @@ void ListCommands(const DefinitionFile& definition, std::ostream& out) {
   std::size_t displayWidth = 0;
   for (const auto& record : definition.commands) {
     commands.emplace_back(*record);
-    nameWidth = std::max(nameWidth, Printable(commands.back().GetCmdName().View()).size());
-    displayWidth = std::max(displayWidth, Printable(commands.back().GetCmdDisplayName().View()).size());
+    nameWidth = std::max(nameWidth, ColumnsOf(Printable(commands.back().GetCmdName().View())));
+    displayWidth = std::max(displayWidth, ColumnsOf(Printable(commands.back().GetCmdDisplayName().View())));
   }
   for (CCmd& command : commands) {
     const int count = command.GetParaCount();
@@ -81,8 +84,8 @@ void ListParameters(CCmd& command, std::ostream& out) {
   for (int i = 0; i < count; ++i) {
     const CParaItem* parameter = command.GetParaArray().GetAt(i);
     if (parameter == nullptr) continue;
-    nameWidth = std::max(nameWidth, Printable(parameter->GetMMLName().View()).size());
-    displayWidth = std::max(displayWidth, Printable(parameter->m_AttributeItem.m_szDisplayName.View()).size() + 2);
+    nameWidth = std::max(nameWidth, ColumnsOf(Printable(parameter->GetMMLName().View())));
+    displayWidth = std::max(displayWidth, ColumnsOf(Printable(parameter->m_AttributeItem.m_szDisplayName.View())) + 2);
   }
   const std::string indent(nameWidth + 2, ' ');
   for (int i = 0; i < count; ++i) {

@@ -101,9 +101,10 @@ struct CPropertyListHost::Windows {
           }
           return 0;
         case WM_CHAR:
-          // Enter, Escape and Tab are the list's own keys; any other
+          // Enter, Escape and Tab are the list's own keys, and control
+          // characters (Control with a letter) type nothing; any other
           // character starts an edit with it.
-          if (wParam != VK_RETURN && wParam != VK_ESCAPE && wParam != VK_TAB && m_host.selected >= 0) {
+          if (wParam >= ' ' && wParam != 0x7F && m_host.selected >= 0) {
             m_host.Open(m_host.selected, static_cast<UINT>(wParam));
           }
           return 0;
@@ -137,9 +138,10 @@ struct CPropertyListHost::Windows {
       CPaintDC dc(this);
       CFont* previous = dc.SelectObject(GetFont());
       const HostLayout& layout = m_host.layout;
-      for (int row = 0; row < static_cast<int>(m_host.rows.size()); ++row) {
+      const int last = std::min(static_cast<int>(m_host.rows.size()), m_host.top + m_host.ShownRows() + 1);
+      for (int row = m_host.top; row < last; ++row) {
         const PropertyRow& shown = m_host.rows[row];
-        const int top = row * layout.rowHeight;
+        const int top = (row - m_host.top) * layout.rowHeight;
         const bool selected = row == m_host.selected;
         if (selected) dc.FillSolidRect(0, top, layout.nameWidth, layout.rowHeight, ::GetSysColor(COLOR_HIGHLIGHT));
         const COLORREF oldText = dc.SetTextColor(::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
@@ -169,8 +171,29 @@ struct CPropertyListHost::Windows {
 
   int RowAt(CPoint point) const {
     if (point.y < 0 || point.x < 0) return -1;
-    const int row = point.y / layout.rowHeight;
+    const int row = top + point.y / layout.rowHeight;
     return row < static_cast<int>(rows.size()) ? row : -1;
+  }
+
+  // The rows the list shows whole; at least one.
+  int ShownRows() const { return std::max(1, layout.listRect.Height() / layout.rowHeight); }
+
+  // Scrolls the least that shows the row whole, and no further than the
+  // last row needs.
+  void ShowRow(int row) {
+    const int shown = ShownRows();
+    int first = top;
+    if (row >= 0 && row < first) first = row;
+    if (row >= first + shown) first = row - shown + 1;
+    ScrollTo(first);
+  }
+
+  void ScrollTo(int first) {
+    const int highest = std::max(0, static_cast<int>(rows.size()) - ShownRows());
+    first = std::max(0, std::min(first, highest));
+    if (first == top) return;
+    top = first;
+    list.Invalidate();
   }
 
   // Up and Down move by a row, Page Up and Page Down by the rows the list
@@ -178,7 +201,7 @@ struct CPropertyListHost::Windows {
   void MoveSelection(UINT nChar) {
     const int last = static_cast<int>(rows.size()) - 1;
     if (last < 0) return;
-    const int page = std::max(1, layout.listRect.Height() / layout.rowHeight - 1);
+    const int page = std::max(1, ShownRows() - 1);
     int target = selected;
     switch (nChar) {
       case VK_UP:
@@ -207,16 +230,20 @@ struct CPropertyListHost::Windows {
       selected = target;
       list.Invalidate();
     }
+    ShowRow(selected);
   }
 
   CRect ValueCell(int row) const {
-    return CRect(layout.nameWidth, row * layout.rowHeight, layout.listRect.Width(), (row + 1) * layout.rowHeight);
+    return CRect(layout.nameWidth, (row - top) * layout.rowHeight, layout.listRect.Width(),
+                 (row - top + 1) * layout.rowHeight);
   }
 
   CWnd* Open(int row, UINT nFirstChar) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return nullptr;
     if (selected != row) list.Invalidate();
     selected = row;
+    // The editor opens over a cell on the screen.
+    ShowRow(row);
     lastRect = ValueCell(row);
     EditorRequest request{&list,          lastRect,      kEditorID,       row, 1, nFirstChar,
                           rows[row].item, compareOrigin, rows[row].editor};
@@ -239,6 +266,7 @@ struct CPropertyListHost::Windows {
   CFont font;
   std::vector<PropertyRow> rows;
   int selected = -1;
+  int top = 0;  // the first row shown
   int compareOrigin = 0;
   std::function<CWnd*(EditorRequest&)> factory;
   HWND editorWindow = nullptr;
@@ -291,7 +319,18 @@ int CPropertyListHost::AddRow(CParaItem* item, RowEditor editor) {
 
 const std::vector<PropertyRow>& CPropertyListHost::Rows() const { return m_windows->rows; }
 
+void CPropertyListHost::RefreshValues() {
+  for (PropertyRow& row : m_windows->rows) row.value = row.item->GetDisplayValue();
+  m_windows->list.Invalidate();
+}
+
 int CPropertyListHost::SelectedRow() const { return m_windows->selected; }
+
+int CPropertyListHost::TopRow() const { return m_windows->top; }
+
+int CPropertyListHost::ShownRows() const { return m_windows->ShownRows(); }
+
+void CPropertyListHost::Scroll(int rows) { m_windows->ScrollTo(m_windows->top + rows); }
 
 void CPropertyListHost::SetLayout(const HostLayout& layout) {
   Windows& w = *m_windows;
@@ -304,6 +343,8 @@ void CPropertyListHost::SetLayout(const HostLayout& layout) {
   w.message.MoveWindow(&window);
   w.owner.MoveWindow(&window);
   w.list.MoveWindow(&layout.listRect);
+  w.ScrollTo(w.top);
+  w.ShowRow(w.selected);
   w.list.Invalidate();
 }
 
@@ -347,6 +388,12 @@ const std::vector<CString>& CPropertyListHost::ShownMessages() const { return m_
 void CPropertyListHost::ClearLog() {
   m_windows->log.clear();
   m_windows->commands.clear();
+}
+
+void CPropertyListHost::ForgetRecords() {
+  ClearLog();
+  m_windows->notifications.clear();
+  m_windows->shownMessages.clear();
 }
 
 const std::vector<ControlCommand>& CPropertyListHost::Commands() const { return m_windows->commands; }

@@ -8,7 +8,8 @@
 // the list window, one row per parameter (a name cell and a value cell) with
 // a selected row. A layout may have a row's name cell show "*" for a
 // mandatory parameter and "+" for a given one (m_bModified) before the name;
-// the selected row's name cell is highlighted. A click on a row or a character typed on it opens
+// the selected row's name cell is highlighted. The list scrolls to show
+// the selected row. A click on a row or a character typed on it opens
 // the editor that fits the row's parameter over its value cell (the
 // character is passed as nFirstChar, 1 for a click), and so does Enter on
 // the selected row, when it is released; Up, Down, Home, End, Page Up and Page Down (also those
@@ -128,7 +129,17 @@ class CPropertyListHost {
 
   int AddRow(CParaItem* item, RowEditor editor = RowEditor::ByType);
   const std::vector<PropertyRow>& Rows() const;
+  // Shows each row's display value afresh, after values were set by the
+  // host rather than by an editor.
+  void RefreshValues();
   int SelectedRow() const;
+  // The list scrolls so that the selected row, and the row an editor opens
+  // on, is shown: the first row shown, and how many rows are shown whole.
+  int TopRow() const;
+  int ShownRows() const;
+  // Scrolls by a number of rows (up when negative), as the mouse wheel
+  // does; the selection stays.
+  void Scroll(int rows);
   // Moves and sizes the windows to a new layout; the font stays.
   void SetLayout(const HostLayout& layout);
   const HostLayout& Layout() const;
@@ -150,8 +161,9 @@ class CPropertyListHost {
   CWnd* OwnerWindow() const;
   CWnd* ListWindow() const;
 
-  // The value cell of a row, in list client coordinates and as a screen
-  // point in its middle; a screen point of the list below every row.
+  // The value cell of a row as the list shows it now, in list client
+  // coordinates and as a screen point in its middle; a screen point of the
+  // list below every row.
   CRect ValueCellRect(int row) const;
   CPoint ValueCellPoint(int row) const;
   CPoint OutsidePoint() const;
@@ -167,6 +179,8 @@ class CPropertyListHost {
   // The texts of every WM_INPLACE_SHOWMSG, in order.
   const std::vector<CString>& ShownMessages() const;
   void ClearLog();
+  // Forgets the log, the commands, the notifications and the shown messages.
+  void ForgetRecords();
 
  private:
   struct Windows;

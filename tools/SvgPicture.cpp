@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "tools/CellGrid.h"
+
 namespace mmlkit_tool {
 namespace {
 
@@ -116,6 +118,13 @@ std::string SvgOfWindows(const std::vector<DrawnWindow>& windows, const CSize& s
   out += Rect(CRect(0, 0, size.cx, size.cy), "fill=\"#FFFFFF\"");
   for (const DrawnWindow& window : windows) {
     const CRect& clip = window.clipRect;
+    // A window over the rows (a tip, an opened list) casts a shadow on
+    // what is under it, so that it reads as lying above them.
+    if (IsLyingOver(window, CellMetrics().lineHeight)) {
+      CRect shadow = window.windowRect;
+      shadow.OffsetRect(3, 3);
+      out += Rect(shadow, "fill=\"#808080\" fill-opacity=\"0.5\"");
+    }
     if (!clip.IsRectEmpty()) {
       out += "<svg x=\"" + Number(clip.left) + "\" y=\"" + Number(clip.top) + "\" width=\"" + Number(clip.Width()) +
              "\" height=\"" + Number(clip.Height()) + "\" viewBox=\"" + Number(clip.left) + " " + Number(clip.top) +

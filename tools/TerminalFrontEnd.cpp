@@ -2,14 +2,19 @@
 #include "tools/TerminalFrontEnd.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <term.h>
 // term.h names terminfo numbers such as lines and columns as macros.
 #undef lines
 #undef columns
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace mmlkit_tool {
 namespace {
@@ -147,6 +152,11 @@ bool PlainKey(int code, InputEvent& event) {
     event = InputEvent::Key(VK_F1 + static_cast<UINT>(code - KEY_F(1)));
     return true;
   }
+  if (code == 28) {
+    // Control and \: the terminal's quit key, Control and Break here.
+    event = InputEvent::Key(VK_CANCEL);
+    return true;
+  }
   if (code >= 1 && code <= 26) {
     // Control with a letter.
     event = InputEvent::Key(static_cast<UINT>('A' + code - 1), kControl);
@@ -157,6 +167,21 @@ bool PlainKey(int code, InputEvent& event) {
     return true;
   }
   return false;
+}
+
+// The bytes of a UTF-8 character whose lead byte was read; empty when the
+// bytes that follow do not complete one.
+std::string ReadCharacter(int lead) {
+  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0) return std::string();
+  std::string character(1, static_cast<char>(lead));
+  while (static_cast<int>(character.size()) < length) {
+    const int code = getch();
+    if (code == ERR || (code & ~0xFF) != 0 || (code & 0xC0) != 0x80) return std::string();
+    character += static_cast<char>(code);
+  }
+  return character;
 }
 
 }  // namespace
@@ -173,21 +198,41 @@ bool TerminalFrontEnd::Start(int& width, int& height, std::string& error) {
   }
   // Escape on its own should arrive at once, not after a second.
   setenv("ESCDELAY", "25", 0);
+  // The texts are UTF-8: the terminal's own character set when it is, and
+  // UTF-8 where the environment names none.
+  const char* characters = std::setlocale(LC_CTYPE, "");
+  if (characters == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  const char* type = std::getenv("TERM");
+  const std::string advice = " (set TERM to the terminal's type, as TERM=xterm-256color, or give --keys FILE)";
+  if (type == nullptr || *type == '\0') {
+    std::fclose(m_terminal);
+    m_terminal = nullptr;
+    error = "TERM is not set, so the terminal's type is unknown" + advice;
+    return false;
+  }
   m_screen = newterm(nullptr, m_terminal, m_terminal);
   if (m_screen == nullptr) {
     std::fclose(m_terminal);
     m_terminal = nullptr;
-    error = "the terminal cannot be used";
+    error = "the terminal type \"" + std::string(type) + "\" is unknown to terminfo" + advice;
     return false;
   }
   set_term(m_screen);
   m_started = true;
+  // The screen is drawn cell by cell: a terminal that cannot place its
+  // cursor (TERM=dumb) would show garbage.
+  const char* placing = tigetstr("cup");
+  if (placing == nullptr || placing == reinterpret_cast<char*>(-1)) {
+    Stop();
+    error = "the terminal type \"" + std::string(type) + "\" cannot place the cursor, which edit needs" + advice;
+    return false;
+  }
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
   curs_set(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED, nullptr);
+  mousemask(BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
   mouseinterval(0);
   if (has_colors()) {
     start_color();
@@ -221,6 +266,16 @@ bool TerminalFrontEnd::Next(InputEvent& event) {
         event = InputEvent::Click(mouse.x, mouse.y);
         return true;
       }
+      if ((mouse.bstate & (BUTTON4_PRESSED | BUTTON5_PRESSED)) != 0) {
+        event = InputEvent::Wheel((mouse.bstate & BUTTON4_PRESSED) != 0 ? -1 : 1);
+        return true;
+      }
+      continue;
+    }
+    if (code == 26) {
+      // Control and Z: raw mode makes no signal of it, so the program stops
+      // itself as the terminal would stop it, and draws afresh when resumed.
+      Suspend();
       continue;
     }
     for (const ModifiedKey& key : kModifiedKeys) {
@@ -230,7 +285,22 @@ bool TerminalFrontEnd::Next(InputEvent& event) {
       }
     }
     if (PlainKey(code, event)) return true;
+    if (code >= 0x80 && code <= 0xFF) {
+      std::string character = ReadCharacter(code);
+      if (character.empty()) continue;
+      event = InputEvent::Text(std::move(character));
+      return true;
+    }
   }
+}
+
+void TerminalFrontEnd::Suspend() {
+  endwin();
+  std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  // Continued: the screen as it was.
+  clearok(curscr, TRUE);
+  refresh();
 }
 
 void TerminalFrontEnd::Show(const CellGrid& grid) {
@@ -242,11 +312,23 @@ void TerminalFrontEnd::Show(const CellGrid& grid) {
   for (int line = 0; line < std::min(height, grid.Lines()); ++line) {
     for (int column = 0; column < std::min(width, grid.Columns()); ++column) {
       const Cell& cell = grid.At(column, line);
-      chtype glyph = static_cast<unsigned char>(cell.character);
-      if (colours) glyph |= COLOR_PAIR(PairOf(cell.foreground, cell.background));
-      mvaddch(line, column, glyph);
+      // The right half of a wide character: the character drew it.
+      if (cell.character.empty()) continue;
+      const int pair = colours ? PairOf(cell.foreground, cell.background) : 0;
+      if (colours) attron(COLOR_PAIR(pair));
+      mvaddstr(line, column, cell.character.c_str());
+      if (colours) attroff(COLOR_PAIR(pair));
     }
   }
+  // The terminal's cursor stands where the text editor's caret is.
+  if (grid.HasCaret() && grid.CaretColumn() < width && grid.CaretLine() < height) {
+    curs_set(1);
+    move(grid.CaretLine(), grid.CaretColumn());
+  } else {
+    curs_set(0);
+  }
+  // A terminal without a bell flashes its screen instead.
+  if (grid.Bell()) beep();
   refresh();
 }
 

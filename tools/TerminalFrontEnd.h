@@ -24,6 +24,8 @@ class TerminalFrontEnd : public EditFrontEnd {
   void Stop() override;
 
  private:
+  void Suspend();
+
   bool m_started = false;
   std::FILE* m_terminal = nullptr;
   struct screen* m_screen = nullptr;

@@ -11,6 +11,7 @@ namespace {
 void Collect(HWND hWnd, const CRect& parentClip, std::vector<DrawnWindow>& windows) {
   if (!::IsWindowVisible(hWnd)) return;
   DrawnWindow window{hWnd, CRect(), CRect(), (::GetWindowLong(hWnd, GWL_STYLE) & WS_BORDER) != 0, {}};
+  window.popup = (::GetWindowLong(hWnd, GWL_STYLE) & WS_POPUP) != 0;
   ::GetWindowRect(hWnd, &window.windowRect);
   CRect client;
   ::GetClientRect(hWnd, &client);
@@ -70,6 +71,11 @@ void AddTextLines(HWND hWnd, const CDrawCall& call, std::vector<CDrawCall>& call
 }
 
 }  // namespace
+
+bool IsLyingOver(const DrawnWindow& window, int lineHeight) {
+  // A bordered editor of one line is a line and its border high.
+  return window.bordered && (window.popup || 2 * window.windowRect.Height() > 3 * lineHeight);
+}
 
 std::vector<DrawnWindow> RepaintWindows() {
   for (const DrawnWindow& window : CollectAll()) {

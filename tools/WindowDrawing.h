@@ -18,7 +18,14 @@ struct DrawnWindow {
   // The records of one full paint, rectangles on the screen. A DrawText
   // comes as one TextOut per line it lays out.
   std::vector<CDrawCall> calls;
+  bool popup = false;  // WS_POPUP: lies over the windows under it (a tip, a dropped list)
 };
+
+// Whether a window lies over the rows under it and is drawn apart from
+// them: a bordered pop-up, or a bordered child more than one and a half
+// lines of lineHeight tall (an opened check list); not a bordered editor in
+// its cell.
+bool IsLyingOver(const DrawnWindow& window, int lineHeight);
 
 // Repaints every visible window and answers the drawings, in painting
 // order: top-level windows from the bottom of the z-order up, each window

@@ -41,7 +41,7 @@ const Verb kVerbs[] = {
     {"list", mmlkit_tool::kListHelp, 1, 2},
     {"format", mmlkit_tool::kFormatHelp, 2, std::string::npos},
     {"check", mmlkit_tool::kCheckHelp, 1, 1},
-    {"edit", mmlkit_tool::kEditHelp, 2, 2},
+    {"edit", mmlkit_tool::kEditHelp, 1, 2},
 };
 
 // A count of bytes above 0, in decimal digits, that fits in the size type.
@@ -60,7 +60,7 @@ int UsageError(const std::string& verb, const std::string& message) {
   return kExitUsage;
 }
 
-// "80x24" into its two numbers, each from 1 to 1000.
+// "80x24" into its two numbers, each from 1 to the largest screen side.
 bool ParseSize(const std::string& text, int& columns, int& lines) {
   const std::size_t cross = text.find('x');
   if (cross == std::string::npos || cross == 0 || cross + 1 >= text.size() || text.size() > 9) return false;
@@ -69,14 +69,14 @@ bool ParseSize(const std::string& text, int& columns, int& lines) {
   }
   columns = std::atoi(text.substr(0, cross).c_str());
   lines = std::atoi(text.substr(cross + 1).c_str());
-  return columns >= 1 && lines >= 1 && columns <= 1000 && lines <= 1000;
+  return columns >= 1 && lines >= 1 && columns <= mmlkit_tool::kMaximumScreenSide &&
+         lines <= mmlkit_tool::kMaximumScreenSide;
 }
 
 int RunEdit(const std::vector<std::string>& positional, const std::string& keys, const std::string& size,
-            const std::string& screenshot, std::size_t sizeLimit) {
-  mmlkit_tool::EditRequest request;
+            const std::string& screenshot, std::size_t sizeLimit, mmlkit_tool::EditRequest request) {
   request.file = positional[0];
-  request.command = positional[1];
+  if (positional.size() > 1) request.command = positional[1];
   request.screenshot = screenshot;
   request.sizeLimit = sizeLimit;
   int columns = 80;
@@ -138,6 +138,7 @@ int Run(const std::vector<std::string>& arguments) {
   // value may start with "-".
   bool semantic = false;
   mmlkit_tool::OutputForm form = mmlkit_tool::OutputForm::Text;
+  mmlkit_tool::EditRequest edit;
   std::string keys;
   std::string size;
   std::string screenshot;
@@ -159,6 +160,11 @@ int Run(const std::vector<std::string>& arguments) {
       semantic = true;
     } else if (argument == "--json" && verb->name != std::string("edit")) {
       form = mmlkit_tool::OutputForm::Json;
+    } else if (argument == "--no-semantic" && verb->name == std::string("edit")) {
+      edit.semantic = false;
+    } else if (argument == "--set" && verb->name == std::string("edit")) {
+      if (i + 1 >= arguments.size()) return UsageError(verb->name, "--set needs NAME=VALUE");
+      edit.assignments.push_back(arguments[++i]);
     } else if ((argument == "--keys" || argument == "--size" || argument == "--screenshot") &&
                verb->name == std::string("edit")) {
       if (i + 1 >= arguments.size()) return UsageError(verb->name, argument + " needs a value");
@@ -179,7 +185,9 @@ int Run(const std::vector<std::string>& arguments) {
       std::vector<std::string> options = {"--help", "--max-size"};
       if (verb->name != std::string("edit")) options.emplace_back("--json");
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
-      if (verb->name == std::string("edit")) options.insert(options.end(), {"--keys", "--size", "--screenshot"});
+      if (verb->name == std::string("edit")) {
+        options.insert(options.end(), {"--keys", "--size", "--screenshot", "--set", "--no-semantic"});
+      }
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
       return UsageError(verb->name,
                         "unknown option \"" + argument + "\"" + (suggestion.empty() ? "" : "; " + suggestion));
@@ -195,7 +203,7 @@ int Run(const std::vector<std::string>& arguments) {
   const std::string& file = positional[0];
   const std::string verbText = verb->name;
   if (verbText == "check") return mmlkit_tool::CheckAction(file, std::cout, std::cerr, sizeLimit, form);
-  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit);
+  if (verbText == "edit") return RunEdit(positional, keys, size, screenshot, sizeLimit, std::move(edit));
   if (verbText == "list") {
     return mmlkit_tool::ListAction(file, positional.size() > 1 ? &positional[1] : nullptr, std::cout, std::cerr,
                                    sizeLimit, form);

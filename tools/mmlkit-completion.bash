@@ -32,7 +32,7 @@ _mmlkit() {
       compopt -o filenames 2>/dev/null
       return
       ;;
-    --max-size | --size)
+    --max-size | --size | --set)
       return
       ;;
   esac
@@ -41,7 +41,7 @@ _mmlkit() {
   case "$action" in
     list | check) options+=" --json" ;;
     format) options+=" --json --semantic" ;;
-    edit) options+=" --keys --size --screenshot" ;;
+    edit) options+=" --keys --size --screenshot --set --no-semantic" ;;
     *) return ;;
   esac
 
@@ -51,7 +51,7 @@ _mmlkit() {
     word="${COMP_WORDS[i]}"
     if ((ended == 0)) && [[ "$word" == -- ]]; then
       ended=1
-    elif ((ended == 0)) && [[ "$word" == --keys || "$word" == --screenshot || "$word" == --size || "$word" == --max-size ]]; then
+    elif ((ended == 0)) && [[ "$word" == --keys || "$word" == --screenshot || "$word" == --size || "$word" == --set || "$word" == --max-size ]]; then
       ((++i))
     elif ((ended == 1)) || [[ "$word" != -* || "$word" == - ]]; then
       positional+=("$word")

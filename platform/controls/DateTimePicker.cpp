@@ -371,8 +371,34 @@ void Paint(HWND hWnd, const CPickerState& picker) {
   if (hDC != nullptr && state != nullptr) {
     const HGDIOBJ oldFont = state->hFont != nullptr ? SelectObject(hDC, state->hFont) : nullptr;
     SetTextColor(hDC, GetSysColor(picker.bNoDate ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-    const CString text = picker.DisplayText(false);
-    TextOut(hDC, CheckBoxWidth(picker) + kTextMargin, 0, text, text.GetLength());
+    const int left = CheckBoxWidth(picker) + kTextMargin;
+    const bool marked = GetFocus() == hWnd && !picker.bNoDate && picker.nSelected >= 0;
+    if (!marked) {
+      const CString text = picker.DisplayText(false);
+      TextOut(hDC, left, 0, text, text.GetLength());
+    } else {
+      // The selected field in the selection's colours, as the focused
+      // control shows it.
+      CString before;
+      CString after;
+      for (int i = 0; i < static_cast<int>(picker.segments.size()); ++i) {
+        if (i < picker.nSelected) before += picker.SegmentText(i);
+        if (i > picker.nSelected) after += picker.SegmentText(i);
+      }
+      const CString field = picker.SegmentText(picker.nSelected);
+      const LOGFONT logFont = FontOf(hWnd);
+      const int fieldLeft = left + AfxTextWidth(logFont, before, before.GetLength());
+      const int afterLeft = fieldLeft + AfxTextWidth(logFont, field, field.GetLength());
+      if (!before.IsEmpty()) TextOut(hDC, left, 0, before, before.GetLength());
+      const COLORREF text = SetTextColor(hDC, GetSysColor(COLOR_HIGHLIGHTTEXT));
+      const COLORREF back = SetBkColor(hDC, GetSysColor(COLOR_HIGHLIGHT));
+      const int mode = SetBkMode(hDC, OPAQUE);
+      TextOut(hDC, fieldLeft, 0, field, field.GetLength());
+      SetBkMode(hDC, mode);
+      SetBkColor(hDC, back);
+      SetTextColor(hDC, text);
+      if (!after.IsEmpty()) TextOut(hDC, afterLeft, 0, after, after.GetLength());
+    }
     if (oldFont != nullptr) SelectObject(hDC, oldFont);
   }
   EndPaint(hWnd, &paint);

@@ -7,10 +7,17 @@
 // change refused by the limit, or by the width of a control without
 // ES_AUTOHSCROLL, sends EN_MAXTEXT. The text starts at the left edge of the
 // client area and a line is one font cell high.
+//
+// The text is in the multibyte code page, UTF-8: the caret, the selection,
+// Backspace, Delete and the limit act on whole characters. A character
+// typed as several WM_CHAR bytes is held until its last byte arrives, then
+// goes in as one or, when the limit leaves no room for all of it, not at
+// all; a byte that starts or continues no character is dropped.
 #include "platform/controls/Edit.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/win/Clipboard.h"
@@ -30,6 +37,7 @@ class CEditState : public CWindowExtra {
   UINT limit = AFX_EDIT_DEFAULT_LIMIT;
   int firstVisible = 0;
   BOOL modified = FALSE;
+  std::string pending;  // the first bytes of a character still being typed
 
   int Start() const { return std::min(anchor, caret); }
   int End() const { return std::max(anchor, caret); }
@@ -68,6 +76,37 @@ int TextWidth(const LOGFONT& logFont, const CString& text, int first, int last) 
   return AfxTextWidth(logFont, static_cast<LPCTSTR>(text) + first, last - first);
 }
 
+bool IsTrailByte(TCHAR ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
+
+// The number of bytes of the character that a lead byte starts; 0 for a
+// byte that starts none.
+int SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// The character boundary at or before position.
+int BoundaryAtOrBefore(const CString& text, int position) {
+  position = std::max(0, std::min(position, text.GetLength()));
+  while (position > 0 && position < text.GetLength() && IsTrailByte(text[position])) --position;
+  return position;
+}
+
+int NextBoundary(const CString& text, int position) {
+  if (position >= text.GetLength()) return text.GetLength();
+  ++position;
+  while (position < text.GetLength() && IsTrailByte(text[position])) ++position;
+  return position;
+}
+
+int PreviousBoundary(const CString& text, int position) {
+  if (position <= 0) return 0;
+  return BoundaryAtOrBefore(text, position - 1);
+}
+
 int ClientWidth(HWND hWnd) {
   CRect client;
   GetClientRect(hWnd, &client);
@@ -88,8 +127,21 @@ void ScrollCaret(HWND hWnd) {
   const int width = ClientWidth(hWnd);
   edit->firstVisible = std::min(edit->firstVisible, edit->caret);
   while (edit->firstVisible < edit->caret && TextWidth(logFont, text, edit->firstVisible, edit->caret) > width) {
-    ++edit->firstVisible;
+    edit->firstVisible = NextBoundary(text, edit->firstVisible);
   }
+}
+
+// The system caret follows the edit's caret while the edit has it.
+void PlaceSystemCaret(HWND hWnd) {
+  const CEditState* edit = EditOf(hWnd);
+  if (edit == nullptr || GetFocus() != hWnd) return;
+  const int x = TextWidth(AfxWindowLogFont(hWnd), TextOf(hWnd), edit->firstVisible, edit->caret);
+  SetCaretPos(x, 0);
+}
+
+void ScrollAndPlaceCaret(HWND hWnd) {
+  ScrollCaret(hWnd);
+  PlaceSystemCaret(hWnd);
 }
 
 // Sets the text and the caret, then tells the parent.
@@ -100,7 +152,7 @@ void ChangeText(HWND hWnd, const CString& text, int caret, BOOL modified) {
   state->text = text;
   edit->anchor = edit->caret = caret;
   if (modified) edit->modified = TRUE;
-  ScrollCaret(hWnd);
+  ScrollAndPlaceCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
   AfxNotifyParent(hWnd, EN_UPDATE);
   AfxNotifyParent(hWnd, EN_CHANGE);
@@ -118,7 +170,7 @@ bool ReplaceSelection(HWND hWnd, CString insertion) {
   const long long room = std::max<long long>(0, static_cast<long long>(edit->limit) - kept);
   bool refused = false;
   if (insertion.GetLength() > room) {
-    insertion = insertion.Left(static_cast<int>(room));
+    insertion = insertion.Left(BoundaryAtOrBefore(insertion, static_cast<int>(room)));
     refused = true;
   }
   if ((GetWindowLong(hWnd, GWL_STYLE) & ES_AUTOHSCROLL) == 0) {
@@ -127,7 +179,7 @@ bool ReplaceSelection(HWND hWnd, CString insertion) {
     while (!insertion.IsEmpty()) {
       const CString candidate = text.Left(start) + insertion + text.Mid(end);
       if (TextWidth(logFont, candidate, 0, candidate.GetLength()) <= width) break;
-      insertion = insertion.Left(insertion.GetLength() - 1);
+      insertion = insertion.Left(PreviousBoundary(insertion, insertion.GetLength()));
       refused = true;
     }
   }
@@ -168,9 +220,9 @@ void Paste(HWND hWnd) {
 void MoveCaret(HWND hWnd, int caret, bool extend) {
   CEditState* edit = EditOf(hWnd);
   if (edit == nullptr) return;
-  edit->caret = std::max(0, std::min(caret, TextOf(hWnd).GetLength()));
+  edit->caret = BoundaryAtOrBefore(TextOf(hWnd), caret);
   if (!extend) edit->anchor = edit->caret;
-  ScrollCaret(hWnd);
+  ScrollAndPlaceCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
 }
 
@@ -180,13 +232,14 @@ void OnKeyDown(HWND hWnd, UINT key) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool selection = edit->Start() != edit->End();
+  const CString text = TextOf(hWnd);
   switch (key) {
     case VK_LEFT:
       // Without Shift a selection collapses to its start.
-      MoveCaret(hWnd, !shift && selection ? edit->Start() : edit->caret - 1, shift);
+      MoveCaret(hWnd, !shift && selection ? edit->Start() : PreviousBoundary(text, edit->caret), shift);
       break;
     case VK_RIGHT:
-      MoveCaret(hWnd, !shift && selection ? edit->End() : edit->caret + 1, shift);
+      MoveCaret(hWnd, !shift && selection ? edit->End() : NextBoundary(text, edit->caret), shift);
       break;
     case VK_HOME:
       MoveCaret(hWnd, 0, shift);
@@ -199,7 +252,7 @@ void OnKeyDown(HWND hWnd, UINT key) {
       if (selection) {
         DeleteSelection(hWnd);
       } else {
-        DeleteRange(hWnd, edit->caret, edit->caret + 1);
+        DeleteRange(hWnd, edit->caret, NextBoundary(text, edit->caret));
       }
       break;
     case VK_INSERT:
@@ -211,15 +264,42 @@ void OnKeyDown(HWND hWnd, UINT key) {
   }
 }
 
+// Collects the bytes (0x80 and above) of a multibyte character; true with
+// the whole character in complete once its last byte has come.
+bool CollectMultibyte(CEditState& edit, unsigned char byte, CString& complete) {
+  if (byte <= 0xBF) {
+    if (edit.pending.empty()) return false;
+    edit.pending += static_cast<char>(byte);
+  } else {
+    edit.pending.assign(1, static_cast<char>(byte));
+  }
+  const int length = SequenceLength(static_cast<unsigned char>(edit.pending[0]));
+  if (length == 0) {
+    edit.pending.clear();
+    return false;
+  }
+  if (static_cast<int>(edit.pending.size()) < length) return false;
+  complete = CString(edit.pending.c_str());
+  edit.pending.clear();
+  return true;
+}
+
 void OnChar(HWND hWnd, UINT character) {
-  const CEditState* edit = EditOf(hWnd);
+  CEditState* edit = EditOf(hWnd);
   if (edit == nullptr) return;
+  if (character >= 0x80 && character <= 0xFF) {
+    CString complete;
+    if (CollectMultibyte(*edit, static_cast<unsigned char>(character), complete)) ReplaceSelection(hWnd, complete);
+    return;
+  }
+  edit->pending.clear();
   switch (character) {
     case '\b':
       if (edit->Start() != edit->End()) {
         DeleteSelection(hWnd);
       } else {
-        DeleteRange(hWnd, edit->caret - 1, edit->caret);
+        const CString text = TextOf(hWnd);
+        DeleteRange(hWnd, PreviousBoundary(text, edit->caret), edit->caret);
       }
       return;
     case 0x03:  // Ctrl+C
@@ -247,7 +327,8 @@ int CharacterAt(HWND hWnd, int x) {
   const CString text = TextOf(hWnd);
   const LOGFONT logFont = AfxWindowLogFont(hWnd);
   int best = edit->firstVisible, bestDistance = std::abs(x);
-  for (int i = edit->firstVisible + 1; i <= text.GetLength(); ++i) {
+  for (int i = edit->firstVisible; i < text.GetLength();) {
+    i = NextBoundary(text, i);
     const int distance = std::abs(TextWidth(logFont, text, edit->firstVisible, i) - x);
     if (distance < bestDistance) best = i, bestDistance = distance;
   }
@@ -300,17 +381,20 @@ void Paint(HWND hWnd) {
 LRESULT SetSelection(HWND hWnd, WPARAM wParam, LPARAM lParam) {
   CEditState* edit = EditOf(hWnd);
   if (edit == nullptr) return 0;
-  const int length = TextOf(hWnd).GetLength();
+  const CString text = TextOf(hWnd);
+  const int length = text.GetLength();
   const int start = static_cast<int>(static_cast<LONG>(wParam));
   const int end = static_cast<int>(static_cast<LONG>(lParam));
   // A start of -1 only removes the selection; a negative end means the end
   // of the text; positions past the text are taken as its end.
+  // A position inside a multibyte character is taken as its start.
   if (start < 0) {
     edit->anchor = edit->caret;
   } else {
-    edit->anchor = std::min(start, length);
-    edit->caret = end < 0 ? length : std::min(end, length);
+    edit->anchor = BoundaryAtOrBefore(text, std::min(start, length));
+    edit->caret = end < 0 ? length : BoundaryAtOrBefore(text, std::min(end, length));
   }
+  PlaceSystemCaret(hWnd);
   InvalidateRect(hWnd, nullptr, TRUE);
   return 0;
 }
@@ -348,11 +432,18 @@ LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
       ChangeText(hWnd, reinterpret_cast<LPCTSTR>(lParam), 0, FALSE);
       return TRUE;
     }
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
+      // The system caret is the edit's while it has the focus.
+      const LOGFONT logFont = AfxWindowLogFont(hWnd);
+      CreateCaret(hWnd, nullptr, 1, logFont.lfHeight != 0 ? std::abs(logFont.lfHeight) : 16);
+      PlaceSystemCaret(hWnd);
+      ShowCaret(hWnd);
       InvalidateRect(hWnd, nullptr, TRUE);
       AfxNotifyParent(hWnd, EN_SETFOCUS);
       return 0;
+    }
     case WM_KILLFOCUS:
+      DestroyCaret();
       InvalidateRect(hWnd, nullptr, TRUE);
       AfxNotifyParent(hWnd, EN_KILLFOCUS);
       return 0;
@@ -392,7 +483,7 @@ LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
       ReplaceSelection(hWnd, reinterpret_cast<LPCTSTR>(lParam));
       return 0;
     case EM_SCROLLCARET: {
-      ScrollCaret(hWnd);
+      ScrollAndPlaceCaret(hWnd);
       InvalidateRect(hWnd, nullptr, TRUE);
       return TRUE;
     }

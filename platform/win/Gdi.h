@@ -213,6 +213,12 @@ AFX_EXT_API std::vector<CString> AFXAPI AfxBreakTextLines(HDC hdc, LPCTSTR lpchT
 AFX_EXT_API void AFXAPI AfxFontMetrics(const LOGFONT& logFont, TEXTMETRIC& metrics);
 // The width of a text in a font by the same rule.
 AFX_EXT_API int AFXAPI AfxTextWidth(const LOGFONT& logFont, LPCTSTR lpszText, int nCount);
+// The character at lpszText, of the nCount bytes there (nCount > 0): its
+// length in bytes goes to *pnBytes, and the result is the number of average
+// character widths it takes: 2 for an East Asian wide or full-width
+// character, 0 for a combining mark, 1 for any other, and 1 for a byte that
+// starts no UTF-8 character (a byte alone).
+AFX_EXT_API int AFXAPI AfxCharacterColumns(LPCTSTR lpszText, int nCount, int* pnBytes);
 
 // What was drawn.
 enum class CDrawKind { FillSolidRect, FillRect, FrameRect, Draw3dRect, Rectangle, Line, TextOut, DrawText };

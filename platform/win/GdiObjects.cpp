@@ -214,22 +214,51 @@ void AFXAPI AfxFontMetrics(const LOGFONT& logFont, TEXTMETRIC& metrics) {
   metrics.tmCharSet = logFont.lfCharSet;
 }
 
+int AFXAPI AfxCharacterColumns(LPCTSTR lpszText, int nCount, int* pnBytes) {
+  const auto byte = [lpszText](int i) { return static_cast<unsigned char>(lpszText[i]); };
+  const unsigned char lead = byte(0);
+  int length = 1;
+  char32_t code = lead;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07;
+  }
+  bool whole = length <= nCount;
+  for (int i = 1; whole && i < length; ++i) {
+    whole = (byte(i) & 0xC0) == 0x80;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  if (!whole) length = 1, code = 0xFFFD;
+  if (pnBytes != nullptr) *pnBytes = length;
+  if (code < 0x300) return 1;
+  const bool combining = (code >= 0x300 && code <= 0x36F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
+                         (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
+                         (code >= 0xFE20 && code <= 0xFE2F) || code == 0x200B;
+  if (combining) return 0;
+  const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0x303E) ||
+                    (code >= 0x3041 && code <= 0x33FF) || (code >= 0x3400 && code <= 0x4DBF) ||
+                    (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xA000 && code <= 0xA4CF) ||
+                    (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                    (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                    (code >= 0xFFE0 && code <= 0xFFE6) || (code >= 0x1F300 && code <= 0x1F64F) ||
+                    (code >= 0x1F900 && code <= 0x1F9FF) || (code >= 0x20000 && code <= 0x3FFFD);
+  return wide ? 2 : 1;
+}
+
 int AFXAPI AfxTextWidth(const LOGFONT& logFont, LPCTSTR lpszText, int nCount) {
   if (lpszText == nullptr || nCount <= 0) return 0;
   TEXTMETRIC metrics;
   AfxFontMetrics(logFont, metrics);
-  long long width = 0;
-  for (int i = 0; i < nCount; ++i) {
-    const unsigned char ch = static_cast<unsigned char>(lpszText[i]);
-    // A multibyte character counts at its lead byte; its trail bytes add
-    // nothing.
-    if (ch < 0x80) {
-      width += metrics.tmAveCharWidth;
-    } else if (ch >= 0xC0) {
-      width += 2 * metrics.tmAveCharWidth;
-    }
+  long long columns = 0;
+  for (int i = 0; i < nCount;) {
+    int bytes = 1;
+    columns += AfxCharacterColumns(lpszText + i, nCount - i, &bytes);
+    i += bytes;
   }
-  return static_cast<int>(std::min<long long>(width, INT32_MAX));
+  return static_cast<int>(std::min<long long>(columns * metrics.tmAveCharWidth, INT32_MAX));
 }
 
 void AfxResetGdiObjects() {

@@ -15,6 +15,9 @@ struct InputState {
   POINT cursor{0, 0};
   HWND capture = nullptr;
   std::vector<UINT> beeps;
+  HWND caretOwner = nullptr;
+  POINT caret{0, 0};
+  int caretShown = 0;  // ShowCaret calls less HideCaret calls
 };
 
 InputState& State() {
@@ -86,6 +89,56 @@ BOOL WINAPI ReleaseCapture() {
 }
 
 HWND WINAPI GetCapture() { return IsWindow(State().capture) ? State().capture : nullptr; }
+
+BOOL WINAPI CreateCaret(HWND hWnd, HBITMAP /*hBitmap*/, int /*nWidth*/, int /*nHeight*/) {
+  if (!IsWindow(hWnd)) return FALSE;
+  InputState& state = State();
+  // A new caret replaces the old one, and starts hidden.
+  state.caretOwner = hWnd;
+  state.caret = POINT{0, 0};
+  state.caretShown = 0;
+  return TRUE;
+}
+
+BOOL WINAPI DestroyCaret() {
+  InputState& state = State();
+  if (state.caretOwner == nullptr) return FALSE;
+  state.caretOwner = nullptr;
+  state.caretShown = 0;
+  return TRUE;
+}
+
+BOOL WINAPI SetCaretPos(int X, int Y) {
+  InputState& state = State();
+  if (state.caretOwner == nullptr) return FALSE;
+  state.caret = POINT{X, Y};
+  return TRUE;
+}
+
+BOOL WINAPI GetCaretPos(LPPOINT lpPoint) {
+  if (lpPoint == nullptr) return FALSE;
+  *lpPoint = State().caret;
+  return TRUE;
+}
+
+BOOL WINAPI ShowCaret(HWND hWnd) {
+  InputState& state = State();
+  if (state.caretOwner == nullptr || (hWnd != nullptr && hWnd != state.caretOwner)) return FALSE;
+  ++state.caretShown;
+  return TRUE;
+}
+
+BOOL WINAPI HideCaret(HWND hWnd) {
+  InputState& state = State();
+  if (state.caretOwner == nullptr || (hWnd != nullptr && hWnd != state.caretOwner)) return FALSE;
+  --state.caretShown;
+  return TRUE;
+}
+
+HWND AFXAPI AfxGetVisibleCaretWindow() {
+  const InputState& state = State();
+  return state.caretShown > 0 && IsWindow(state.caretOwner) ? state.caretOwner : nullptr;
+}
 
 BOOL WINAPI MessageBeep(UINT uType) {
   State().beeps.push_back(uType);

@@ -118,6 +118,19 @@ AFX_EXT_API HWND WINAPI SetCapture(HWND hWnd);
 AFX_EXT_API BOOL WINAPI ReleaseCapture();
 AFX_EXT_API HWND WINAPI GetCapture();
 
+// The system caret: one for the thread, owned by the window that created
+// it, shown when ShowCaret has been called once more than HideCaret.
+// Positions are in the owner's client coordinates.
+BOOL WINAPI CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight);
+BOOL WINAPI DestroyCaret();
+BOOL WINAPI SetCaretPos(int X, int Y);
+BOOL WINAPI GetCaretPos(LPPOINT lpPoint);
+BOOL WINAPI ShowCaret(HWND hWnd);
+BOOL WINAPI HideCaret(HWND hWnd);
+// The window whose caret shows, or null (GetGUIThreadInfo's hwndCaret,
+// counting only a visible caret).
+HWND AFXAPI AfxGetVisibleCaretWindow();
+
 // Recorded, never heard.
 AFX_EXT_API BOOL WINAPI MessageBeep(UINT uType);
 AFX_EXT_API const std::vector<UINT>& AFXAPI AfxGetBeeps();

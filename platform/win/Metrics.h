@@ -40,8 +40,10 @@
 //               leading cell / 8. Average character width lfWidth when it is
 //               positive, else (2 * cell + 2) / 5; one more with a weight of
 //               FW_BOLD or more. Every single-byte character, blank included,
-//               advances the average width; a multibyte character advances
-//               twice that, which is also the maximum character width. A
+//               advances the average width, and so does a multibyte (UTF-8)
+//               one, except an East Asian wide or full-width character,
+//               which advances twice that (also the maximum character
+//               width), and a combining mark, which advances nothing. A
 //               line is one cell high.
 // Creation      CW_USEDEFAULT places a window at (0, 0) with three quarters
 //               of the screen's width and height.

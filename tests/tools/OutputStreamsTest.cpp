@@ -167,7 +167,12 @@ TEST_F(OutputStreamsTest, AFileWrittenWhileStandardOutputIsClosedGetsOnlyItsOwnT
   const ProgramRun full = Run({"edit", "--keys", Write("keys", "<F10>"), "--screenshot", "/dev/full", kExample,
                                "ADD NCELL"},
                               StreamSetup());
-  EXPECT_EQ(full.err, "mmlkit: cannot write /dev/full: No space left on device\n");
+  // The edit's own result comes first, then why the picture is missing.
+  EXPECT_EQ(full.err,
+            "mmlkit: ADD NCELL is not ready: Cell ID (CELLID) is mandatory and has no value\n"
+            "mmlkit: ADD NCELL is not ready: Neighbour cell (NBRCELL) is mandatory and has no value; it takes "
+            "\"NORTH\", \"SOUTH\" or \"HARBOUR\"\n"
+            "mmlkit: cannot write the screenshot /dev/full: No space left on device\n");
   EXPECT_EQ(full.exitCode, 2);
 }
 

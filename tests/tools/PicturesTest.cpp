@@ -77,8 +77,9 @@ TEST(PicturesTest, EachEditorsPictureIsWellFormedSvgWithItsRows) {
   const Case cases[] = {
       {"text-editor", {"Cell ID", "North gate", "Transmit power", "Range 0 to 63 Default 40"}},
       {"ip-editor", {"Link ID", "Peer IP address", "Destination point code", "10"}},
-      {"date-editor", {"Alarm levels", "Start date", "Start time", "2000-1-1"}},
-      {"time-editor", {"Alarm levels", "Start date", "Start time", "00:00"}},
+      // The picker's active field is drawn apart, in the selection's colours.
+      {"date-editor", {"Alarm levels", "Start date", "Start time", ">2000<", ">-1-1<"}},
+      {"time-editor", {"Alarm levels", "Start date", "Start time", ">00<", ">:00<"}},
       {"list-editor", {"Cell ID", "Neighbour cell", "NORTH", "SOUTH", "HARBOUR"}},
       {"check-list-editor", {"Alarm levels", "Critical", "Major", "Minor", "Warning"}},
   };

@@ -255,6 +255,28 @@ TEST_F(ProgramTest, ListShowsTheCommandsAndOneCommandsParameters) {
             "", 0);
 }
 
+// Names beyond ASCII line up by the columns they take on a screen, not by
+// their bytes; a value beyond ASCII is written byte for byte.
+TEST_F(ProgramTest, ListAlignsTextBeyondAsciiByDisplayWidth) {
+  WriteFile("utf8.json", R"({"commands": [
+    {"m_szCmdName": "SET GR\u00d6SSE", "m_szCmdDisplayName": "Gr\u00f6\u00dfe setzen", "m_aParas": [
+      {"m_nParaType": 1, "m_szMMLName": "NAME", "m_szDisplayName": "Gr\u00f6\u00dfe"},
+      {"m_nParaType": 1, "m_szMMLName": "CITY", "m_szDisplayName": "City", "m_bMustGive": 0}]},
+    {"m_szCmdName": "SET SIZE", "m_szCmdDisplayName": "Set size", "m_aParas": []}]})");
+  const std::string file = Scratch() + "/utf8.json";
+  ExpectRun(RunProgram({"list", file}),
+            "SET GR\xC3\x96SSE  Gr\xC3\xB6\xC3\x9F" "e setzen  2 parameters\n"
+            "SET SIZE    Set size      0 parameters\n",
+            "", 0);
+  ExpectRun(RunProgram({"list", file, "SET GR\xC3\x96SSE"}),
+            "SET GR\xC3\x96SSE: Gr\xC3\xB6\xC3\x9F" "e setzen, 2 parameters\n"
+            "NAME  \"Gr\xC3\xB6\xC3\x9F" "e\"  text, mandatory\n"
+            "CITY  \"City\"   text, optional\n",
+            "", 0);
+  ExpectRun(RunProgram({"format", file, "SET GR\xC3\x96SSE", "Gr\xC3\xB6\xC3\x9F" "e=Z\xC3\xBCrich"}),
+            "SET GR\xC3\x96SSE:NAME=\"Z\xC3\xBCrich\";\n", "", 0);
+}
+
 // Every command of every example file, listed and formatted without values:
 // each run ends by itself, a list names the command, and a format either
 // prints a command text or refuses with exit code 1.

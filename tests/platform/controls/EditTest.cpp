@@ -53,6 +53,35 @@ TEST_F(EditTest, TypedCharactersReplaceTheSelectionAndEachChangeNotifiesUpdateTh
   EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
 }
 
+// The system caret is the edit's while it has the focus, at the caret's
+// distance from the first visible character.
+TEST_F(EditTest, TheSystemCaretFollowsTheCaretWhileTheEditHasTheFocus) {
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+  input.TypeText("abc");
+  POINT caret{};
+  ASSERT_TRUE(GetCaretPos(&caret));
+  const int three = caret.x;
+  EXPECT_GT(three, 0);
+  EXPECT_EQ(caret.y, 0);
+  input.TapKey(VK_LEFT);
+  GetCaretPos(&caret);
+  EXPECT_LT(caret.x, three);
+  input.TapKey(VK_HOME);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, 0);
+  edit.SetSel(0, -1);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, three);
+  parent->SetFocus();
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), nullptr);
+  edit.SetFocus();
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+  HideCaret(edit.m_hWnd);
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), nullptr);
+  ShowCaret(nullptr);
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+}
+
 TEST_F(EditTest, ControlCharactersTypeNothingAndSendNothing) {
   edit.SetWindowText("ab");
   parent->received.clear();
@@ -171,6 +200,49 @@ TEST_F(EditTest, TheLimitStopsTypingAndPastingButNotSetText) {
   EXPECT_EQ(Text(), "longer than four");
   edit.LimitText(0);
   EXPECT_EQ(edit.GetLimitText(), static_cast<UINT>(AFX_EDIT_DEFAULT_LIMIT));
+}
+
+// UTF-8 text: a character typed as several bytes goes in whole, and the
+// caret keys, Backspace, Delete, the limit and positions inside a
+// character never split one.
+TEST_F(EditTest, MultibyteCharactersAreTypedEditedAndLimitedWhole) {
+  input.TypeText("Z\xC3\xBCrich");
+  EXPECT_EQ(Text(), "Z\xC3\xBCrich");
+  // One change per character, not per byte.
+  EXPECT_EQ(parent->Notifications().size(), 12u);
+  input.TapKey(VK_HOME);
+  input.TapKey(VK_RIGHT);
+  input.TapKey(VK_RIGHT);
+  EXPECT_EQ(Sel(), std::make_pair(3, 3));
+  input.TapKey(VK_BACK);
+  EXPECT_EQ(Text(), "Zrich");
+  input.TypeText("\xE4\xB8\xAD");
+  input.TapKey(VK_LEFT);
+  input.TapKey(VK_DELETE);
+  EXPECT_EQ(Text(), "Zrich");
+  input.TapKey(VK_RIGHT, kShift);
+  EXPECT_EQ(Sel(), std::make_pair(1, 2));
+
+  // A position inside a character is taken as its start.
+  edit.SetWindowText("a\xC3\xBC");
+  edit.SetSel(2, 2);
+  EXPECT_EQ(Sel(), std::make_pair(1, 1));
+
+  // A character whose bytes do not all fit is refused whole.
+  edit.SetWindowText("abc");
+  edit.LimitText(4);
+  edit.SetSel(3, 3);
+  parent->received.clear();
+  input.TypeText("\xC3\xBC");
+  EXPECT_EQ(Text(), "abc");
+  EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{EN_MAXTEXT}));
+
+  // A byte that starts or continues no character is dropped, and a lead
+  // byte that another character follows starts nothing.
+  edit.LimitText(0);
+  edit.SetWindowText("");
+  input.TypeText("\xBC" "a" "\xC3" "b" "\xFF");
+  EXPECT_EQ(Text(), "ab");
 }
 
 TEST_F(EditTest, PasteInsertsTheFirstLineOfTheClipboard) {

@@ -75,8 +75,13 @@ TEST_F(DrawingFixture, TextIsMeasuredInTheSelectedFont) {
   EXPECT_EQ(previous->m_hObject, GetStockObject(SYSTEM_FONT));
   EXPECT_EQ(dc.GetTextExtent("abc"), CSize(15, 13));
   EXPECT_EQ(dc.GetTextExtent(""), CSize(0, 13));
-  // A two-byte character is twice as wide as a single-byte one.
-  EXPECT_EQ(dc.GetTextExtent("a\xC3\xA9"), CSize(15, 13));
+  // A multibyte character is as wide as a single-byte one, a wide one
+  // twice that, and a combining mark adds nothing.
+  EXPECT_EQ(dc.GetTextExtent("a\xC3\xA9"), CSize(10, 13));
+  EXPECT_EQ(dc.GetTextExtent("a\xE4\xB8\xAD"), CSize(15, 13));
+  EXPECT_EQ(dc.GetTextExtent("e\xCC\x81"), CSize(5, 13));
+  // A lead byte whose character is cut off counts as a character alone.
+  EXPECT_EQ(dc.GetTextExtent("\xE4\xB8"), CSize(10, 13));
   TEXTMETRIC metrics;
   ASSERT_TRUE(dc.GetTextMetrics(&metrics));
   EXPECT_EQ(metrics.tmHeight, 13);
