@@ -15,7 +15,7 @@
 // Filled by the host: a complete definition followed by the parameter's own
 // fields. Both sides compile this declaration, so the field order is binding.
 struct SParaItem : public SAttributeItem {
-  int m_nParaType = 10;
+  int m_nParaType = MML_TYPE_NOT_SET;
   int m_nParaData1 = 0;  // given a value so that copying a fresh record never reads an indeterminate int
   int m_nParaData2 = 0;
   int m_nParaData3 = 0;
@@ -140,7 +140,7 @@ class CParaItem : public CPropItem {
   int ParseEventSubscribe(SEventStruct& ev);
 
   CAttributeItem m_AttributeItem;
-  int m_nParaType = 10;
+  int m_nParaType = MML_TYPE_NOT_SET;
   int m_nParaData1 = 0;
   int m_nParaData2 = 0;
   CString m_szMMLName;

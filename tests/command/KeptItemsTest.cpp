@@ -204,6 +204,7 @@ TEST_F(KeptItemsTest, EveryWriteOfAMemberThatAWriterReadsShowsInTheNextText) {
 TEST_F(KeptItemsTest, ItemsKeptAroundARewrittenOneStayInPlace) {
   CCmd cmd = Build();
   ASSERT_STREQ(kWritten, cmd.Format());
+  ASSERT_STREQ(kWritten, cmd.Format());
   const struct {
     int index;
     const char* value;
@@ -235,6 +236,8 @@ TEST_F(KeptItemsTest, ATextCutShortByLackOfMemoryLeavesNothingWrongKept) {
   };
   testhost::FailEveryAllocation({[&] {
                                    shortValues();
+                                   // The second text is the one kept.
+                                   ASSERT_STREQ(kWritten, cmd.Format());
                                    ASSERT_STREQ(kWritten, cmd.Format());
                                    Text(cmd, kHex).m_szRealValue = longHex;
                                    At(cmd, kVersion).m_szConstValue = longVersion;
