@@ -476,6 +476,9 @@ CString CKeptItems::Write(CCmd& cmd) {
     }
     m_store.reset(new (std::nothrow) CStore());
     if (m_store == nullptr) return CStore::WrittenAfresh(cmd);
+    // The caller found the definition texts safe; the store keeps them as
+    // such, so that the items it keeps answer readiness with them.
+    m_store->AreSafe(cmd);
   }
   return m_store->Write(cmd);
 }

@@ -24,7 +24,7 @@ class CParaIndex::CTable {
   explicit CTable(const CParaItemArray& paras)
       : m_nStamp(paras.GetChangeStamp()),
         m_names(static_cast<std::size_t>(paras.GetSize())),
-        m_kept(static_cast<std::size_t>(paras.GetSize()), 0),
+        m_members(static_cast<std::size_t>(paras.GetSize()), nullptr),
         m_next(static_cast<std::size_t>(paras.GetSize()), kNone) {
     std::size_t slots = kLeastSlots;
     while (slots < m_names.size() * 2) slots *= 2;
@@ -33,15 +33,17 @@ class CParaIndex::CTable {
     // parameter order.
     for (int position = paras.GetSize() - 1; position >= 0; --position) {
       const CParaItem* item = paras.GetAt(position);
-      if (item == nullptr) continue;
       CString& kept = m_names[static_cast<std::size_t>(position)];
+      // A position without a kept name is compared with itself.
+      m_members[static_cast<std::size_t>(position)] = &kept;
+      if (item == nullptr) continue;
       kept = DisplayName(*item);
       if (!Holds(kept, *item)) {
         kept.Empty();
         m_unkept.push_back(position);
         continue;
       }
-      m_kept[static_cast<std::size_t>(position)] = 1;
+      m_members[static_cast<std::size_t>(position)] = &DisplayName(*item);
       const std::string_view name = AfxTrimmedView(kept.View());
       Slot& slot = SlotFor(name, Hash(name));
       m_next[static_cast<std::size_t>(position)] = slot.first;
@@ -54,10 +56,10 @@ class CParaIndex::CTable {
   // every kept name still the parameter's, looked at by address.
   bool IsCurrent(const CParaItemArray& paras) const {
     if (paras.GetChangeStamp() != m_nStamp) return false;
-    const CParaItem* const* items = paras.GetData();
+    // The items stand where they stood, so their names' addresses do.
     const std::size_t count = m_names.size();
     for (std::size_t position = 0; position < count; ++position) {
-      if (m_kept[position] != 0 && !Holds(m_names[position], *items[position])) return false;
+      if (static_cast<LPCTSTR>(*m_members[position]) != static_cast<LPCTSTR>(m_names[position])) return false;
     }
     return true;
   }
@@ -122,8 +124,9 @@ class CParaIndex::CTable {
   // By position: a copy of each name, empty for a null parameter and for
   // one whose name is read on every look-up.
   std::vector<CString> m_names;
-  // By position: whether the name is kept, so that its parameter is there.
-  std::vector<char> m_kept;
+  // By position: the parameter's name member, or the kept copy itself where
+  // no name is kept.
+  std::vector<const CString*> m_members;
   // By position: the next position with the same name.
   std::vector<int> m_next;
   std::vector<Slot> m_slots;
