@@ -8,15 +8,6 @@ namespace {
 
 AFX_EXTENSION_MODULE g_mmlkitModule;
 
-// Loading and unloading of the shared library drive the entry point, as the
-// loader's attach and detach notifications do on the target.
-struct ModuleLifetime {
-  ModuleLifetime() { DllMain(reinterpret_cast<HINSTANCE>(&g_mmlkitModule), DLL_PROCESS_ATTACH, nullptr); }
-  ~ModuleLifetime() { DllMain(reinterpret_cast<HINSTANCE>(&g_mmlkitModule), DLL_PROCESS_DETACH, nullptr); }
-  ModuleLifetime(const ModuleLifetime&) = delete;
-  ModuleLifetime& operator=(const ModuleLifetime&) = delete;
-};
-
 }  // namespace
 
 extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID /*lpReserved*/) {
@@ -31,7 +22,21 @@ extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID /*lp
 
 const AFX_EXTENSION_MODULE& MmlkitGetExtensionModule() { return g_mmlkitModule; }
 
+// On Windows the loader calls the entry point of mmlkit.dll. Elsewhere, and
+// where the library is linked statically, loading and unloading drive it as
+// the loader's attach and detach notifications do.
+#if !defined(_WIN32) || defined(MMLKIT_STATIC)
 namespace {
+
+struct ModuleLifetime {
+  ModuleLifetime() { DllMain(reinterpret_cast<HINSTANCE>(&g_mmlkitModule), DLL_PROCESS_ATTACH, nullptr); }
+  ~ModuleLifetime() { DllMain(reinterpret_cast<HINSTANCE>(&g_mmlkitModule), DLL_PROCESS_DETACH, nullptr); }
+  ModuleLifetime(const ModuleLifetime&) = delete;
+  ModuleLifetime& operator=(const ModuleLifetime&) = delete;
+};
+
 // Constructed after the resource chain it registers with, so destroyed first.
 const ModuleLifetime g_moduleLifetime;
+
 }  // namespace
+#endif

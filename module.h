@@ -4,5 +4,5 @@
 
 #include "platform/afx.h"
 
-extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved);
-const AFX_EXTENSION_MODULE& MmlkitGetExtensionModule();
+extern "C" AFX_EXT_API int APIENTRY DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved);
+AFX_EXT_API const AFX_EXTENSION_MODULE& MmlkitGetExtensionModule();

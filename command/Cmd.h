@@ -14,7 +14,7 @@
 // order and initial values are binding. Copies are deep: the parameter
 // records are copied with the array. A copy that runs out of memory leaves
 // the target as it was.
-struct SCmd {
+struct AFX_EXT_CLASS SCmd {
   SCmd() = default;
   SCmd(const SCmd& src) = default;
   SCmd& operator=(const SCmd& src);
@@ -33,9 +33,13 @@ struct SCmd {
   int m_bNoDefault = 0;
 };
 
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SCmd) == 56, "SCmd keeps its 32-bit layout");
+
 // Copies and assignments, from a command or from a record, give the strong
 // guarantee: one that runs out of memory leaves the target as it was.
-class CCmd {
+class AFX_EXT_CLASS CCmd {
  public:
   CCmd() = default;
   explicit CCmd(const SCmd& rec);

@@ -13,7 +13,7 @@
 
 class CCmd;
 
-class CKeptItems {
+class AFX_EXT_CLASS CKeptItems {
  public:
   CKeptItems() noexcept;
   CKeptItems(const CKeptItems& other) noexcept;

@@ -15,14 +15,18 @@ struct tagOPERATION {
 };
 
 // Filled by the host; both sides compile this declaration.
-struct SOpGrpItem {
+struct AFX_EXT_CLASS SOpGrpItem {
   CString m_szGroupName;
   CMap<DWORD, DWORD, tagOPERATION, tagOPERATION&> m_mapOperation;
   CMap<DWORD, DWORD, SCmd, SCmd&> m_mapCmd;
 };
 
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SOpGrpItem) == 52, "SOpGrpItem keeps its 32-bit layout");
+
 // Owns its operations and commands; every copy is deep.
-class COpGrpItem {
+class AFX_EXT_CLASS COpGrpItem {
  public:
   COpGrpItem() = default;
   explicit COpGrpItem(const SOpGrpItem& rec);

@@ -15,7 +15,7 @@
 // handed out a reference to an element, and an index that cannot be built
 // for lack of memory, are searched from the start instead. A copy starts
 // without an index, since an index belongs to one array.
-class CParaIndex {
+class AFX_EXT_CLASS CParaIndex {
  public:
   CParaIndex() noexcept;
   CParaIndex(const CParaIndex& other) noexcept;

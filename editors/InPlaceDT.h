@@ -4,7 +4,7 @@
 
 #include "platform/afx.h"
 
-class CInPlaceDT : public CWnd {
+class AFX_EXT_CLASS CInPlaceDT : public CWnd {
   DECLARE_DYNAMIC(CInPlaceDT)
  public:
   CInPlaceDT() = default;

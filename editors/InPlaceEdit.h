@@ -10,7 +10,7 @@
 
 class CParaItem;
 
-class CInPlaceEdit : public CEdit {
+class AFX_EXT_CLASS CInPlaceEdit : public CEdit {
   DECLARE_DYNAMIC(CInPlaceEdit)
  public:
   // Creates the editor over rect in pParent, the list window; nColumn is not

@@ -8,7 +8,7 @@
 
 class CParaItem;
 
-class CInPlaceIPEdit : public CIPAddressCtrl {
+class AFX_EXT_CLASS CInPlaceIPEdit : public CIPAddressCtrl {
  public:
   // pItem is a CIPPara; it is never owned and must outlive the editor.
   CInPlaceIPEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int nColumn, UINT nFirstChar, CParaItem* pItem,

@@ -9,7 +9,7 @@
 
 class CParaItem;
 
-class CInPlaceList : public CComboBox {
+class AFX_EXT_CLASS CInPlaceList : public CComboBox {
  public:
   // The rectangle is enlarged in place to the height of the opened control.
   CInPlaceList(CWnd* pParent, CRect& rect, UINT nID, int nRow, int nColumn, UINT nFirstChar, CParaItem* pItem,

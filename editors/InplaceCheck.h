@@ -8,7 +8,7 @@
 
 class CParaItem;
 
-class CInplaceCheck : public CCheckListBox {
+class AFX_EXT_CLASS CInplaceCheck : public CCheckListBox {
  public:
   // The rectangle is moved and enlarged in place to the opened control.
   CInplaceCheck(CWnd* pParent, CRect& rect, UINT nID, int nRow, int nColumn, int nFirstChar, CParaItem* pItem,

@@ -7,7 +7,7 @@
 
 class CParaItem;
 
-class CInplaceDTEdit : public CInPlaceDT {
+class AFX_EXT_CLASS CInplaceDTEdit : public CInPlaceDT {
  public:
   // pItem is a CDTPara; it is never owned and must outlive the editor.
   CInplaceDTEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int nColumn, UINT nFirstChar, CParaItem* pItem);

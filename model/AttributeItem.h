@@ -7,7 +7,7 @@
 
 // Filled by the host; both sides compile this declaration, so the field
 // order and initial values are binding.
-struct SAttributeItem {
+struct AFX_EXT_CLASS SAttributeItem {
   int m_nType = MML_TYPE_NOT_SET;
   int m_nAttrData1 = 0;
   int m_nLocateKey = 0;
@@ -26,7 +26,11 @@ struct SAttributeItem {
   CString m_szEventSubscribe;
 };
 
-class CAttributeItem : public SAttributeItem {
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SAttributeItem) == 104, "SAttributeItem keeps its 32-bit layout");
+
+class AFX_EXT_CLASS CAttributeItem : public SAttributeItem {
  public:
   CAttributeItem() = default;
   CAttributeItem(const CAttributeItem& src) = default;

@@ -10,7 +10,7 @@
 #include "model/ListPara.h"
 #include "platform/afx.h"
 
-class CBitPara : public CListPara {
+class AFX_EXT_CLASS CBitPara : public CListPara {
  public:
   CBitPara() = default;
   // Leaves one state 2 fewer than the definition has items; Init() sizes the

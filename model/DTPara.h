@@ -9,7 +9,7 @@
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
-class CDTPara : public CParaItem {
+class AFX_EXT_CLASS CDTPara : public CParaItem {
  public:
   CDTPara() = default;
   explicit CDTPara(const CAttributeItem& def) : CParaItem(def) {}

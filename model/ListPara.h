@@ -10,7 +10,7 @@
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
-class CListPara : public CParaItem {
+class AFX_EXT_CLASS CListPara : public CParaItem {
  public:
   CListPara() = default;
   explicit CListPara(const CAttributeItem& def);

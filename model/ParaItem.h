@@ -14,7 +14,7 @@
 
 // Filled by the host: a complete definition followed by the parameter's own
 // fields. Both sides compile this declaration, so the field order is binding.
-struct SParaItem : public SAttributeItem {
+struct AFX_EXT_CLASS SParaItem : public SAttributeItem {
   int m_nParaType = MML_TYPE_NOT_SET;
   int m_nParaData1 = 0;  // given a value so that copying a fresh record never reads an indeterminate int
   int m_nParaData2 = 0;
@@ -30,12 +30,16 @@ struct SParaItem : public SAttributeItem {
   int m_bModified = 0;
 };
 
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SParaItem) == 152, "SParaItem keeps its 32-bit layout");
+
 enum PROPITEM_TYPE { PROPITEM_PARA = 1 };
 
 class CParaItem;
 
 // Refers to the parameter whose event subscription it describes; never owns it.
-struct SEventStruct {
+struct AFX_EXT_CLASS SEventStruct {
   SEventStruct() = default;
   SEventStruct(const SEventStruct& src) = default;
   SEventStruct& operator=(const SEventStruct& src) {
@@ -46,7 +50,11 @@ struct SEventStruct {
   CParaItem* m_pParaItem = nullptr;
 };
 
-class CParaItem : public CPropItem {
+// Hosts compile the record into their own code: its layout on the 32-bit
+// target is the same in every build for it (Windows and Linux alike).
+static_assert(sizeof(void*) != 4 || sizeof(SEventStruct) == 4, "SEventStruct keeps its 32-bit layout");
+
+class AFX_EXT_CLASS CParaItem : public CPropItem {
  public:
   CParaItem();
   explicit CParaItem(const CAttributeItem& def);

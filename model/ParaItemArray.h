@@ -7,7 +7,7 @@
 
 // Owns the records it points to; copies are deep. A copy or assignment that
 // runs out of memory leaves nothing behind and the target as it was.
-class SParaItemArray : public CArray<SParaItem*, SParaItem*&> {
+class AFX_EXT_CLASS SParaItemArray : public CArray<SParaItem*, SParaItem*&> {
  public:
   SParaItemArray() = default;
   SParaItemArray(const SParaItemArray& src);
@@ -24,7 +24,7 @@ class SParaItemArray : public CArray<SParaItem*, SParaItem*&> {
 // Owns every non-null parameter it points to; order is the parameters' order
 // in the command and in its MML text. Copying, assigning and building from
 // records give the strong guarantee: on failure the target is as it was.
-class CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
+class AFX_EXT_CLASS CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
  public:
   CParaItemArray() = default;
   CParaItemArray(const CParaItemArray& src);

@@ -4,7 +4,7 @@
 
 #include "platform/afx.h"
 
-class CPropItem : public CObject {
+class AFX_EXT_CLASS CPropItem : public CObject {
  public:
   // The row name is the host's string 3503.
   CPropItem();

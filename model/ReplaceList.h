@@ -10,7 +10,7 @@
 
 #include "platform/afx.h"
 
-class CReplaceList {
+class AFX_EXT_CLASS CReplaceList {
  public:
   static constexpr std::string_view kKeyword = "Replace";
 

@@ -6,7 +6,7 @@
 #include "model/ParaItem.h"
 #include "platform/afx.h"
 
-class CTextPara : public CParaItem {
+class AFX_EXT_CLASS CTextPara : public CParaItem {
  public:
   CTextPara() = default;
   explicit CTextPara(const CAttributeItem& def) : CParaItem(def) {}
@@ -30,7 +30,7 @@ class CTextPara : public CParaItem {
   CString m_szOriginValue;
 };
 
-class CDigitPara : public CTextPara {
+class AFX_EXT_CLASS CDigitPara : public CTextPara {
  public:
   CDigitPara() = default;
   explicit CDigitPara(const CAttributeItem& def) : CTextPara(def) {}
@@ -51,7 +51,7 @@ class CDigitPara : public CTextPara {
   bool IsDefaultNumber() const;
 };
 
-class CIPPara : public CDigitPara {
+class AFX_EXT_CLASS CIPPara : public CDigitPara {
  public:
   CIPPara() = default;
   explicit CIPPara(const CAttributeItem& def) : CDigitPara(def) {}
@@ -68,7 +68,7 @@ class CIPPara : public CDigitPara {
   bool IsReadyToWrite(Requirement requirement) override;
 };
 
-class CPnPara : public CTextPara {
+class AFX_EXT_CLASS CPnPara : public CTextPara {
  public:
   CPnPara() = default;
   explicit CPnPara(const CAttributeItem& def) : CTextPara(def) {}
@@ -84,7 +84,7 @@ class CPnPara : public CTextPara {
   bool IsReadyToWrite(Requirement requirement) override;
 };
 
-class CHexPara : public CTextPara {
+class AFX_EXT_CLASS CHexPara : public CTextPara {
  public:
   CHexPara() = default;
   explicit CHexPara(const CAttributeItem& def) : CTextPara(def) {}

@@ -421,10 +421,10 @@ class Formatter {
     }
     std::vector<std::string> suggestions;
     std::set<const CParaItem*> suggested;
-    for (const std::string& near : NearMatches(name.View(), names)) {
+    for (const std::string& match : NearMatches(name.View(), names)) {
       const CParaItem* owner =
-          owners[static_cast<std::size_t>(std::find(names.begin(), names.end(), near) - names.begin())];
-      if (suggested.insert(owner).second) suggestions.push_back(near);
+          owners[static_cast<std::size_t>(std::find(names.begin(), names.end(), match) - names.begin())];
+      if (suggested.insert(owner).second) suggestions.push_back(match);
     }
     std::string problem = m_command.GetCmdName().Str() + " has no parameter \"" + name.Str() + "\"";
     if (!suggestions.empty()) problem += "; did you mean " + QuotedList(suggestions, "or") + "?";

@@ -5,7 +5,7 @@
 
 #include "platform/afx.h"
 
-class CFlatComboBox : public CComboBox {
+class AFX_EXT_CLASS CFlatComboBox : public CComboBox {
  public:
   CFlatComboBox() = default;
   ~CFlatComboBox() override = default;

@@ -5,7 +5,7 @@
 
 #include "platform/afx.h"
 
-class CTitleTip : public CWnd {
+class AFX_EXT_CLASS CTitleTip : public CWnd {
  public:
   // Registers the tip's window class on first use; throws the platform's
   // resource exception when that fails.

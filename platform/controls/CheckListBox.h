@@ -16,7 +16,7 @@
 // The check-list box's notification that a click or Space changed a box.
 #define CLBN_CHKCHANGE 40
 
-class CCheckListBox : public CListBox {
+class AFX_EXT_CLASS CCheckListBox : public CListBox {
   DECLARE_DYNAMIC(CCheckListBox)
  public:
   CCheckListBox() = default;

@@ -60,15 +60,15 @@
 #define CBN_SELENDCANCEL 10
 
 // The procedures of the "ComboBox" class and of its drop-down list.
-LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK AfxComboListWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT CALLBACK AfxComboBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT CALLBACK AfxComboListWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Registers the classes; the platform does so at start, and the MFC class
 // again before it creates a window.
-BOOL AFXAPI AfxRegisterComboBoxClasses();
+AFX_EXT_API BOOL AFXAPI AfxRegisterComboBoxClasses();
 // The drop-down list window of a combo box, or null.
-HWND AFXAPI AfxGetComboListWindow(HWND hWndCombo);
+AFX_EXT_API HWND AFXAPI AfxGetComboListWindow(HWND hWndCombo);
 
-class CComboBox : public CWnd {
+class AFX_EXT_CLASS CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
  public:
   CComboBox() = default;

@@ -9,7 +9,7 @@
 // (AfxFailCommonControls); otherwise the classes are marked initialized and
 // those of the IP address control (ICC_INTERNET_CLASSES) and the date-time
 // picker (ICC_DATE_CLASSES) are registered.
-BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
+AFX_EXT_API BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 // The ICC_ flags initialized so far.
-DWORD AFXAPI AfxGetInitializedCommonControls();
-void AFXAPI AfxResetCommonControls();
+AFX_EXT_API DWORD AFXAPI AfxGetInitializedCommonControls();
+AFX_EXT_API void AFXAPI AfxResetCommonControls();

@@ -5,9 +5,9 @@
 #include "platform/win/Window.h"
 
 // Sends the control's parent a WM_COMMAND notification with the control's id.
-void AFXAPI AfxNotifyParent(HWND hWnd, UINT code);
+AFX_EXT_API void AFXAPI AfxNotifyParent(HWND hWnd, UINT code);
 // The font a window draws with (WM_GETFONT), as its LOGFONT; the default
 // font's when it has none.
-LOGFONT AFXAPI AfxWindowLogFont(HWND hWnd);
+AFX_EXT_API LOGFONT AFXAPI AfxWindowLogFont(HWND hWnd);
 // The height of a text line in the window's font.
-int AFXAPI AfxFontCellHeight(HWND hWnd);
+AFX_EXT_API int AFXAPI AfxFontCellHeight(HWND hWnd);

@@ -78,4 +78,4 @@ inline BOOL DateTime_SetFormat(HWND hdp, LPCTSTR sz) {
 
 // Registers the control's class; InitCommonControlsEx does so for
 // ICC_DATE_CLASSES.
-BOOL AFXAPI AfxRegisterDateTimePickClass();
+AFX_EXT_API BOOL AFXAPI AfxRegisterDateTimePickClass();

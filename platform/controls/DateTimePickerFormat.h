@@ -21,15 +21,15 @@
 
 enum class CDateTimeField { Literal, Year, Month, Day, DayOfWeek, Hour12, Hour24, Minute, Second, AmPm };
 
-struct CDateTimeSegment {
+struct AFX_EXT_CLASS CDateTimeSegment {
   CDateTimeField field = CDateTimeField::Literal;
   // How many times the letter was given (1 to 4).
   int nLetters = 0;
   CString literal;
 };
 
-std::vector<CDateTimeSegment> AFXAPI AfxParseDateTimeFormat(LPCTSTR lpszFormat);
+AFX_EXT_API std::vector<CDateTimeSegment> AFXAPI AfxParseDateTimeFormat(LPCTSTR lpszFormat);
 // What one segment shows of the value.
-CString AFXAPI AfxFormatDateTimeSegment(const CDateTimeSegment& segment, const SYSTEMTIME& time);
+AFX_EXT_API CString AFXAPI AfxFormatDateTimeSegment(const CDateTimeSegment& segment, const SYSTEMTIME& time);
 // Whether the user may select the segment and change it.
-BOOL AFXAPI AfxIsEditableDateTimeSegment(const CDateTimeSegment& segment);
+AFX_EXT_API BOOL AFXAPI AfxIsEditableDateTimeSegment(const CDateTimeSegment& segment);

@@ -48,9 +48,9 @@
 #define AFX_EDIT_DEFAULT_LIMIT 0x7FFFFFFE
 
 // The procedure of the "Edit" class.
-LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT CALLBACK AfxEditWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-class CEdit : public CWnd {
+class AFX_EXT_CLASS CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
  public:
   CEdit() = default;

@@ -52,4 +52,4 @@ typedef NMIPADDRESS* LPNMIPADDRESS;
 
 // Registers the control's classes; InitCommonControlsEx does so for
 // ICC_INTERNET_CLASSES.
-BOOL AFXAPI AfxRegisterIPAddressClass();
+AFX_EXT_API BOOL AFXAPI AfxRegisterIPAddressClass();

@@ -4,7 +4,7 @@
 #include "platform/controls/IPAddress.h"
 #include "platform/win/Wnd.h"
 
-class CIPAddressCtrl : public CWnd {
+class AFX_EXT_CLASS CIPAddressCtrl : public CWnd {
   DECLARE_DYNAMIC(CIPAddressCtrl)
  public:
   CIPAddressCtrl() = default;

@@ -66,22 +66,22 @@
 #define LBN_KILLFOCUS 5
 
 // The procedure of the "ListBox" class.
-LRESULT CALLBACK AfxListBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT CALLBACK AfxListBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Registers the class; the platform does so at start, and the MFC class
 // again before it creates a window.
-BOOL AFXAPI AfxRegisterListBoxClass();
+AFX_EXT_API BOOL AFXAPI AfxRegisterListBoxClass();
 // The check-list state the list box keeps per item. A check style of 0
 // marks a plain list box; the others are the BS_ check-box styles.
-void AFXAPI AfxListBoxSetCheckStyle(HWND hWnd, UINT nStyle);
-BOOL AFXAPI AfxListBoxSetCheck(HWND hWnd, int nIndex, int nCheck);
+AFX_EXT_API void AFXAPI AfxListBoxSetCheckStyle(HWND hWnd, UINT nStyle);
+AFX_EXT_API BOOL AFXAPI AfxListBoxSetCheck(HWND hWnd, int nIndex, int nCheck);
 // 0 for an index with no item.
-int AFXAPI AfxListBoxGetCheck(HWND hWnd, int nIndex);
-BOOL AFXAPI AfxListBoxEnableItem(HWND hWnd, int nIndex, BOOL bEnabled);
+AFX_EXT_API int AFXAPI AfxListBoxGetCheck(HWND hWnd, int nIndex);
+AFX_EXT_API BOOL AFXAPI AfxListBoxEnableItem(HWND hWnd, int nIndex, BOOL bEnabled);
 // FALSE for an index with no item.
-BOOL AFXAPI AfxListBoxIsItemEnabled(HWND hWnd, int nIndex);
+AFX_EXT_API BOOL AFXAPI AfxListBoxIsItemEnabled(HWND hWnd, int nIndex);
 
-class CListBox : public CWnd {
+class AFX_EXT_CLASS CListBox : public CWnd {
   DECLARE_DYNAMIC(CListBox)
  public:
   CListBox() = default;

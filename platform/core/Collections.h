@@ -33,7 +33,7 @@
 // The header of a CArray's block; the elements follow it, nSize of them
 // constructed, room for nCapacity. An emptied array keeps a block that it
 // owns alone, to fill again; a shared block always holds an element.
-struct CArrayBlock {
+struct AFX_EXT_CLASS CArrayBlock {
   std::atomic<int> nRefs;
   int nSize;
   int nCapacity;
@@ -462,7 +462,9 @@ class CArray : public CObject {
   }
 
   Block* m_pBlock = EmptyBlock();
-  std::uint64_t m_nChangeStamp = 1;
+  // Aligned as the 32-bit Windows target aligns 64-bit members, so that
+  // records holding arrays have one layout in every 32-bit build.
+  alignas(8) std::uint64_t m_nChangeStamp = 1;
 };
 
 // Hash functions for CMap keys, as MFC computes them.
@@ -609,18 +611,18 @@ class CMap : public CObject {
   UINT m_nHashTableSize = 17;
 };
 
-class CStringArray : public CArray<CString, const CString&> {
+class AFX_EXT_CLASS CStringArray : public CArray<CString, const CString&> {
   DECLARE_DYNAMIC(CStringArray)
 };
 
-class CDWordArray : public CArray<DWORD, DWORD> {
+class AFX_EXT_CLASS CDWordArray : public CArray<DWORD, DWORD> {
   DECLARE_DYNAMIC(CDWordArray)
 };
 
-class CMapStringToString : public CMap<CString, LPCTSTR, CString, LPCTSTR> {
+class AFX_EXT_CLASS CMapStringToString : public CMap<CString, LPCTSTR, CString, LPCTSTR> {
   DECLARE_DYNAMIC(CMapStringToString)
 };
 
-class CMapStringToOb : public CMap<CString, LPCTSTR, CObject*, CObject*> {
+class AFX_EXT_CLASS CMapStringToOb : public CMap<CString, LPCTSTR, CObject*, CObject*> {
   DECLARE_DYNAMIC(CMapStringToOb)
 };

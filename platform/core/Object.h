@@ -5,7 +5,7 @@
 
 class CObject;
 
-struct CRuntimeClass {
+struct AFX_EXT_CLASS CRuntimeClass {
   LPCSTR m_lpszClassName;
   int m_nObjectSize;
   UINT m_wSchema;
@@ -26,7 +26,7 @@ struct CRuntimeClass {
                                                  RUNTIME_CLASS(base_class_name)};         \
   CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
-class CObject {
+class AFX_EXT_CLASS CObject {
  public:
   static CRuntimeClass classCObject;
 

@@ -17,10 +17,12 @@
 #include "platform/core/Types.h"
 
 typedef double DATE;
+// The locale numbers are the system's own on Windows.
+#ifndef _WIN32
 typedef DWORD LCID;
-
 #define LANG_USER_DEFAULT 0x0400
 #define LOCALE_USER_DEFAULT ((LCID)0x0400)
+#endif
 #define LOCALE_NOUSEROVERRIDE ((DWORD)0x80000000)
 // Parser options: read only the time (the date becomes 30 December 1899),
 // or only the date (the time becomes midnight).
@@ -30,7 +32,7 @@ typedef DWORD LCID;
 // What the field getters return for a value that is not valid.
 #define AFX_OLE_DATETIME_ERROR (-1)
 
-class COleDateTime {
+class AFX_EXT_CLASS COleDateTime {
  public:
   enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
 

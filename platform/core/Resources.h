@@ -20,18 +20,18 @@
 typedef std::map<UINT, CString> CStringTable;
 
 // Installs (or, with an empty table, removes) the host application's strings.
-void AFXAPI AfxSetHostStringTable(const CStringTable& table);
-const CStringTable& AFXAPI AfxGetHostStringTable();
+AFX_EXT_API void AFXAPI AfxSetHostStringTable(const CStringTable& table);
+AFX_EXT_API const CStringTable& AFXAPI AfxGetHostStringTable();
 
 // Looks a string up along the resource chain; sets text and returns TRUE when
 // found, leaves text unchanged and returns FALSE otherwise.
-BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& text);
+AFX_EXT_API BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& text);
 
 // Counts the changes of what look-ups find: a host table installed, a module
 // joining or leaving the chain. Something computed from a string stays good
 // while the count stays the same. A module's own strings are fixed while it
 // is on the chain.
-UINT AFXAPI AfxGetStringResourceRevision();
+AFX_EXT_API UINT AFXAPI AfxGetStringResourceRevision();
 
 struct AFX_EXTENSION_MODULE {
   BOOL bInitialized = FALSE;
@@ -41,12 +41,12 @@ struct AFX_EXTENSION_MODULE {
   CStringTable strings;
 };
 
-BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule);
-void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll = FALSE);
+AFX_EXT_API BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule);
+AFX_EXT_API void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll = FALSE);
 
 // A module on the application's resource chain. Created with new by the
 // module's entry point; AfxTermExtensionModule deletes it.
-class CDynLinkLibrary : public CObject {
+class AFX_EXT_CLASS CDynLinkLibrary : public CObject {
   DECLARE_DYNAMIC(CDynLinkLibrary)
  public:
   explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state);
@@ -60,19 +60,19 @@ class CDynLinkLibrary : public CObject {
 };
 
 // The modules currently on the resource chain, in registration order.
-int AFXAPI AfxGetDynLinkLibraryCount();
-CDynLinkLibrary* AFXAPI AfxGetDynLinkLibrary(int nIndex);
+AFX_EXT_API int AFXAPI AfxGetDynLinkLibraryCount();
+AFX_EXT_API CDynLinkLibrary* AFXAPI AfxGetDynLinkLibrary(int nIndex);
 
 // Resource exception, thrown where a resource such as a window class cannot
 // be obtained.
-class CException : public CObject {
+class AFX_EXT_CLASS CException : public CObject {
   DECLARE_DYNAMIC(CException)
  public:
   // Exceptions are thrown as pointers; the handler deletes them.
   void Delete() { delete this; }
 };
 
-class CResourceException : public CException {
+class AFX_EXT_CLASS CResourceException : public CException {
   DECLARE_DYNAMIC(CResourceException)
 };
 

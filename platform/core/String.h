@@ -27,7 +27,7 @@ int _mbsicmp(const unsigned char* string1, const unsigned char* string2);
 
 // One argument of CString::Format, captured with its kind so that a pattern
 // whose conversions do not fit the arguments formats safely.
-class CFormatArgument {
+class AFX_EXT_CLASS CFormatArgument {
  public:
   enum class Kind { Signed, Unsigned, Floating, Text, Pointer };
 
@@ -59,7 +59,7 @@ class CFormatArgument {
   };
 };
 
-class CString {
+class AFX_EXT_CLASS CString {
  public:
   CString() noexcept : m_pchData(EmptyData()->Chars()) {}
   // Inline up to the locked block, which is copied: commands and records

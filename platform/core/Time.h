@@ -38,10 +38,10 @@ typedef std::int64_t time64_t;
 // Sets the local time zone as a fixed offset in minutes east of UTC (-60 is
 // an hour behind UTC) and returns the previous offset. An offset of a day or
 // more is the caller's error: it is reported and changes nothing.
-int AFXAPI AfxSetLocalTimeOffset(int nMinutes);
-int AFXAPI AfxGetLocalTimeOffset();
+AFX_EXT_API int AFXAPI AfxSetLocalTimeOffset(int nMinutes);
+AFX_EXT_API int AFXAPI AfxGetLocalTimeOffset();
 
-class CTime {
+class AFX_EXT_CLASS CTime {
  public:
   CTime() = default;
   CTime(time64_t time) : m_time(time) {}

@@ -2,10 +2,34 @@
 // Sizes follow the 32-bit target in every build: BOOL, UINT, DWORD, LONG and
 // ULONG are 32 bits; WPARAM, LPARAM, LRESULT, POSITION and handles are
 // pointer-sized.
+//
+// On Windows the scalar types, handles, geometry records and calling
+// conventions are the system's own, from its headers; elsewhere they are
+// ours, with the same names, sizes and values. Only the type headers are
+// taken there: the functions and messages come with the window layer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#ifdef _WIN32
+
+// The 8-bit (multibyte) build: the wide-character one would change every
+// TCHAR and every system function's name.
+#ifdef UNICODE
+#error "mmlkit is built for the multibyte character set: UNICODE must not be defined"
+#endif
+// min and max are std::min and std::max.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windef.h>
+
+#define _T(text) text
+
+#define AFXAPI __stdcall
+
+#else  // not _WIN32
 
 typedef int BOOL;
 typedef unsigned int UINT;
@@ -34,9 +58,6 @@ typedef LONG_PTR LRESULT;
 typedef DWORD COLORREF;
 typedef WORD ATOM;
 
-struct __POSITION {};
-typedef __POSITION* POSITION;
-
 #define DECLARE_HANDLE(name) \
   struct name##__ {          \
     int unused;              \
@@ -64,7 +85,10 @@ typedef HINSTANCE HMODULE;
 
 #define _T(text) text
 #define TEXT(text) text
-#define AFX_EXT_CLASS
+
+// One calling convention here; on the 32-bit target the system's functions,
+// window procedures, module entry points and MFC's global functions are
+// called with __stdcall.
 #define AFXAPI
 #define CALLBACK
 #define WINAPI
@@ -78,6 +102,33 @@ typedef HINSTANCE HMODULE;
 #define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
 #define MAKELONG(a, b) \
   ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+
+#endif  // _WIN32
+
+struct __POSITION {};
+typedef __POSITION* POSITION;
+
+// What the shared library exports. On Windows the classes and functions a
+// host uses are exported from mmlkit.dll (built with _AFXEXT, as an MFC
+// extension DLL is) and imported by its hosts; a program that links the
+// library statically, as the test suite does, declares MMLKIT_STATIC.
+// Elsewhere every symbol of the shared library is visible.
+#if defined(_WIN32) && !defined(MMLKIT_STATIC)
+#ifdef _AFXEXT
+#define AFX_EXT_CLASS __declspec(dllexport)
+#define AFX_EXT_API __declspec(dllexport)
+#define AFX_EXT_DATA __declspec(dllexport)
+#else
+#define AFX_EXT_CLASS __declspec(dllimport)
+#define AFX_EXT_API __declspec(dllimport)
+#define AFX_EXT_DATA __declspec(dllimport)
+#endif
+#else
+#define AFX_EXT_CLASS
+#define AFX_EXT_API
+#define AFX_EXT_DATA
+#endif
+
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
@@ -94,8 +145,8 @@ static_assert(sizeof(LRESULT) == sizeof(void*) && sizeof(POSITION) == sizeof(voi
 // Debug-build assertion. A failed assertion goes to a replaceable handler so
 // that tests can check that a caller's error was reported without aborting.
 typedef void (*AFX_ASSERT_HANDLER)(const char* file, int line);
-void AFXAPI AfxAssertFailedLine(const char* file, int line);
-AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
+AFX_EXT_API void AFXAPI AfxAssertFailedLine(const char* file, int line);
+AFX_EXT_API AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
 
 #ifdef _DEBUG
 #define ASSERT(expression)                                      \

@@ -21,7 +21,7 @@ enum class CMouseButton { Left, Right, Middle };
 // Modifier keys held around a key press, combined with |.
 enum CKeyModifiers : UINT { kNoModifiers = 0, kShift = 1, kControl = 2, kAlt = 4 };
 
-class CInputDriver {
+class AFX_EXT_CLASS CInputDriver {
  public:
   explicit CInputDriver(CPumpMode mode = CPumpMode::AfterEachAction) : m_mode(mode) {}
 

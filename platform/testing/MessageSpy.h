@@ -12,7 +12,7 @@
 #include "platform/core/String.h"
 #include "platform/win/Window.h"
 
-struct CSpiedMessage {
+struct AFX_EXT_CLASS CSpiedMessage {
   HWND hWnd;
   UINT message;
   WPARAM wParam;
@@ -27,7 +27,7 @@ struct CSpiedMessage {
   CString payload;
 };
 
-class CMessageSpy : public CMessageObserver {
+class AFX_EXT_CLASS CMessageSpy : public CMessageObserver {
  public:
   typedef std::function<CString(WPARAM wParam, LPARAM lParam)> CPayloadCopier;
 
@@ -75,4 +75,4 @@ class CMessageSpy : public CMessageObserver {
 };
 
 // The WM_ name of a message number, or its number in decimal.
-CString AFXAPI AfxMessageName(UINT message);
+AFX_EXT_API CString AFXAPI AfxMessageName(UINT message);

@@ -6,4 +6,4 @@
 
 #include "platform/core/Types.h"
 
-void AFXAPI AfxResetPlatform();
+AFX_EXT_API void AFXAPI AfxResetPlatform();

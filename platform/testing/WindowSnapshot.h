@@ -17,4 +17,4 @@
 
 // The tree under hWndRoot, itself included; every top-level window's tree
 // for null.
-CString AFXAPI AfxSnapshotWindowTree(HWND hWndRoot = nullptr);
+AFX_EXT_API CString AFXAPI AfxSnapshotWindowTree(HWND hWndRoot = nullptr);

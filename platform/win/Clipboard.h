@@ -7,10 +7,10 @@
 #define CF_TEXT 1
 
 // Whether the clipboard holds data of the format; only CF_TEXT exists.
-BOOL WINAPI IsClipboardFormatAvailable(UINT format);
+AFX_EXT_API BOOL WINAPI IsClipboardFormatAvailable(UINT format);
 // Puts a text on the clipboard, replacing what it held.
-void AFXAPI AfxSetClipboardText(LPCTSTR lpszText);
+AFX_EXT_API void AFXAPI AfxSetClipboardText(LPCTSTR lpszText);
 // The clipboard's text; FALSE, with rText emptied, when it holds none.
-BOOL AFXAPI AfxGetClipboardText(CString& rText);
+AFX_EXT_API BOOL AFXAPI AfxGetClipboardText(CString& rText);
 // Leaves the clipboard empty.
-void AFXAPI AfxEmptyClipboard();
+AFX_EXT_API void AFXAPI AfxEmptyClipboard();

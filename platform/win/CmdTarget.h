@@ -88,7 +88,7 @@ struct AFX_CMDHANDLERINFO {
   AFX_PMSG pmf;
 };
 
-class CCmdTarget : public CObject {
+class AFX_EXT_CLASS CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
  public:
   CCmdTarget() = default;
@@ -106,7 +106,8 @@ class CCmdTarget : public CObject {
 
 // The first entry of the chain of maps that matches the message, the code
 // and the identifier; null when none does.
-const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP* pMessageMap, UINT nMsg, UINT nCode, UINT nID);
+AFX_EXT_API const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP* pMessageMap, UINT nMsg, UINT nCode,
+                                                               UINT nID);
 
 #define afx_msg
 

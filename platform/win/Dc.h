@@ -8,7 +8,7 @@
 
 class CWnd;
 
-class CDC : public CObject {
+class AFX_EXT_CLASS CDC : public CObject {
   DECLARE_DYNAMIC(CDC)
  public:
   HDC m_hDC = nullptr;
@@ -76,7 +76,7 @@ class CDC : public CObject {
   BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
 };
 
-class CClientDC : public CDC {
+class AFX_EXT_CLASS CClientDC : public CDC {
   DECLARE_DYNAMIC(CClientDC)
  public:
   explicit CClientDC(CWnd* pWnd);
@@ -86,7 +86,7 @@ class CClientDC : public CDC {
   HWND m_hWnd;
 };
 
-class CWindowDC : public CDC {
+class AFX_EXT_CLASS CWindowDC : public CDC {
   DECLARE_DYNAMIC(CWindowDC)
  public:
   explicit CWindowDC(CWnd* pWnd);
@@ -96,7 +96,7 @@ class CWindowDC : public CDC {
   HWND m_hWnd;
 };
 
-class CPaintDC : public CDC {
+class AFX_EXT_CLASS CPaintDC : public CDC {
   DECLARE_DYNAMIC(CPaintDC)
  public:
   explicit CPaintDC(CWnd* pWnd);

@@ -6,15 +6,15 @@
 
 // The next nCount window creations fail before any message is sent. With a
 // class name, only creations of that class (ignoring case) count.
-void AFXAPI AfxFailWindowCreation(int nCount = 1, LPCTSTR lpszClassName = nullptr);
+AFX_EXT_API void AFXAPI AfxFailWindowCreation(int nCount = 1, LPCTSTR lpszClassName = nullptr);
 // The next nCount calls of RegisterClass fail.
-void AFXAPI AfxFailClassRegistration(int nCount = 1);
+AFX_EXT_API void AFXAPI AfxFailClassRegistration(int nCount = 1);
 // The next nCount calls of InitCommonControlsEx fail.
-void AFXAPI AfxFailCommonControls(int nCount = 1);
+AFX_EXT_API void AFXAPI AfxFailCommonControls(int nCount = 1);
 // Removes every pending injected fault.
-void AFXAPI AfxClearInjectedFaults();
+AFX_EXT_API void AFXAPI AfxClearInjectedFaults();
 
 // Consumed by the platform at each attempt: TRUE when this attempt fails.
-BOOL AFXAPI AfxTakeWindowCreationFault(LPCTSTR lpszClassName);
-BOOL AFXAPI AfxTakeClassRegistrationFault();
-BOOL AFXAPI AfxTakeCommonControlsFault();
+AFX_EXT_API BOOL AFXAPI AfxTakeWindowCreationFault(LPCTSTR lpszClassName);
+AFX_EXT_API BOOL AFXAPI AfxTakeClassRegistrationFault();
+AFX_EXT_API BOOL AFXAPI AfxTakeCommonControlsFault();

@@ -9,23 +9,23 @@
 
 #include "platform/core/Types.h"
 
-HWND WINAPI SetFocus(HWND hWnd);
-HWND WINAPI GetFocus();
+AFX_EXT_API HWND WINAPI SetFocus(HWND hWnd);
+AFX_EXT_API HWND WINAPI GetFocus();
 // Activates a top-level window: WM_ACTIVATE with WA_INACTIVE to the old
 // active window, then WM_ACTIVATE with WA_ACTIVE to the new one, whose
 // default handling gives it the focus.
-HWND WINAPI SetActiveWindow(HWND hWnd);
-HWND WINAPI GetActiveWindow();
-HWND AFXAPI AfxActivateWindow(HWND hWnd, UINT nState);
+AFX_EXT_API HWND WINAPI SetActiveWindow(HWND hWnd);
+AFX_EXT_API HWND WINAPI GetActiveWindow();
+AFX_EXT_API HWND AFXAPI AfxActivateWindow(HWND hWnd, UINT nState);
 
 // Another application takes the focus: the active window is deactivated,
 // every top-level window hears WM_ACTIVATEAPP with FALSE, and the focus
 // leaves our windows.
-void AFXAPI AfxMoveFocusToOtherApplication();
+AFX_EXT_API void AFXAPI AfxMoveFocusToOtherApplication();
 // TRUE while one of our windows is active.
-BOOL AFXAPI AfxIsApplicationActive();
+AFX_EXT_API BOOL AFXAPI AfxIsApplicationActive();
 // Called as a window is hidden or destroyed: if it holds the focus, or
 // contains it, the focus moves to its parent (to no window for a top-level
 // window); the active window is given up likewise.
-void AFXAPI AfxFocusLeavingWindow(HWND hWnd);
-void AFXAPI AfxResetFocus();
+AFX_EXT_API void AFXAPI AfxFocusLeavingWindow(HWND hWnd);
+AFX_EXT_API void AFXAPI AfxResetFocus();

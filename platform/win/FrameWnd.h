@@ -12,7 +12,7 @@
 class CMDIChildWnd;
 class CMenu;
 
-class CFrameWnd : public CWnd {
+class AFX_EXT_CLASS CFrameWnd : public CWnd {
   DECLARE_DYNAMIC(CFrameWnd)
  public:
   static const CRect rectDefault;
@@ -32,7 +32,7 @@ class CFrameWnd : public CWnd {
   void PostNcDestroy() override;
 };
 
-class CMDIFrameWnd : public CFrameWnd {
+class AFX_EXT_CLASS CMDIFrameWnd : public CFrameWnd {
   DECLARE_DYNAMIC(CMDIFrameWnd)
  public:
   HWND m_hWndMDIClient = nullptr;
@@ -53,7 +53,7 @@ class CMDIFrameWnd : public CFrameWnd {
   DECLARE_MESSAGE_MAP()
 };
 
-class CMDIChildWnd : public CFrameWnd {
+class AFX_EXT_CLASS CMDIChildWnd : public CFrameWnd {
   DECLARE_DYNAMIC(CMDIChildWnd)
  public:
   CMDIChildWnd() = default;

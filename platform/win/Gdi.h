@@ -149,74 +149,75 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 #define OBJ_BRUSH 2
 #define OBJ_FONT 6
 
-HFONT WINAPI CreateFontIndirect(const LOGFONT* lplf);
-HBRUSH WINAPI CreateSolidBrush(COLORREF color);
-HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
+AFX_EXT_API HFONT WINAPI CreateFontIndirect(const LOGFONT* lplf);
+AFX_EXT_API HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+AFX_EXT_API HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
 // The system colour's brush; its colour follows SetSysColors.
-HBRUSH WINAPI GetSysColorBrush(int nIndex);
-HGDIOBJ WINAPI GetStockObject(int i);
+AFX_EXT_API HBRUSH WINAPI GetSysColorBrush(int nIndex);
+AFX_EXT_API HGDIOBJ WINAPI GetStockObject(int i);
 // Stock and system colour objects are never deleted.
-BOOL WINAPI DeleteObject(HGDIOBJ ho);
+AFX_EXT_API BOOL WINAPI DeleteObject(HGDIOBJ ho);
 // Copies the object's description (LOGFONT, LOGBRUSH) into lpv; answers
 // the bytes copied, 0 for a dead handle or a buffer too small.
-int WINAPI GetObject(HGDIOBJ h, int c, LPVOID pv);
-DWORD WINAPI GetObjectType(HGDIOBJ h);
+AFX_EXT_API int WINAPI GetObject(HGDIOBJ h, int c, LPVOID pv);
+AFX_EXT_API DWORD WINAPI GetObjectType(HGDIOBJ h);
 // The colour a brush paints, resolving system colour brushes.
-COLORREF AFXAPI AfxGetBrushColor(HBRUSH hBrush);
-int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
+AFX_EXT_API COLORREF AFXAPI AfxGetBrushColor(HBRUSH hBrush);
+AFX_EXT_API int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 
 // A device context of the window's client area; of the screen for null.
-HDC WINAPI GetDC(HWND hWnd);
-HDC WINAPI GetWindowDC(HWND hWnd);
-int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+AFX_EXT_API HDC WINAPI GetDC(HWND hWnd);
+AFX_EXT_API HDC WINAPI GetWindowDC(HWND hWnd);
+AFX_EXT_API int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 // Validates the invalid area and, when it asks for erasing, sends
 // WM_ERASEBKGND first.
-HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
-BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
-HWND WINAPI WindowFromDC(HDC hDC);
+AFX_EXT_API HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
+AFX_EXT_API BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
+AFX_EXT_API HWND WINAPI WindowFromDC(HDC hDC);
 
-HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
-HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type);
-COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
-COLORREF WINAPI GetTextColor(HDC hdc);
-COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color);
-COLORREF WINAPI GetBkColor(HDC hdc);
-int WINAPI SetBkMode(HDC hdc, int mode);
-int WINAPI GetBkMode(HDC hdc);
-int WINAPI GetDeviceCaps(HDC hdc, int index);
-BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c);
-BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c);
-int WINAPI SaveDC(HDC hdc);
-BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
+AFX_EXT_API HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
+AFX_EXT_API HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type);
+AFX_EXT_API COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
+AFX_EXT_API COLORREF WINAPI GetTextColor(HDC hdc);
+AFX_EXT_API COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color);
+AFX_EXT_API COLORREF WINAPI GetBkColor(HDC hdc);
+AFX_EXT_API int WINAPI SetBkMode(HDC hdc, int mode);
+AFX_EXT_API int WINAPI GetBkMode(HDC hdc);
+AFX_EXT_API int WINAPI GetDeviceCaps(HDC hdc, int index);
+AFX_EXT_API BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c);
+AFX_EXT_API BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c);
+AFX_EXT_API int WINAPI SaveDC(HDC hdc);
+AFX_EXT_API BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
 
 // Text in the selected font, measured by the rule in Metrics.h.
-BOOL WINAPI GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int c, LPSIZE psizl);
-BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);
+AFX_EXT_API BOOL WINAPI GetTextExtentPoint32(HDC hdc, LPCTSTR lpString, int c, LPSIZE psizl);
+AFX_EXT_API BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);
 // Lays the text out in the rectangle: lines break at line feeds (unless
 // DT_SINGLELINE) and, with DT_WORDBREAK, after the last blank that fits or,
 // in a word longer than the line, before the first character that does not
 // fit, as a multi-line edit control breaks lines. Ampersands are drawn as
 // they are and nothing is clipped. DT_CALCRECT sets the rectangle to the
 // text's extent and draws nothing. Answers the height of the text.
-int WINAPI DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format);
-BOOL WINAPI TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c);
-int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
-int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
-BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
-BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
-BOOL WINAPI LineTo(HDC hdc, int x, int y);
+AFX_EXT_API int WINAPI DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT format);
+AFX_EXT_API BOOL WINAPI TextOut(HDC hdc, int x, int y, LPCTSTR lpString, int c);
+AFX_EXT_API int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+AFX_EXT_API int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+AFX_EXT_API BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
+AFX_EXT_API BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
+AFX_EXT_API BOOL WINAPI LineTo(HDC hdc, int x, int y);
 
 // The lines DrawText makes of a text for a width, without drawing.
-std::vector<CString> AFXAPI AfxBreakTextLines(HDC hdc, LPCTSTR lpchText, int cchText, int nWidth, UINT format);
+AFX_EXT_API std::vector<CString> AFXAPI AfxBreakTextLines(HDC hdc, LPCTSTR lpchText, int cchText, int nWidth,
+                                                          UINT format);
 // The metrics that the documented rule gives a font description.
-void AFXAPI AfxFontMetrics(const LOGFONT& logFont, TEXTMETRIC& metrics);
+AFX_EXT_API void AFXAPI AfxFontMetrics(const LOGFONT& logFont, TEXTMETRIC& metrics);
 // The width of a text in a font by the same rule.
-int AFXAPI AfxTextWidth(const LOGFONT& logFont, LPCTSTR lpszText, int nCount);
+AFX_EXT_API int AFXAPI AfxTextWidth(const LOGFONT& logFont, LPCTSTR lpszText, int nCount);
 
 // What was drawn.
 enum class CDrawKind { FillSolidRect, FillRect, FrameRect, Draw3dRect, Rectangle, Line, TextOut, DrawText };
 
-struct CDrawCall {
+struct AFX_EXT_CLASS CDrawCall {
   CDrawKind kind;
   // Client coordinates, or window coordinates for a window device context.
   CRect rect;
@@ -234,30 +235,30 @@ struct CDrawCall {
 };
 
 // The calls drawn on a window since its record was last cleared, in order.
-const std::vector<CDrawCall>& AFXAPI AfxGetDrawCalls(HWND hWnd);
+AFX_EXT_API const std::vector<CDrawCall>& AFXAPI AfxGetDrawCalls(HWND hWnd);
 // Clears one window's record, or all records for null.
-void AFXAPI AfxClearDrawCalls(HWND hWnd = nullptr);
+AFX_EXT_API void AFXAPI AfxClearDrawCalls(HWND hWnd = nullptr);
 // The window core tells the record that a window is gone: its calls are
 // kept until enough later windows have gone too. A live window keeps its
 // latest few thousand calls.
-void AFXAPI AfxForgetDrawCalls(HWND hWnd);
+AFX_EXT_API void AFXAPI AfxForgetDrawCalls(HWND hWnd);
 // The texts (TextOut, DrawText) drawn through the paint context of the
 // window's latest BeginPaint, in order, as long as its record is kept.
-std::vector<CString> AFXAPI AfxGetPaintedTexts(HWND hWnd);
+AFX_EXT_API std::vector<CString> AFXAPI AfxGetPaintedTexts(HWND hWnd);
 // One line describing a call, such as "FillSolidRect (0,0)-(10,4) #D4D0C8".
-CString AFXAPI AfxDescribeDrawCall(const CDrawCall& call);
+AFX_EXT_API CString AFXAPI AfxDescribeDrawCall(const CDrawCall& call);
 // Adds a call to the record of the device context's window.
-void AFXAPI AfxRecordDrawCall(HDC hDC, CDrawCall call);
+AFX_EXT_API void AFXAPI AfxRecordDrawCall(HDC hDC, CDrawCall call);
 // Called by CDC::Draw3dRect around its four fills, which are then not
 // recorded on their own.
-void AFXAPI AfxSuspendDrawRecording(HDC hDC, BOOL bSuspend);
+AFX_EXT_API void AFXAPI AfxSuspendDrawRecording(HDC hDC, BOOL bSuspend);
 
 // The default handling of WM_ERASEBKGND: fills the client area with the
 // class background brush; FALSE without one.
-LRESULT AFXAPI AfxEraseBackground(HWND hWnd, HDC hDC);
+AFX_EXT_API LRESULT AFXAPI AfxEraseBackground(HWND hWnd, HDC hDC);
 // The default colours of WM_CTLCOLOR...: sets the device context's colours
 // for the kind and answers its brush.
-HBRUSH AFXAPI AfxDefaultControlColor(HDC hDC, UINT nCtlType);
+AFX_EXT_API HBRUSH AFXAPI AfxDefaultControlColor(HDC hDC, UINT nCtlType);
 // Frees every device context and every font, brush and pen that is not
 // stock, and clears every record.
-void AFXAPI AfxResetGdi();
+AFX_EXT_API void AFXAPI AfxResetGdi();

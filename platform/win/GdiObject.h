@@ -8,7 +8,7 @@
 
 class CDC;
 
-class CGdiObject : public CObject {
+class AFX_EXT_CLASS CGdiObject : public CObject {
   DECLARE_DYNAMIC(CGdiObject)
  public:
   HGDIOBJ m_hObject = nullptr;
@@ -29,7 +29,7 @@ class CGdiObject : public CObject {
   BOOL CreateStockObject(int nIndex);
 };
 
-class CFont : public CGdiObject {
+class AFX_EXT_CLASS CFont : public CGdiObject {
   DECLARE_DYNAMIC(CFont)
  public:
   operator HFONT() const { return static_cast<HFONT>(m_hObject); }
@@ -43,7 +43,7 @@ class CFont : public CGdiObject {
   int GetLogFont(LOGFONT* pLogFont);
 };
 
-class CBrush : public CGdiObject {
+class AFX_EXT_CLASS CBrush : public CGdiObject {
   DECLARE_DYNAMIC(CBrush)
  public:
   CBrush() = default;
@@ -55,7 +55,7 @@ class CBrush : public CGdiObject {
   int GetLogBrush(LOGBRUSH* pLogBrush);
 };
 
-class CPen : public CGdiObject {
+class AFX_EXT_CLASS CPen : public CGdiObject {
   DECLARE_DYNAMIC(CPen)
  public:
   CPen() = default;

@@ -6,7 +6,7 @@
 
 class CGdiObject;
 
-struct CGdiObjectState {
+struct AFX_EXT_CLASS CGdiObjectState {
   CGdiObjectState() = default;
   ~CGdiObjectState();
   CGdiObjectState(const CGdiObjectState&) = delete;
@@ -25,14 +25,14 @@ struct CGdiObjectState {
   CGdiObject* pTemporary = nullptr;
 };
 
-CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject);
+AFX_EXT_API CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject);
 void AfxDeleteTemporaryGdiObject(CGdiObject* pObject);
 // Frees every object that is not stock.
 void AfxResetGdiObjects();
 
 // A device context: the window it draws on and its attributes.
 class CDC;
-struct CDeviceContextState {
+struct AFX_EXT_CLASS CDeviceContextState {
   HWND hWnd = nullptr;
   BOOL bWindowDC = FALSE;
   BOOL bPaint = FALSE;
@@ -47,5 +47,5 @@ struct CDeviceContextState {
   std::vector<CDeviceContextState> saved;
   CDC* pTemporary = nullptr;
 };
-CDeviceContextState* AFXAPI AfxLookUpDeviceContext(HDC hDC);
+AFX_EXT_API CDeviceContextState* AFXAPI AfxLookUpDeviceContext(HDC hDC);
 void AfxDeleteTemporaryDC(CDC* pDC);

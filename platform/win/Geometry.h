@@ -4,6 +4,8 @@
 
 #include "platform/core/Types.h"
 
+// On Windows the records are the system's own.
+#ifndef _WIN32
 struct POINT {
   LONG x;
   LONG y;
@@ -24,21 +26,22 @@ struct RECT {
 };
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
+#endif
 
-BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
-BOOL WINAPI SetRectEmpty(LPRECT lprc);
-BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT* lprcSrc);
-BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy);
-BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy);
-BOOL WINAPI IsRectEmpty(const RECT* lprc);
-BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2);
-BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
+AFX_EXT_API BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
+AFX_EXT_API BOOL WINAPI SetRectEmpty(LPRECT lprc);
+AFX_EXT_API BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT* lprcSrc);
+AFX_EXT_API BOOL WINAPI InflateRect(LPRECT lprc, int dx, int dy);
+AFX_EXT_API BOOL WINAPI OffsetRect(LPRECT lprc, int dx, int dy);
+AFX_EXT_API BOOL WINAPI IsRectEmpty(const RECT* lprc);
+AFX_EXT_API BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2);
+AFX_EXT_API BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
 // The intersection; an empty rectangle (all zero) when they do not meet.
-BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+AFX_EXT_API BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
 // The smallest rectangle holding both; an empty source is ignored.
-BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+AFX_EXT_API BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
 
-class CSize : public SIZE {
+class AFX_EXT_CLASS CSize : public SIZE {
  public:
   CSize() : SIZE{0, 0} {}
   CSize(int initCX, int initCY) : SIZE{initCX, initCY} {}
@@ -53,7 +56,7 @@ class CSize : public SIZE {
   CSize operator-() const { return CSize(-cx, -cy); }
 };
 
-class CPoint : public POINT {
+class AFX_EXT_CLASS CPoint : public POINT {
  public:
   CPoint() : POINT{0, 0} {}
   CPoint(int initX, int initY) : POINT{initX, initY} {}
@@ -79,7 +82,7 @@ class CPoint : public POINT {
   CPoint operator-() const { return CPoint(-x, -y); }
 };
 
-class CRect : public RECT {
+class AFX_EXT_CLASS CRect : public RECT {
  public:
   CRect() : RECT{0, 0, 0, 0} {}
   CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}

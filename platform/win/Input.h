@@ -105,37 +105,37 @@
 
 // The state of a key as of the message being handled: the high bit set
 // (a negative value) while down, the low bit for the toggle of lock keys.
-SHORT WINAPI GetKeyState(int nVirtKey);
+AFX_EXT_API SHORT WINAPI GetKeyState(int nVirtKey);
 // The state of a key now, as the driver has pressed it.
-SHORT WINAPI GetAsyncKeyState(int vKey);
+AFX_EXT_API SHORT WINAPI GetAsyncKeyState(int vKey);
 
-BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
-BOOL WINAPI SetCursorPos(int X, int Y);
-POINT AFXAPI AfxGetCursorPosition();
+AFX_EXT_API BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
+AFX_EXT_API BOOL WINAPI SetCursorPos(int X, int Y);
+AFX_EXT_API POINT AFXAPI AfxGetCursorPosition();
 
 // WM_CAPTURECHANGED goes to the window that loses the capture.
-HWND WINAPI SetCapture(HWND hWnd);
-BOOL WINAPI ReleaseCapture();
-HWND WINAPI GetCapture();
+AFX_EXT_API HWND WINAPI SetCapture(HWND hWnd);
+AFX_EXT_API BOOL WINAPI ReleaseCapture();
+AFX_EXT_API HWND WINAPI GetCapture();
 
 // Recorded, never heard.
-BOOL WINAPI MessageBeep(UINT uType);
-const std::vector<UINT>& AFXAPI AfxGetBeeps();
-void AFXAPI AfxClearBeeps();
+AFX_EXT_API BOOL WINAPI MessageBeep(UINT uType);
+AFX_EXT_API const std::vector<UINT>& AFXAPI AfxGetBeeps();
+AFX_EXT_API void AFXAPI AfxClearBeeps();
 
 // The driver's view of the keyboard. A key goes down or up now; the
 // synchronous state follows when its message is taken from the queue.
-void AFXAPI AfxSetAsyncKeyState(UINT nVirtKey, BOOL bDown);
-void AFXAPI AfxApplyKeyTransition(UINT nVirtKey, BOOL bDown);
+AFX_EXT_API void AFXAPI AfxSetAsyncKeyState(UINT nVirtKey, BOOL bDown);
+AFX_EXT_API void AFXAPI AfxApplyKeyTransition(UINT nVirtKey, BOOL bDown);
 // Key data of a key message: repeat count 1, scan code, extended-key bit,
 // previous state and transition bits.
-LPARAM AFXAPI AfxMakeKeyData(UINT nVirtKey, BOOL bDown, BOOL bWasDown);
+AFX_EXT_API LPARAM AFXAPI AfxMakeKeyData(UINT nVirtKey, BOOL bDown, BOOL bWasDown);
 // The character a key gives with the current synchronous key state; 0 for
 // none.
-int AFXAPI AfxCharacterFromKey(UINT nVirtKey);
+AFX_EXT_API int AFXAPI AfxCharacterFromKey(UINT nVirtKey);
 // The key (and whether Shift is needed) that types a character; FALSE when
 // the layout has no key for it.
-BOOL AFXAPI AfxKeyFromCharacter(unsigned char ch, UINT* pnVirtKey, BOOL* pbShift);
+AFX_EXT_API BOOL AFXAPI AfxKeyFromCharacter(unsigned char ch, UINT* pnVirtKey, BOOL* pbShift);
 // Releases every key and the capture, puts the cursor at (0, 0) and forgets
 // the beeps.
-void AFXAPI AfxResetInputState();
+AFX_EXT_API void AFXAPI AfxResetInputState();

@@ -17,31 +17,31 @@
 #define PM_REMOVE 0x0001
 
 // FALSE for a dead window. A null window posts to the thread.
-BOOL WINAPI PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API BOOL WINAPI PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 // Takes (PM_REMOVE) or reads the next message for hWnd and its descendants
 // (all windows when null) within the range (all when both are 0).
-BOOL WINAPI PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
+AFX_EXT_API BOOL WINAPI PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // A key-down of a character key posts WM_CHAR (WM_SYSCHAR for a system key)
 // with the character of the current key state; TRUE for key messages.
-BOOL WINAPI TranslateMessage(const MSG* lpMsg);
-LRESULT WINAPI DispatchMessage(const MSG* lpMsg);
+AFX_EXT_API BOOL WINAPI TranslateMessage(const MSG* lpMsg);
+AFX_EXT_API LRESULT WINAPI DispatchMessage(const MSG* lpMsg);
 
 // An input event as the driver queues it. Key messages carry the key code
 // and key data; mouse messages carry the screen point and are turned into
 // client or non-client messages when taken.
-struct CInputEvent {
+struct AFX_EXT_CLASS CInputEvent {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
   POINT pt;
   DWORD time;
 };
-void AFXAPI AfxQueueInputEvent(const CInputEvent& event);
+AFX_EXT_API void AFXAPI AfxQueueInputEvent(const CInputEvent& event);
 
 // The number of posted and input messages waiting.
-int AFXAPI AfxGetQueueLength();
-void AFXAPI AfxRemovePostedMessages(HWND hWnd);
-void AFXAPI AfxPostTimerMessage(HWND hWnd, UINT_PTR nIDEvent, TIMERPROC proc);
-void AFXAPI AfxRemoveTimerMessages(HWND hWnd, UINT_PTR nIDEvent);
+AFX_EXT_API int AFXAPI AfxGetQueueLength();
+AFX_EXT_API void AFXAPI AfxRemovePostedMessages(HWND hWnd);
+AFX_EXT_API void AFXAPI AfxPostTimerMessage(HWND hWnd, UINT_PTR nIDEvent, TIMERPROC proc);
+AFX_EXT_API void AFXAPI AfxRemoveTimerMessages(HWND hWnd, UINT_PTR nIDEvent);
 // Empties the queue.
-void AFXAPI AfxResetMessageQueue();
+AFX_EXT_API void AFXAPI AfxResetMessageQueue();

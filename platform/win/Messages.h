@@ -186,7 +186,7 @@ struct NMHDR {
 };
 typedef NMHDR* LPNMHDR;
 
-struct CREATESTRUCT {
+struct AFX_EXT_CLASS CREATESTRUCT {
   LPVOID lpCreateParams;
   HINSTANCE hInstance;
   HMENU hMenu;
@@ -266,7 +266,7 @@ struct DELETEITEMSTRUCT {
 };
 typedef DELETEITEMSTRUCT* LPDELETEITEMSTRUCT;
 
-struct COMPAREITEMSTRUCT {
+struct AFX_EXT_CLASS COMPAREITEMSTRUCT {
   UINT CtlType;
   UINT CtlID;
   HWND hwndItem;

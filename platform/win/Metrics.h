@@ -146,14 +146,14 @@
 // The number of system colour indexes.
 #define AFX_SYSCOLOR_COUNT 31
 
-int WINAPI GetSystemMetrics(int nIndex);
-DWORD WINAPI GetSysColor(int nIndex);
+AFX_EXT_API int WINAPI GetSystemMetrics(int nIndex);
+AFX_EXT_API DWORD WINAPI GetSysColor(int nIndex);
 // Changes system colours and tells every top-level window with
 // WM_SYSCOLORCHANGE.
-BOOL WINAPI SetSysColors(int cElements, const int* lpaElements, const COLORREF* lpaRgbValues);
-UINT WINAPI GetDoubleClickTime();
-BOOL WINAPI SetDoubleClickTime(UINT uInterval);
+AFX_EXT_API BOOL WINAPI SetSysColors(int cElements, const int* lpaElements, const COLORREF* lpaRgbValues);
+AFX_EXT_API UINT WINAPI GetDoubleClickTime();
+AFX_EXT_API BOOL WINAPI SetDoubleClickTime(UINT uInterval);
 
 // Changes one metric; SM_CXSCREEN and SM_CYSCREEN change the screen size.
-void AFXAPI AfxSetSystemMetric(int nIndex, int nValue);
-void AFXAPI AfxResetSystemDefaults();
+AFX_EXT_API void AFXAPI AfxSetSystemMetric(int nIndex, int nValue);
+AFX_EXT_API void AFXAPI AfxResetSystemDefaults();

@@ -32,7 +32,7 @@ typedef SCROLLINFO* LPSCROLLINFO;
 typedef const SCROLLINFO* LPCSCROLLINFO;
 
 // What the window system keeps for one bar of a window.
-struct CScrollBarState {
+struct AFX_EXT_CLASS CScrollBarState {
   int nMin = 0;
   int nMax = 0;
   UINT nPage = 0;
@@ -41,8 +41,8 @@ struct CScrollBarState {
 
 // Answers the new position; 0 for a dead window or a bar other than
 // SB_HORZ and SB_VERT.
-int WINAPI SetScrollInfo(HWND hWnd, int nBar, LPCSCROLLINFO lpsi, BOOL bRedraw);
-BOOL WINAPI GetScrollInfo(HWND hWnd, int nBar, LPSCROLLINFO lpsi);
-BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, int* lpMinPos, int* lpMaxPos);
-int WINAPI GetScrollPos(HWND hWnd, int nBar);
-BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow);
+AFX_EXT_API int WINAPI SetScrollInfo(HWND hWnd, int nBar, LPCSCROLLINFO lpsi, BOOL bRedraw);
+AFX_EXT_API BOOL WINAPI GetScrollInfo(HWND hWnd, int nBar, LPSCROLLINFO lpsi);
+AFX_EXT_API BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, int* lpMinPos, int* lpMaxPos);
+AFX_EXT_API int WINAPI GetScrollPos(HWND hWnd, int nBar);
+AFX_EXT_API BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow);

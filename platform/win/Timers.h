@@ -15,19 +15,19 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 
 // Starts or restarts a timer. A window timer answers its identifier; a
 // timer without a window gets a fresh identifier. 0 for a dead window.
-UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
-BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
+AFX_EXT_API UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
+AFX_EXT_API BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 // The virtual time in milliseconds.
-DWORD WINAPI GetTickCount();
+AFX_EXT_API DWORD WINAPI GetTickCount();
 
-DWORD AFXAPI AfxGetVirtualTime();
+AFX_EXT_API DWORD AFXAPI AfxGetVirtualTime();
 // Moves the clock forward, posting the timer messages that fall due on the
 // way; it delivers nothing.
-void AFXAPI AfxAdvanceVirtualTime(DWORD dwMilliseconds);
+AFX_EXT_API void AFXAPI AfxAdvanceVirtualTime(DWORD dwMilliseconds);
 // Whether a timer runs, and its period.
-BOOL AFXAPI AfxIsTimerRunning(HWND hWnd, UINT_PTR nIDEvent, UINT* pnElapse = nullptr);
+AFX_EXT_API BOOL AFXAPI AfxIsTimerRunning(HWND hWnd, UINT_PTR nIDEvent, UINT* pnElapse = nullptr);
 // Called by the message queue when a timer's message is taken.
-void AFXAPI AfxTimerMessageTaken(HWND hWnd, UINT_PTR nIDEvent);
-void AFXAPI AfxKillWindowTimers(HWND hWnd);
+AFX_EXT_API void AFXAPI AfxTimerMessageTaken(HWND hWnd, UINT_PTR nIDEvent);
+AFX_EXT_API void AFXAPI AfxKillWindowTimers(HWND hWnd);
 // Stops every timer and sets the clock back to 0.
-void AFXAPI AfxResetTimers();
+AFX_EXT_API void AFXAPI AfxResetTimers();

@@ -15,7 +15,7 @@ class CWnd;
 // window that keeps posting to itself.
 #define AFX_PUMP_BOUND 10000
 
-class CWinThread : public CCmdTarget {
+class AFX_EXT_CLASS CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
  public:
   CWinThread() = default;
@@ -46,7 +46,7 @@ class CWinThread : public CCmdTarget {
   virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 };
 
-class CWinApp : public CWinThread {
+class AFX_EXT_CLASS CWinApp : public CWinThread {
   DECLARE_DYNAMIC(CWinApp)
  public:
   explicit CWinApp(LPCTSTR lpszAppName = nullptr);
@@ -59,20 +59,20 @@ class CWinApp : public CWinThread {
   CString m_strAppName;
 };
 
-CWinThread* AFXAPI AfxGetThread();
-CWinApp* AFXAPI AfxGetApp();
+AFX_EXT_API CWinThread* AFXAPI AfxGetThread();
+AFX_EXT_API CWinApp* AFXAPI AfxGetApp();
 // The current thread's main window, or null.
-CWnd* AFXAPI AfxGetMainWnd();
-HINSTANCE AFXAPI AfxGetInstanceHandle();
-HINSTANCE AFXAPI AfxGetResourceHandle();
+AFX_EXT_API CWnd* AFXAPI AfxGetMainWnd();
+AFX_EXT_API HINSTANCE AFXAPI AfxGetInstanceHandle();
+AFX_EXT_API HINSTANCE AFXAPI AfxGetResourceHandle();
 
 // The pre-translation of the current thread, or the plain walk when there
 // is no application.
-BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
+AFX_EXT_API BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
 // Delivers queued messages one by one until the queue is empty or the bound
 // is reached; answers the number delivered.
-int AFXAPI AfxPumpMessages(int nMaxMessages = AFX_PUMP_BOUND);
+AFX_EXT_API int AFXAPI AfxPumpMessages(int nMaxMessages = AFX_PUMP_BOUND);
 // How many exceptions window procedures have let through since the start
 // (or the last platform reset).
-int AFXAPI AfxGetReportedWndProcExceptionCount();
-void AFXAPI AfxResetReportedWndProcExceptions();
+AFX_EXT_API int AFXAPI AfxGetReportedWndProcExceptionCount();
+AFX_EXT_API void AFXAPI AfxResetReportedWndProcExceptions();

@@ -22,7 +22,7 @@ class CWnd;
 // State that a window class's procedure keeps for one window, as a control
 // keeps its text, selection or items. The window system owns it and frees it
 // with the window record.
-class CWindowExtra {
+class AFX_EXT_CLASS CWindowExtra {
  public:
   virtual ~CWindowExtra() = default;
   // Appends what the control shows of its state to its line of the window
@@ -30,7 +30,7 @@ class CWindowExtra {
   virtual void DescribeState(CString& text) const;
 };
 
-struct CWindowState {
+struct AFX_EXT_CLASS CWindowState {
   CWindowState() = default;
   ~CWindowState();
   CWindowState(const CWindowState&) = delete;
@@ -67,18 +67,18 @@ struct CWindowState {
 };
 
 // The record of a live window; null for a dead or unknown handle.
-CWindowState* AFXAPI AfxLookUpWindow(HWND hWnd);
+AFX_EXT_API CWindowState* AFXAPI AfxLookUpWindow(HWND hWnd);
 // Creates the record of a new window with a fresh handle.
-CWindowState& AFXAPI AfxAddWindow();
+AFX_EXT_API CWindowState& AFXAPI AfxAddWindow();
 // Frees the record; the handle is dead from now on.
-void AFXAPI AfxRemoveWindow(HWND hWnd);
+AFX_EXT_API void AFXAPI AfxRemoveWindow(HWND hWnd);
 // Top-level windows in z-order, the topmost first.
-std::vector<HWND>& AFXAPI AfxTopLevelWindows();
+AFX_EXT_API std::vector<HWND>& AFXAPI AfxTopLevelWindows();
 // The siblings list that holds hWnd: its parent's children or the top level.
-std::vector<HWND>* AFXAPI AfxSiblingsOf(HWND hWnd);
+AFX_EXT_API std::vector<HWND>* AFXAPI AfxSiblingsOf(HWND hWnd);
 // Every live window, in creation order.
-std::vector<HWND> AFXAPI AfxAllWindows();
-BOOL AFXAPI AfxWindowsOfClassExist(const CString& className);
+AFX_EXT_API std::vector<HWND> AFXAPI AfxAllWindows();
+AFX_EXT_API BOOL AFXAPI AfxWindowsOfClassExist(const CString& className);
 
 // Ties the CWnd whose Create is running to its new window, before the
 // window's first message; does nothing when no CWnd is being created.
@@ -90,4 +90,4 @@ void AfxDetachWindowObject(CWindowState& state);
 void AfxDeleteTemporaryWindowObject(CWnd* pWnd);
 
 // The procedure of the MDI client class.
-LRESULT CALLBACK AfxMDIClientWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT CALLBACK AfxMDIClientWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,7 +22,7 @@ class CFrameWnd;
 struct CCreateContext;
 struct CWindowState;
 
-class CWnd : public CCmdTarget {
+class AFX_EXT_CLASS CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
  public:
   HWND m_hWnd = nullptr;
@@ -237,6 +237,6 @@ class CWnd : public CCmdTarget {
 inline HWND AfxGetSafeHwnd(const CWnd* pWnd) { return pWnd != nullptr ? pWnd->m_hWnd : nullptr; }
 
 // The procedure of every window that a CWnd created or subclassed.
-LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // Calls the object's WindowProc with the message as the current message.
-LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+AFX_EXT_API LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);

@@ -39,22 +39,22 @@ typedef WNDCLASS* LPWNDCLASS;
 // A system cursor for a null instance; null for any other cursor, since no
 // module of ours has cursor resources. The same cursor gives the same
 // handle each time.
-HCURSOR WINAPI LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
+AFX_EXT_API HCURSOR WINAPI LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
 
 // Names of the system classes.
 #define WC_MDICLIENT "MDICLIENT"
 #define AFX_WND "AfxWnd42"
 
-ATOM WINAPI RegisterClass(const WNDCLASS* lpWndClass);
-BOOL WINAPI UnregisterClass(LPCTSTR lpClassName, HINSTANCE hInstance);
+AFX_EXT_API ATOM WINAPI RegisterClass(const WNDCLASS* lpWndClass);
+AFX_EXT_API BOOL WINAPI UnregisterClass(LPCTSTR lpClassName, HINSTANCE hInstance);
 // Fills lpWndClass with the class's fields; FALSE when there is no such
 // class. The class name field points to the registry's own copy.
-BOOL WINAPI GetClassInfo(HINSTANCE hInstance, LPCTSTR lpClassName, LPWNDCLASS lpWndClass);
-int WINAPI GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
+AFX_EXT_API BOOL WINAPI GetClassInfo(HINSTANCE hInstance, LPCTSTR lpClassName, LPWNDCLASS lpWndClass);
+AFX_EXT_API int WINAPI GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
 
 // MFC's registration: TRUE when the class exists already or has now been
 // registered.
-BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);
+AFX_EXT_API BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);
 
 // MFC's generated class: the name of a class with the default window
 // procedure and these fields, registered for the application's instance on
@@ -62,22 +62,22 @@ BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);
 // brush and icon in hexadecimal; "Afx:400000:8" when the last three are
 // null). The name stays valid for the life of the process. Throws the
 // resource exception when the class cannot be registered.
-LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
-                                   HICON hIcon = nullptr);
+AFX_EXT_API LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
+                                               HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
 
 // Registers a class that belongs to the platform; an existing class of that
 // name is left as it is.
-BOOL AFXAPI AfxRegisterSystemClass(const WNDCLASS& wndClass);
+AFX_EXT_API BOOL AFXAPI AfxRegisterSystemClass(const WNDCLASS& wndClass);
 
 // Removes every application class, keeping the system classes.
-void AFXAPI AfxResetWindowClasses();
+AFX_EXT_API void AFXAPI AfxResetWindowClasses();
 
 // The registered fields of a class, for the window system.
-struct CWindowClassInfo {
+struct AFX_EXT_CLASS CWindowClassInfo {
   WNDCLASS fields;
   CString className;
   CString menuName;
   ATOM atom;
   bool system;
 };
-const CWindowClassInfo* AFXAPI AfxLookUpWindowClass(LPCTSTR lpszClassName);
+AFX_EXT_API const CWindowClassInfo* AFXAPI AfxLookUpWindowClass(LPCTSTR lpszClassName);

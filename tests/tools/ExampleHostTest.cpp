@@ -2,7 +2,6 @@
 // in the example's sources as it stands, and the example, run, prints the
 // transcript the guide shows.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -55,16 +54,6 @@ std::vector<CodeBlock> CodeBlocks(const std::string& markdown) {
   return blocks;
 }
 
-std::string RunExample(int& exitCode) {
-  FILE* pipe = popen(MMLKIT_EXAMPLE_HOST, "r");
-  if (pipe == nullptr) return std::string();
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
 
 TEST(ExampleHostTest, EveryQuotedBlockIsInTheExampleSourcesAsItStands) {
   std::vector<std::string> sources;
@@ -92,9 +81,16 @@ TEST(ExampleHostTest, TheExamplePrintsTheGuidesTranscript) {
       transcripts.push_back(block.text.substr(sizeof kTranscriptStart - 1));
   }
   ASSERT_EQ(transcripts.size(), 1u) << "the guide shows one run of the example";
-  int exitCode = -1;
-  const std::string out = RunExample(exitCode);
-  EXPECT_EQ(exitCode, 0);
+  const std::string scratch = tooltest::MakeScratchDirectory("mmlkit-example-host");
+  ASSERT_FALSE(scratch.empty());
+  const tooltest::ProgramRun run = tooltest::RunProgram({MMLKIT_EXAMPLE_HOST}, scratch);
+  EXPECT_EQ(run.exitCode, 0);
+  std::string out = run.out;
+#ifdef _WIN32
+  // The example writes its lines as a Windows program does, through the C
+  // runtime's text mode: each ends in CR LF there.
+  for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at)) out.erase(at, 1);
+#endif
   EXPECT_EQ(out, transcripts[0]);
 }
 

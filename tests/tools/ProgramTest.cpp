@@ -1,10 +1,8 @@
 // The built program, run as a user runs it: on the example file and on
 // broken files, comparing standard output, standard error and exit code.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +21,9 @@ using tooltest::ReadAll;
 class ProgramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string pattern = ::testing::TempDir() + "mmlkit-program-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    s_scratch = new std::string(pattern);
+    const std::string scratch = tooltest::MakeScratchDirectory("mmlkit-program");
+    ASSERT_FALSE(scratch.empty());
+    s_scratch = new std::string(scratch);
   }
   static void TearDownTestSuite() {
     delete s_scratch;
@@ -451,7 +449,7 @@ TEST_F(ProgramTest, FormatAndListRefuseABrokenFileWithItsProblems) {
 // before it is read whole; standard input is read up to the limit too.
 TEST_F(ProgramTest, SpecialAndOversizedFilesAreRefusedBeforeTheyAreRead) {
   WriteFile("small.json", "{\"commands\": []}");
-  WriteFile("nul.json", std::string("{\"commands\": []}\0{\"x\": 1}", 25));
+  WriteFile("nul-byte.json", std::string("{\"commands\": []}\0{\"x\": 1}", 25));
   WriteFile("overflow.json", "{\"commands\": [{\"m_szCmdName\": \"X\", \"m_nCmdData1\": 1e999}]}");
   const std::string notRegular =
       ": it is not a regular file (a device, a pipe or a socket may never end); give standard input as -\n";
@@ -481,10 +479,11 @@ TEST_F(ProgramTest, SpecialAndOversizedFilesAreRefusedBeforeTheyAreRead) {
        "",
        0},
       {{"check", "-"}, "small.json", "-: no problems in 0 commands with 0 parameters\n", "", 0},
-      {{"check", "nul.json"},
+      {{"check", "nul-byte.json"},
        "/dev/null",
        "",
-       "nul.json:1:17: malformed JSON: a NUL byte, which JSON text cannot hold\nmmlkit: nul.json has 1 problem\n",
+       "nul-byte.json:1:17: malformed JSON: a NUL byte, which JSON text cannot hold\n"
+       "mmlkit: nul-byte.json has 1 problem\n",
        2},
       {{"check", "overflow.json"},
        "/dev/null",
@@ -502,6 +501,14 @@ TEST_F(ProgramTest, SpecialAndOversizedFilesAreRefusedBeforeTheyAreRead) {
     std::string trace;
     for (const std::string& argument : test.arguments) trace += " [" + argument + "]";
     SCOPED_TRACE(trace + " < " + test.input);
+#ifdef _WIN32
+    // Windows has no endless devices to read (its NUL reads as empty).
+    const auto isEndlessDevice = [](const std::string& word) { return word == "/dev/zero" || word == "/dev/urandom"; };
+    if (isEndlessDevice(test.input) ||
+        std::any_of(test.arguments.begin(), test.arguments.end(), isEndlessDevice)) {
+      continue;
+    }
+#endif
     const std::string input = test.input[0] == '/' ? test.input : Scratch() + "/" + test.input;
     ExpectRun(RunProgram(test.arguments, Scratch(), input), test.out, test.err, test.exitCode);
   }

@@ -74,6 +74,17 @@ TEST(COleDateTimeTest, FieldsAndDayNumbersConvertBothWays) {
 // Walks every day of the years 100 to 9999 with a calendar counted by hand,
 // a varying time of day, and, on a sample of days, the C++ library's own
 // formatting in the classic locale as a second opinion on names and weeks.
+// The C runtime's strftime is the reference for the names and numbers;
+// Windows' formats no year before 1900.
+bool CRuntimeFormatsYear(int year) {
+#ifdef _WIN32
+  return year >= 1900;
+#else
+  (void)year;
+  return true;
+#endif
+}
+
 TEST(COleDateTimeTest, EveryDayOfTheRangeRoundTrips) {
   const int daysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int year = 100, month = 1, day = 1, weekday = 5 /* Friday */, yearDay = 0;
@@ -93,7 +104,7 @@ TEST(COleDateTimeTest, EveryDayOfTheRangeRoundTrips) {
       ++failures;
       ADD_FAILURE() << "day " << dayNumber << " is " << Describe({year, month, day, hour, minute, sec});
     }
-    if (dayNumber % 97 == 0) {
+    if (dayNumber % 97 == 0 && CRuntimeFormatsYear(year)) {
       std::tm tm{};
       tm.tm_year = year - 1900;
       tm.tm_mon = month - 1;

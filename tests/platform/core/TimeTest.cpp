@@ -157,6 +157,33 @@ TEST_F(CTimeTest, ComparesAndFormats) {
   EXPECT_STREQ("2004-05-01 09:05:30 Sat May %#d=1", early.Format("%Y-%m-%d %H:%M:%S %a %b %%#d=%#d"));
 }
 
+// The C runtime's ways to set and clear TZ and to read local time.
+void SetTimeZone(const char* value) {
+#ifdef _WIN32
+  _putenv_s("TZ", value);
+#else
+  setenv("TZ", value, 1);
+#endif
+  tzset();
+}
+
+void ClearTimeZone() {
+#ifdef _WIN32
+  _putenv_s("TZ", "");
+#else
+  unsetenv("TZ");
+#endif
+  tzset();
+}
+
+bool LocalTime(std::time_t time, std::tm& local) {
+#ifdef _WIN32
+  return localtime_s(&local, &time) == 0;
+#else
+  return localtime_r(&time, &local) != nullptr;
+#endif
+}
+
 // Sets the process's TZ and locale for one test and puts them back.
 class ProcessEnvironmentTest : public testing::Test {
  protected:
@@ -168,11 +195,10 @@ class ProcessEnvironmentTest : public testing::Test {
   }
   void TearDown() override {
     if (m_hadTimeZone) {
-      setenv("TZ", m_timeZone.c_str(), 1);
+      SetTimeZone(m_timeZone.c_str());
     } else {
-      unsetenv("TZ");
+      ClearTimeZone();
     }
-    tzset();
     std::setlocale(LC_ALL, m_locale.c_str());
   }
 
@@ -198,13 +224,12 @@ TEST_F(ProcessEnvironmentTest, ResultsDoNotDependOnTheProcessTimeZoneOrLocale) {
 
   // Nine and a half hours east of UTC with daylight saving in May, as the C
   // library reads it; the C library's own local time shows that it applies.
-  setenv("TZ", "XST-9:30XDT,M3.2.0,M11.1.0", 1);
-  tzset();
-  const std::time_t epoch = 0;
+  SetTimeZone("XST-9:30XDT,M3.2.0,M11.1.0");
   std::tm local{};
-  ASSERT_NE(nullptr, localtime_r(&epoch, &local));
+  ASSERT_TRUE(LocalTime(0, local));
   EXPECT_EQ(9, local.tm_hour);
-  const char* const locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "ru_RU.UTF-8", "C.UTF-8"};
+  const char* const locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "ru_RU.UTF-8", "C.UTF-8",
+                                 "German_Germany.1252", "French_France.1252"};
   for (const char* name : locales) {
     if (std::setlocale(LC_ALL, name) != nullptr) break;
   }

@@ -1,0 +1,18 @@
+# Cross build for 32-bit Windows with Debian's MinGW-w64 (i686-w64-mingw32).
+# The POSIX thread model of the compiler gives std::thread and std::mutex.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(MMLKIT_MINGW_TRIPLE i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${MMLKIT_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MMLKIT_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${MMLKIT_MINGW_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MMLKIT_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Programs built here run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
