@@ -15,10 +15,7 @@
 #include "model/MmlValue.h"
 #include "model/TextPara.h"
 
-CString CCmd::Format() {
-  if (HasUnsafeDefinition()) return CString();
-  return m_keptItems.Write(*this);
-}
+CString CCmd::Format() { return m_keptItems.Format(*this); }
 
 CString CCmd::Format(CMapStringToString* values) {
   if (values == nullptr || values->GetCount() != m_aParas.GetSize() || HasUnsafeDefinition()) return CString();

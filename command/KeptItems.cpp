@@ -6,18 +6,14 @@
 #include "command/KeptItems.h"
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <typeinfo>
 #include <vector>
 
 #include "command/Cmd.h"
 #include "command/CmdTextWriter.h"
-#include "model/BitPara.h"
-#include "model/DTPara.h"
-#include "model/ListPara.h"
 #include "model/MmlValue.h"
-#include "model/TextPara.h"
+#include "model/WriterKey.h"
 
 namespace {
 
@@ -35,19 +31,12 @@ void Remember(CString& kept, const CString& member) noexcept {
   }
 }
 
-// A parameter's item in the last text, with what it was written from: its
-// class, which is one of this library's own, the texts and numbers that the
-// class's writer and the value replacement read, and the value, which is a
-// text, a date or the states of an enumeration's items. An array is known
-// by its change stamp.
+// A parameter's item in the last text, with what it was written from: the
+// inputs that its class's writer key names (the class is one of this
+// library's own), where the item stands, and what readiness asks of it.
 struct Piece {
   // Whether the item is still what the parameter writes.
-  bool Matches(const CParaItem& item) const {
-    // Only a constant writes its constant value.
-    return NumbersMatch(item) && Holds(name, item.m_szMMLName) && Holds(remark, item.m_szRemark) &&
-           (constant == 0 || Holds(constValue, item.m_szConstValue));
-  }
-  bool NumbersMatch(const CParaItem& item) const;
+  bool Matches(const CParaItem& item) const { return cls == &typeid(item) && key->Matches(item, inputs); }
   // Keeps the item written for the parameter at offset in the text about to
   // be kept, length 0 for none, with what readiness asks of it;
   // definitionSafe tells whether its MML name and constant value are the
@@ -64,7 +53,6 @@ struct Piece {
     return (facts & wanted) == wanted;
   }
 
-  enum class Kind : unsigned char { Text, Date, Items };
   enum Fact : unsigned char {
     kReadyOptional = 1,
     kReadyMandatory = 2,
@@ -74,103 +62,19 @@ struct Piece {
   static unsigned char ReadyFact(const CParaItem& item) { return item.IsMustGive() ? kReadyMandatory : kReadyOptional; }
 
   const std::type_info* cls = nullptr;  // null: nothing kept
-  Kind kind = Kind::Text;
+  const CWriterKey* key = nullptr;
+  bool skipped = false;  // whether the last text left the parameter out
+  SKeptInputs inputs;
   unsigned char facts = 0;
-  CString name;
-  CString remark;
-  CString constValue;  // kept only for a constant
-  CString value;       // a text's value
-  // A date's bits, or the stamps of the item states and of the items' MML
-  // values.
-  std::uint64_t first = 0;
-  std::uint64_t second = 0;
-  int type = 0;
-  int minimum = 0;
-  int maximum = 0;
-  int valid = 0;
-  int constant = 0;
-  // A text's bare-value flag, a date's status, or whether an enumeration
-  // takes its items from the host.
-  int detail = 0;
   int offset = 0;
   int length = 0;
 };
 
-inline bool Piece::NumbersMatch(const CParaItem& item) const {
-  if (cls != &typeid(item) || type != item.m_nParaType || valid != item.m_bValid || constant != item.m_bConstant) {
-    return false;
-  }
-  // Only a decimal has its value checked against the limits.
-  if (type == MML_TYPE_DECIMAL && (minimum != item.m_AttributeItem.m_nMin || maximum != item.m_AttributeItem.m_nMax)) {
-    return false;
-  }
-  if (kind == Kind::Text) {
-    return detail == item.m_bNoQuote && Holds(value, static_cast<const CTextPara&>(item).m_szRealValue);
-  }
-  if (kind == Kind::Date) {
-    const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &date.m_dt, sizeof(bits));
-    return first == bits && detail == date.GetStatus();
-  }
-  const CListPara& list = static_cast<const CListPara&>(item);
-  return first == list.m_arrRealValue.GetChangeStamp() &&
-         second == list.m_AttributeItem.m_aEnumValue.GetChangeStamp() &&
-         detail == (list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1);
-}
-
 void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinitionSafe) noexcept {
   cls = nullptr;
-  const std::type_info& itemClass = typeid(item);
-  if (itemClass == typeid(CTextPara) || itemClass == typeid(CDigitPara) || itemClass == typeid(CIPPara) ||
-      itemClass == typeid(CPnPara) || itemClass == typeid(CHexPara)) {
-    kind = Kind::Text;
-  } else if (itemClass == typeid(CDTPara)) {
-    kind = Kind::Date;
-  } else if (itemClass == typeid(CListPara) || itemClass == typeid(CBitPara)) {
-    kind = Kind::Items;
-  } else {
-    return;  // a host's class: its Format may write anything
-  }
-  // A copy of a locked text has characters of its own, so it never holds:
-  // the text may be written through its buffer.
-  try {
-    name = item.m_szMMLName;
-    remark = item.m_szRemark;
-    constValue = item.m_bConstant != 0 ? item.m_szConstValue : CString();
-    value = kind == Kind::Text ? static_cast<const CTextPara&>(item).m_szRealValue : CString();
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  if (!Holds(name, item.m_szMMLName) || !Holds(remark, item.m_szRemark) ||
-      (item.m_bConstant != 0 && !Holds(constValue, item.m_szConstValue)) ||
-      (kind == Kind::Text && !Holds(value, static_cast<const CTextPara&>(item).m_szRealValue))) {
-    return;
-  }
-  switch (kind) {
-    case Kind::Text:
-      detail = item.m_bNoQuote;
-      break;
-    case Kind::Date: {
-      const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
-      std::memcpy(&first, &date.m_dt, sizeof(first));
-      detail = date.GetStatus();
-      break;
-    }
-    case Kind::Items: {
-      const CListPara& list = static_cast<const CListPara&>(item);
-      first = list.m_arrRealValue.GetChangeStamp();
-      second = list.m_AttributeItem.m_aEnumValue.GetChangeStamp();
-      if (first == 0 || second == 0) return;
-      detail = list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1;
-      break;
-    }
-  }
-  type = item.m_nParaType;
-  minimum = item.m_AttributeItem.m_nMin;
-  maximum = item.m_AttributeItem.m_nMax;
-  valid = item.m_bValid;
-  constant = item.m_bConstant;
+  key = item.GetWriterKey();
+  if (key == nullptr) return;  // a host's class: its Format may write anything
+  if (!key->Keep(item, inputs)) return;
   offset = itemOffset;
   length = itemLength;
   // What readiness asks, from what was just written: the class is this
@@ -178,7 +82,7 @@ void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinit
   facts = 0;
   if (item.HasUnsafeValue() == 0) facts |= itemLength != 0 ? kReadyOptional | kReadyMandatory : kReadyOptional;
   if (isDefinitionSafe) facts |= kDefinitionSafe;
-  cls = &itemClass;
+  cls = &typeid(item);
 }
 
 // What is known of the parameter at one position.
@@ -212,6 +116,10 @@ class CKeptItems::CStore {
   bool IsReady(CCmd& cmd);
   CString Write(CCmd& cmd);
 
+  // The last text, while it is what the command writes now, or an empty
+  // text: a text is never empty.
+  CString CurrentText(const CCmd& cmd) const;
+
   // The same answers and text from a command that keeps nothing.
   static bool AreSafeAsTheyStand(const CCmd& cmd);
   static bool IsReadyAsItStands(CCmd& cmd);
@@ -224,7 +132,10 @@ class CKeptItems::CStore {
                                                             : nullptr;
   }
   // What is known of count positions, or null without room for them.
-  Para* KnownParas(std::size_t count) noexcept;
+  Para* KnownParas(std::size_t count) noexcept {
+    return m_paras.size() >= count ? m_paras.data() : MakeKnownParas(count);
+  }
+  Para* MakeKnownParas(std::size_t count) noexcept;
   // Whether the pieces were kept for the parameter array and host strings
   // as they stand.
   bool ArePiecesCurrent(const CCmd& cmd) const {
@@ -233,6 +144,8 @@ class CKeptItems::CStore {
   }
 
   CString m_cmdName;
+  // The command's name in the text that Format wrote last.
+  CString m_textName;
   std::vector<Para> m_paras;
   // The text that Format wrote last, kept while the parameter array's
   // change stamp and the host strings' revision are what they were then; a
@@ -243,15 +156,33 @@ class CKeptItems::CStore {
   bool m_writing = false;  // while Write runs
 };
 
-Para* CKeptItems::CStore::KnownParas(std::size_t count) noexcept {
-  if (m_paras.size() < count) {
-    try {
-      m_paras.resize(count);
-    } catch (const std::bad_alloc&) {
-      // Without room every text is checked as it stands.
+Para* CKeptItems::CStore::MakeKnownParas(std::size_t count) noexcept {
+  try {
+    m_paras.resize(count);
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // without room every text is checked as it stands
+  }
+  return m_paras.data();
+}
+
+CString CKeptItems::CStore::CurrentText(const CCmd& cmd) const {
+  if (!ArePiecesCurrent(cmd) || !Holds(m_textName, cmd.m_szCmdName)) return CString();
+  const std::size_t count = static_cast<std::size_t>(cmd.m_aParas.GetSize());
+  if (m_paras.size() < count) return CString();
+  const CParaItem* const* items = cmd.m_aParas.GetData();
+  for (std::size_t i = 0; i < count; ++i) {
+    const CParaItem* item = items[i];
+    const Piece& piece = m_paras[i].piece;
+    // What the last text left out, it leaves out still; what it wrote is
+    // written again from the same inputs, with its definition texts found
+    // safe.
+    if (item == nullptr || !CCmd::IsSelected(*item)) {
+      if (!piece.skipped) return CString();
+    } else if (!piece.Matches(*item) || (piece.facts & Piece::kDefinitionSafe) == 0) {
+      return CString();
     }
   }
-  return m_paras.size() >= count ? m_paras.data() : nullptr;
+  return m_text;
 }
 
 bool CKeptItems::CStore::AreSafe(const CCmd& cmd) {
@@ -375,7 +306,10 @@ CString CKeptItems::CStore::Write(CCmd& cmd) {
     // Formatting changes nothing, so a parameter that is not written is not
     // formatted at all.
     if (item == nullptr || !CCmd::IsSelected(*item)) {
-      if (piece != nullptr) piece->cls = nullptr;
+      if (piece != nullptr) {
+        piece->cls = nullptr;
+        piece->skipped = true;
+      }
       continue;
     }
     if (reuses && piece->Matches(*item) &&
@@ -401,13 +335,15 @@ CString CKeptItems::CStore::Write(CCmd& cmd) {
       const bool definitionSafe =
           Holds(para.name, item->m_szMMLName) && (!item->IsConstant() || Holds(para.constValue, item->m_szConstValue));
       para.piece.Keep(*item, written ? writer.ItemOffset() : 0, written ? writer.ItemLength() : 0, definitionSafe);
+      para.piece.skipped = false;
     }
   }
   endRun();
   CString text = writer.Finish();
   if (keeps) {
     Remember(m_text, text);
-    if (Holds(m_text, text)) {
+    if (!Holds(m_textName, cmd.m_szCmdName)) Remember(m_textName, cmd.m_szCmdName);
+    if (Holds(m_text, text) && Holds(m_textName, cmd.m_szCmdName)) {
       m_textStamp = stamp;
       m_textRevision = revision;
     }
@@ -466,7 +402,12 @@ bool CKeptItems::IsReady(CCmd& cmd) {
   return m_store != nullptr ? m_store->IsReady(cmd) : CStore::IsReadyAsItStands(cmd);
 }
 
-CString CKeptItems::Write(CCmd& cmd) {
+CString CKeptItems::Format(CCmd& cmd) {
+  if (m_store != nullptr) {
+    CString current = m_store->CurrentText(cmd);
+    if (!current.IsEmpty()) return current;
+  }
+  if (!AreSafe(cmd)) return CString();
   if (m_store == nullptr) {
     // A command written once, as a one-shot host does, pays for nothing
     // that only a second text would use.

@@ -27,8 +27,8 @@ class AFX_EXT_CLASS CKeptItems {
   // texts are all checked before any parameter is asked, so that a host's
   // Format is never called for a command whose definition texts are unsafe.
   bool IsReady(CCmd& cmd);
-  // The MML text of a command that AreSafe passed.
-  CString Write(CCmd& cmd);
+  // The command's MML text; empty when AreSafe fails.
+  CString Format(CCmd& cmd);
 
  private:
   class CStore;

@@ -52,19 +52,12 @@ class CParaIndex::CTable {
     std::reverse(m_unkept.begin(), m_unkept.end());
   }
 
-  // Whether the table still describes paras: the array as it was, and
-  // every kept name still the parameter's, looked at by address.
-  bool IsCurrent(const CParaItemArray& paras) const {
-    if (paras.GetChangeStamp() != m_nStamp) return false;
-    // The items stand where they stood, so their names' addresses do.
-    const std::size_t count = m_names.size();
-    for (std::size_t position = 0; position < count; ++position) {
-      if (static_cast<LPCTSTR>(*m_members[position]) != static_cast<LPCTSTR>(m_names[position])) return false;
-    }
-    return true;
-  }
+  // Whether the table was made for the array as it stands.
+  bool IsMadeFor(const CParaItemArray& paras) const { return paras.GetChangeStamp() == m_nStamp; }
 
-  // The first match in paras, which the table is current for.
+  // The first match in paras, which the table was made for; false when a
+  // name that decides the answer is no longer the one kept, so that the
+  // table cannot answer.
   bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
     int first = kNone;
     const std::uint32_t hash = Hash(trimmed);
@@ -74,6 +67,14 @@ class CParaIndex::CTable {
       if (item->IsConstant()) continue;
       first = position;
       break;
+    }
+    // The answer stands while every name up to it is the one kept: a name
+    // changed before it could now match, and one changed after it cannot
+    // come first. The items stand where they stood, so their names'
+    // addresses do.
+    const std::size_t decided = first != kNone ? static_cast<std::size_t>(first) + 1 : m_names.size();
+    for (std::size_t position = 0; position < decided; ++position) {
+      if (static_cast<LPCTSTR>(*m_members[position]) != static_cast<LPCTSTR>(m_names[position])) return false;
     }
     // The names that could not be kept are read as they are now.
     for (const int position : m_unkept) {
@@ -151,18 +152,17 @@ CParaItem* CParaIndex::Find(const CParaItemArray& paras, std::string_view name) 
     Reset();
     return Scan(paras, trimmed);
   }
-  if (m_table == nullptr || !m_table->IsCurrent(paras)) {
-    Reset();
-    try {
-      m_table = std::make_unique<CTable>(paras);
-    } catch (const std::bad_alloc&) {
-      return Scan(paras, trimmed);
-    }
-  }
   CParaItem* found = nullptr;
-  if (m_table->Find(paras, trimmed, found)) return found;
+  if (m_table != nullptr && m_table->IsMadeFor(paras) && m_table->Find(paras, trimmed, found)) return found;
   Reset();
-  return Scan(paras, trimmed);
+  try {
+    m_table = std::make_unique<CTable>(paras);
+  } catch (const std::bad_alloc&) {
+    return Scan(paras, trimmed);
+  }
+  // A table just made holds every name it could keep.
+  m_table->Find(paras, trimmed, found);
+  return found;
 }
 
 CParaItem* CParaIndex::Scan(const CParaItemArray& paras, std::string_view trimmed) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/WriterKey.h"
+
 namespace {
 
 constexpr int kWordDigits = 5;
@@ -92,6 +94,25 @@ void CDTPara::WriteMML(CString& text) const {
     next = WriteNumber(next, m_written.third);
   }
   text.Append(std::string_view(digits, static_cast<std::size_t>(next - digits)));
+}
+
+namespace {
+
+// What WriteMML reads: the value's bits and status.
+struct DateInputs {
+  template <class Key>
+  bool operator()(const CParaItem& item, Key& key) const {
+    const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &date.m_dt, sizeof(bits));
+    return item.DescribeCommonInputs(key) && key.Number(bits) && key.Number(date.GetStatus());
+  }
+};
+
+}  // namespace
+
+const CWriterKey* CDTPara::GetWriterKey() const {
+  return IsExactly(typeid(CDTPara)) ? &CWriterKey::Of<DateInputs>() : nullptr;
 }
 
 int CDTPara::FillValue(const CStringArray& values) {

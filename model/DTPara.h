@@ -27,6 +27,7 @@ class AFX_EXT_CLASS CDTPara : public CParaItem {
   int HasGive() override;
   CParaItem* CreateCopy() const override { return new CDTPara(this); }
   bool IsReadyToWrite(Requirement requirement) override;
+  const CWriterKey* GetWriterKey() const override;
 
   COleDateTime m_dtValue;
   // Constructed and copied with the parameter; nothing else reads it.
