@@ -55,8 +55,8 @@ void CCmd::Swap(CCmd& other) noexcept {
   m_aParas.Swap(other.m_aParas);
   std::swap(m_bNoDefault, other.m_bNoDefault);
   // An index belongs to its array as it was.
-  m_paraIndex.Reset();
-  other.m_paraIndex.Reset();
+  m_keptItems.ResetIndex();
+  other.m_keptItems.ResetIndex();
 }
 
 void CCmd::Build(const SCmd& rec) {
@@ -87,7 +87,7 @@ void CCmd::Build(const SCmd& rec) {
 CParaItem* CCmd::FindPara(const char* name) const {
   // The same rule as CParaItem::IsMatch, through an index of the trimmed
   // names so that a look-up neither copies a name nor passes every one.
-  return m_paraIndex.Find(m_aParas, name != nullptr ? std::string_view(name) : std::string_view());
+  return m_keptItems.Find(m_aParas, name != nullptr ? std::string_view(name) : std::string_view());
 }
 
 int CCmd::SetParaValue(const char* name, const CStringArray& values) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "command/KeptItems.h"
-#include "command/ParaIndex.h"
 #include "model/ParaItemArray.h"
 #include "model/ReplaceList.h"
 #include "platform/afx.h"
@@ -99,8 +98,6 @@ class AFX_EXT_CLASS CCmd {
   void Swap(CCmd& other) noexcept;
   // The first parameter that matches name, or null.
   CParaItem* FindPara(const char* name) const;
-  // The parameters by name, for FindPara; a copy starts without it.
-  mutable CParaIndex m_paraIndex;
   // Whether the command writes the parameter when it has a value.
   static bool IsSelected(const CParaItem& item) {
     return item.m_bModified == 1 || item.IsMustGive() || item.IsConstant() || item.IsLocateKey();
@@ -113,7 +110,7 @@ class AFX_EXT_CLASS CCmd {
   bool HasUnsafeDefinition() const;
 
   // What the command keeps between calls, so that it reads a text again
-  // only once it has changed.
+  // only once it has changed, and its parameters by name.
   friend class CKeptItems;
   mutable CKeptItems m_keptItems;
 };

@@ -391,7 +391,12 @@ CString CKeptItems::CStore::WrittenAfresh(CCmd& cmd) {
 
 CKeptItems::CKeptItems() noexcept = default;
 CKeptItems::CKeptItems(const CKeptItems& /*other*/) noexcept {}
-CKeptItems& CKeptItems::operator=(const CKeptItems& /*other*/) noexcept { return *this; }
+// What is kept is checked before it is used, so the target's may stay; its
+// index belongs to the array it was made for.
+CKeptItems& CKeptItems::operator=(const CKeptItems& /*other*/) noexcept {
+  m_index.Reset();
+  return *this;
+}
 CKeptItems::~CKeptItems() = default;
 
 bool CKeptItems::AreSafe(const CCmd& cmd) {
