@@ -59,7 +59,7 @@ void CDTPara::AppendFormat(CString& text, int nOmitDefault) {
 }
 
 bool CDTPara::ReadFields() const {
-  if (!m_bValid || (m_nParaType != 7 && m_nParaType != 8)) return false;
+  if (!m_bValid || (m_nParaType != MML_TYPE_DATE && m_nParaType != MML_TYPE_TIME)) return false;
   std::uint64_t bits = 0;
   static_assert(sizeof(bits) == sizeof(m_dtValue.m_dt), "a date is 64 bits");
   std::memcpy(&bits, &m_dtValue.m_dt, sizeof(bits));
@@ -68,7 +68,7 @@ bool CDTPara::ReadFields() const {
   }
   SYSTEMTIME fields;
   if (!m_dtValue.GetAsSystemTime(fields)) return false;
-  const bool date = m_nParaType == 7;
+  const bool date = IsDate();
   m_written.first = date ? fields.wYear : fields.wHour;
   m_written.second = static_cast<BYTE>(date ? fields.wMonth : fields.wMinute);
   m_written.third = static_cast<BYTE>(fields.wDay);
@@ -89,7 +89,7 @@ void CDTPara::WriteMML(CString& text) const {
   char* next = WriteNumber(digits, m_written.first);
   *next++ = '&';
   next = WriteNumber(next, m_written.second);
-  if (m_nParaType == 7) {
+  if (IsDate()) {
     *next++ = '&';
     next = WriteNumber(next, m_written.third);
   }

@@ -190,7 +190,7 @@ int CListPara::HasGive() {
   for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
     const DWORD state = m_arrRealValue.GetAt(i);
     // A bit field is given by a bit set either way.
-    if (state == 1 || (m_nParaType == 4 && state == 0)) return 1;
+    if (state == 1 || (m_nParaType == MML_TYPE_BIT && state == 0)) return 1;
   }
   return 0;
 }

@@ -110,7 +110,7 @@ CString CParaItem::FormatKeyString() {
 }
 
 int CParaItem::IsLimit() const {
-  return (m_nParaType == 0 || m_nParaType == 1) && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
+  return (m_nParaType == MML_TYPE_DECIMAL || m_nParaType == MML_TYPE_TEXT) && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
 }
 
 CString CParaItem::GetLimitText() const {

@@ -222,7 +222,7 @@ class AFX_EXT_CLASS CParaItem : public CPropItem {
   // without limits (both 0) any number passes, as the limit queries and the
   // editor treat it.
   bool HasRangeCheck() const {
-    return m_nParaType == 0 && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
+    return m_nParaType == MML_TYPE_DECIMAL && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
   }
   // ReplaceTrailingValue past its inline tests, with the replace list known
   // or, without it, with the position of the remark's first "Replace" (npos

@@ -271,23 +271,23 @@ TextPosition RecordPlace::FieldStart(const char* name) const {
 
 const char* TypeName(int nParaType) {
   switch (nParaType) {
-    case 0:
+    case MML_TYPE_DECIMAL:
       return "decimal";
-    case 1:
+    case MML_TYPE_TEXT:
       return "text";
-    case 3:
+    case MML_TYPE_ENUM:
       return "enumeration";
-    case 4:
+    case MML_TYPE_BIT:
       return "bit field";
-    case 5:
+    case MML_TYPE_PN:
       return "Pn";
-    case 6:
+    case MML_TYPE_HEX:
       return "hexadecimal";
-    case 7:
+    case MML_TYPE_DATE:
       return "date";
-    case 8:
+    case MML_TYPE_TIME:
       return "time";
-    case 9:
+    case MML_TYPE_IP:
       return "IP address";
     default:
       return "none";
