@@ -106,6 +106,34 @@ TEST(ThreadsTest, ThreadsWriteCopiesOfOneCommand) {
   for (int thread = 0; thread < kThreads; ++thread) EXPECT_EQ(0, wrong[thread]) << "thread " << thread;
 }
 
+// An unchanged command gives the text it kept, which then shares its block
+// with what the command keeps: the threads that were handed it write their
+// copies while the command writes its text again.
+TEST(ThreadsTest, TextsThatACommandKeepsAreWrittenOnOtherThreads) {
+  testhost::ScopedHostStrings strings(testhost::HostStrings());
+  CCmd cmd(SharedRecord());
+  cmd.SetParaValue("Power", "HIGH");
+  cmd.Format();
+  const CString given = cmd.Format();
+  const std::string expected = given.Str();
+  std::vector<int> wrong(kThreads + 1, 0);
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&, thread] {
+      for (int round = 0; round < kRounds; ++round) {
+        CString copy(given);
+        copy += static_cast<char>('0' + thread);
+        if (copy.View() != expected + static_cast<char>('0' + thread)) ++wrong[thread];
+      }
+    });
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    if (cmd.Format().View() != expected) ++wrong[kThreads];
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int thread = 0; thread <= kThreads; ++thread) EXPECT_EQ(0, wrong[thread]) << "thread " << thread;
+}
+
 TEST(ThreadsTest, CopiesOfOneStringAndOneArrayAreWrittenOnTwoThreads) {
   const CString shared("Location area code");
   CStringArray sharedArray;
