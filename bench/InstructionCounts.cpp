@@ -74,11 +74,29 @@ bool CountCommand(int count) {
     return single;
   }();
   Count("set_one/" + size, 1, [&] { cmd.SetParaValue(one.displayName.c_str(), oneValue); });
+  // The property list's loop: one value set, then the whole text written.
+  Count("set_format/" + size, count, [&] {
+    cmd.SetParaValue(one.displayName.c_str(), oneValue);
+    CString written = cmd.Format();
+  });
+  Count("set_hand/" + size, count, [&] {
+    cmd.SetParaValue(one.displayName.c_str(), oneValue);
+    std::string written = bench::HandWrittenText(cmd);
+  });
   if (cmd.Format() != text) return Fail("the text after the look-ups", count);
 
   const SCmd rec = bench::ReferenceRecord(count);
   Count("build/" + size, count, [&] { CCmd built(rec); });
   Count("copy/" + size, count, [&] { CCmd copy(cmd); });
+  // A one-shot host: a command never formatted, written once.
+  Count("copy_format/" + size, count, [&] {
+    CCmd copy(cmd);
+    CString written = copy.Format();
+  });
+  Count("copy_hand/" + size, count, [&] {
+    CCmd copy(cmd);
+    std::string written = bench::HandWrittenText(copy);
+  });
   return true;
 }
 

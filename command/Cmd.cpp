@@ -55,8 +55,8 @@ void CCmd::Swap(CCmd& other) noexcept {
   m_aParas.Swap(other.m_aParas);
   std::swap(m_bNoDefault, other.m_bNoDefault);
   // An index belongs to its array as it was.
-  m_paraIndex.Reset();
-  other.m_paraIndex.Reset();
+  m_keptItems.ResetIndex();
+  other.m_keptItems.ResetIndex();
 }
 
 void CCmd::Build(const SCmd& rec) {
@@ -87,7 +87,7 @@ void CCmd::Build(const SCmd& rec) {
 CParaItem* CCmd::FindPara(const char* name) const {
   // The same rule as CParaItem::IsMatch, through an index of the trimmed
   // names so that a look-up neither copies a name nor passes every one.
-  return m_paraIndex.Find(m_aParas, name != nullptr ? std::string_view(name) : std::string_view());
+  return m_keptItems.Find(m_aParas, name != nullptr ? std::string_view(name) : std::string_view());
 }
 
 int CCmd::SetParaValue(const char* name, const CStringArray& values) {
@@ -134,65 +134,11 @@ int CCmd::GetParaEnumVal(const char* name, CStringArray& values) {
 
 void CCmd::SetValuesFromParaArray(const CParaItemArray& source) { m_aParas.SetValues(source, m_bNoDefault); }
 
-bool CCmd::HasUnsafeDefinition() const { return !m_knownTexts.AreSafe(*this); }
-
-void CCmd::KnownTexts::Remember(CString& held, const CString& member) noexcept {
-  try {
-    held = member;
-  } catch (const std::bad_alloc&) {
-    held.Empty();
-  }
-}
-
-bool CCmd::KnownTexts::IsSafe(const CParaItem& item, Para* known) {
-  if (known == nullptr || !Holds(known->name, item.m_szMMLName)) {
-    if (!mmlvalue::IsSafeParameterName(item.m_szMMLName.View())) return false;
-    if (known != nullptr) Remember(known->name, item.m_szMMLName);
-  }
-  if (item.IsConstant() && (known == nullptr || !Holds(known->constValue, item.m_szConstValue))) {
-    if (!mmlvalue::IsSafeAsWritten(item.m_szConstValue.View())) return false;
-    if (known != nullptr) Remember(known->constValue, item.m_szConstValue);
-  }
-  return true;
-}
-
-CCmd::KnownTexts::Para* CCmd::KnownTexts::KnownParas(std::size_t count) noexcept {
-  if (m_paras.size() < count) {
-    try {
-      m_paras.resize(count);
-    } catch (const std::bad_alloc&) {
-      // Without room every text is checked as it stands.
-    }
-  }
-  return m_paras.size() >= count ? m_paras.data() : nullptr;
-}
-
-bool CCmd::KnownTexts::AreSafe(const CCmd& cmd) {
-  if (!Holds(m_cmdName, cmd.m_szCmdName)) {
-    if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
-    Remember(m_cmdName, cmd.m_szCmdName);
-  }
-  const std::size_t count = static_cast<std::size_t>(cmd.m_aParas.GetSize());
-  // The items and what is known of them side by side: a look at two
-  // addresses for a text known safe.
-  CParaItem* const* items = cmd.m_aParas.GetData();
-  Para* known = KnownParas(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const CParaItem* item = items[i];
-    if (item == nullptr || !IsSelected(*item)) continue;
-    Para* para = known != nullptr ? known + i : nullptr;
-    if (para != nullptr && Holds(para->name, item->m_szMMLName) &&
-        (!item->IsConstant() || Holds(para->constValue, item->m_szConstValue))) {
-      continue;
-    }
-    if (!IsSafe(*item, para)) return false;
-  }
-  return true;
-}
+bool CCmd::HasUnsafeDefinition() const { return !m_keptItems.AreSafe(*this); }
 
 int CCmd::IsAllParaReady() {
   if (m_bNotReady) return 0;
-  return m_knownTexts.IsReady(*this) ? 1 : 0;
+  return m_keptItems.IsReady(*this) ? 1 : 0;
 }
 
 int CCmd::IsMustGiveParaReady() {

@@ -37,7 +37,7 @@ CCmd CCmd::CopyBySemantics() {
   for (int source = 0; source < m_aParas.GetSize(); ++source) {
     if (!IsCopied(m_aParas.GetAt(source))) continue;
     CParaItem* target = copy.m_aParas.GetAt(copied++);
-    if (target == nullptr || target->m_bModified == 1 || target->m_nParaType != 0) continue;
+    if (target == nullptr || target->m_bModified == 1 || target->m_nParaType != MML_TYPE_DECIMAL) continue;
     const CString& rule = target->m_AttributeItem.m_szDefault;
     if (rule.View().find(kEqualRule) == std::string_view::npos) continue;
     // Only a text-family object holds the values that the rule copies; a
@@ -49,7 +49,7 @@ CCmd CCmd::CopyBySemantics() {
     // Values come from the source, so rules do not chain.
     for (int earlier = 0; earlier < source; ++earlier) {
       CParaItem* candidate = m_aParas.GetAt(earlier);
-      if (candidate == nullptr || candidate->m_nParaType != 0) continue;
+      if (candidate == nullptr || candidate->m_nParaType != MML_TYPE_DECIMAL) continue;
       if (candidate->m_AttributeItem.m_szDisplayName.CompareNoCase(name) != 0) continue;
       const CTextPara* candidateText = dynamic_cast<const CTextPara*>(candidate);
       if (candidateText == nullptr || candidate->Format(0).IsEmpty()) continue;

@@ -23,62 +23,61 @@ class CParaIndex::CTable {
   // Throws std::bad_alloc, holding nothing then.
   explicit CTable(const CParaItemArray& paras)
       : m_nStamp(paras.GetChangeStamp()),
-        m_watches(static_cast<std::size_t>(paras.GetSize())),
+        m_names(static_cast<std::size_t>(paras.GetSize())),
+        m_members(static_cast<std::size_t>(paras.GetSize()), nullptr),
         m_next(static_cast<std::size_t>(paras.GetSize()), kNone) {
     std::size_t slots = kLeastSlots;
-    while (slots < m_watches.size() * 2) slots *= 2;
+    while (slots < m_names.size() * 2) slots *= 2;
     m_slots.assign(slots, Slot{0, kNone});
     // From the last parameter back, so that each chain comes out in
     // parameter order.
     for (int position = paras.GetSize() - 1; position >= 0; --position) {
       const CParaItem* item = paras.GetAt(position);
+      CString& kept = m_names[static_cast<std::size_t>(position)];
+      // A position without a kept name is compared with itself.
+      m_members[static_cast<std::size_t>(position)] = &kept;
       if (item == nullptr) continue;
-      CStringWatch& watch = m_watches[static_cast<std::size_t>(position)];
-      if (!watch.Watch(DisplayName(*item))) {
-        m_unwatched.push_back(position);
+      kept = DisplayName(*item);
+      if (!Holds(kept, *item)) {
+        kept.Empty();
+        m_unkept.push_back(position);
         continue;
       }
-      const std::string_view name = AfxTrimmedView(watch.View());
+      m_members[static_cast<std::size_t>(position)] = &DisplayName(*item);
+      const std::string_view name = AfxTrimmedView(kept.View());
       Slot& slot = SlotFor(name, Hash(name));
       m_next[static_cast<std::size_t>(position)] = slot.first;
       slot.first = position;
     }
-    std::reverse(m_unwatched.begin(), m_unwatched.end());
-    m_nLetGo = CStringWatch::GetLetGoCount();
+    std::reverse(m_unkept.begin(), m_unkept.end());
   }
 
-  // Whether the table still describes paras. Once a watched text has been
-  // let go somewhere, every name is checked against its watch.
-  bool IsCurrent(const CParaItemArray& paras) {
-    if (paras.GetChangeStamp() != m_nStamp) return false;
-    const std::uint64_t letGo = CStringWatch::GetLetGoCount();
-    if (letGo == m_nLetGo) return true;
-    for (std::size_t position = 0; position < m_watches.size(); ++position) {
-      const CStringWatch& watch = m_watches[position];
-      if (!watch.IsWatching()) continue;
-      const CParaItem* item = paras.GetAt(static_cast<int>(position));
-      if (!watch.IsHeldBy(DisplayName(*item))) return false;
-    }
-    m_nLetGo = letGo;
-    return true;
-  }
+  // Whether the table was made for the array as it stands.
+  bool IsMadeFor(const CParaItemArray& paras) const { return paras.GetChangeStamp() == m_nStamp; }
 
-  // The first match in paras, which the table is current for; false when a
-  // candidate no longer holds its watched name (its storage was reused
-  // without destroying it), so that the table cannot answer.
+  // The first match in paras, which the table was made for; false when a
+  // name that decides the answer is no longer the one kept, so that the
+  // table cannot answer.
   bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
     int first = kNone;
     const std::uint32_t hash = Hash(trimmed);
     for (int position = SlotFor(trimmed, hash).first; position != kNone;
          position = m_next[static_cast<std::size_t>(position)]) {
       const CParaItem* item = paras.GetAt(position);
-      if (!m_watches[static_cast<std::size_t>(position)].IsHeldBy(DisplayName(*item))) return false;
       if (item->IsConstant()) continue;
       first = position;
       break;
     }
-    // The names that could not be watched are read as they are now.
-    for (const int position : m_unwatched) {
+    // The answer stands while every name up to it is the one kept: a name
+    // changed before it could now match, and one changed after it cannot
+    // come first. The items stand where they stood, so their names'
+    // addresses do.
+    const std::size_t decided = first != kNone ? static_cast<std::size_t>(first) + 1 : m_names.size();
+    for (std::size_t position = 0; position < decided; ++position) {
+      if (static_cast<LPCTSTR>(*m_members[position]) != static_cast<LPCTSTR>(m_names[position])) return false;
+    }
+    // The names that could not be kept are read as they are now.
+    for (const int position : m_unkept) {
       if (first != kNone && position > first) break;
       CParaItem* item = paras.GetAt(position);
       if (!item->IsConstant() && AfxTrimmedView(DisplayName(*item).View()) == trimmed) {
@@ -105,7 +104,7 @@ class CParaIndex::CTable {
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = m_slots[at];
       if (slot.first == kNone) return slot;
-      if (slot.hash == hash && AfxTrimmedView(m_watches[static_cast<std::size_t>(slot.first)].View()) == name) {
+      if (slot.hash == hash && AfxTrimmedView(m_names[static_cast<std::size_t>(slot.first)].View()) == name) {
         return slot;
       }
     }
@@ -116,17 +115,25 @@ class CParaIndex::CTable {
     return slot;
   }
 
+  // Whether item still holds the name kept for it: a kept copy shares the
+  // name's block, which then cannot be written in place.
+  static bool Holds(const CString& kept, const CParaItem& item) {
+    return static_cast<LPCTSTR>(kept) == static_cast<LPCTSTR>(DisplayName(item));
+  }
+
   const std::uint64_t m_nStamp;
-  std::uint64_t m_nLetGo = 0;
-  // By position: the watch on each name, empty for a null parameter and for
+  // By position: a copy of each name, empty for a null parameter and for
   // one whose name is read on every look-up.
-  std::vector<CStringWatch> m_watches;
+  std::vector<CString> m_names;
+  // By position: the parameter's name member, or the kept copy itself where
+  // no name is kept.
+  std::vector<const CString*> m_members;
   // By position: the next position with the same name.
   std::vector<int> m_next;
   std::vector<Slot> m_slots;
-  // In parameter order: the empty names, which use the static block, and
-  // those locked by GetBuffer when the table was built.
-  std::vector<int> m_unwatched;
+  // In parameter order: the names locked by GetBuffer when the table was
+  // built.
+  std::vector<int> m_unkept;
 };
 
 CParaIndex::CParaIndex() noexcept = default;
@@ -145,18 +152,17 @@ CParaItem* CParaIndex::Find(const CParaItemArray& paras, std::string_view name) 
     Reset();
     return Scan(paras, trimmed);
   }
-  if (m_table == nullptr || !m_table->IsCurrent(paras)) {
-    Reset();
-    try {
-      m_table = std::make_unique<CTable>(paras);
-    } catch (const std::bad_alloc&) {
-      return Scan(paras, trimmed);
-    }
-  }
   CParaItem* found = nullptr;
-  if (m_table->Find(paras, trimmed, found)) return found;
+  if (m_table != nullptr && m_table->IsMadeFor(paras) && m_table->Find(paras, trimmed, found)) return found;
   Reset();
-  return Scan(paras, trimmed);
+  try {
+    m_table = std::make_unique<CTable>(paras);
+  } catch (const std::bad_alloc&) {
+    return Scan(paras, trimmed);
+  }
+  // A table just made holds every name it could keep.
+  m_table->Find(paras, trimmed, found);
+  return found;
 }
 
 CParaItem* CParaIndex::Scan(const CParaItemArray& paras, std::string_view trimmed) {

@@ -9,9 +9,9 @@
 #include "model/ParaItemArray.h"
 
 // Built on the first look-up and rebuilt when what it was made from has
-// changed: the array (by its change stamp) or a display name (each is held
-// by a CStringWatch, and the watches' let-go count says when one may have
-// changed). Constant flags are read on every look-up. An array that has
+// changed: the array (by its change stamp) or a display name (each is kept
+// as a copy, which shares the name's block, and compared by address on
+// every look-up). Constant flags are read on every look-up. An array that has
 // handed out a reference to an element, and an index that cannot be built
 // for lack of memory, are searched from the start instead. A copy starts
 // without an index, since an index belongs to one array.

@@ -138,7 +138,7 @@ void CInPlaceEdit::FitToText() {
 }
 
 void CInPlaceEdit::OnUpdate() {
-  if (!m_bHasRange || m_pItem->m_nParaType != TextEditing::kDecimalType || m_bNoLiveCheck) return;
+  if (!m_bHasRange || m_pItem->m_nParaType != MML_TYPE_DECIMAL || m_bNoLiveCheck) return;
   CString text;
   GetWindowText(text);
   const TextEditing::TypingCorrection correction =

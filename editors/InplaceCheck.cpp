@@ -43,7 +43,7 @@ CInplaceCheck::CInplaceCheck(CWnd* pParent, CRect& rect, UINT nID, int nRow, int
       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED;
   if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;
   for (int i = 0; i < count; ++i) AddString(names.GetAt(i));
-  if (m_pItem->m_nParaType == 3) {
+  if (m_pItem->m_nParaType == MML_TYPE_ENUM) {
     SetCheckStyle(BS_AUTOCHECKBOX);
     m_bListType = 1;
   } else {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kDateType = 7;
-
 bool IsControlHeld() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 // With Control held, these keys leave the picker for the list.
@@ -28,7 +26,7 @@ END_MESSAGE_MAP()
 CInplaceDTEdit::CInplaceDTEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int /*nColumn*/, UINT /*nFirstChar*/,
                                CParaItem* pItem)
     : m_nRow(nRow), m_pItem(pItem) {
-  const bool date = m_pItem->m_nParaType == kDateType;
+  const bool date = m_pItem->m_nParaType == MML_TYPE_DATE;
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | (date ? DTS_LONGDATEFORMAT | DTS_UPDOWN : DTS_TIMEFORMAT);
   LPCTSTR format = date ? "yyyy'-'M'-'d" : "HH:mm";
   rect.bottom += 2 * GetSystemMetrics(SM_CXBORDER);

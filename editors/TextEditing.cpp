@@ -1,7 +1,6 @@
 // The text editor's pure rules.
 #include "editors/TextEditing.h"
 
-
 #include "model/DecimalValue.h"
 
 namespace TextEditing {
@@ -22,9 +21,9 @@ bool IsDecimalDigit(UINT nChar) { return nChar >= '0' && nChar <= '9'; }
 
 bool PassesCharacterFilter(int nParaType, UINT nChar) {
   switch (nParaType) {
-    case kDecimalType:
+    case MML_TYPE_DECIMAL:
       return IsDecimalDigit(nChar) || nChar == '\b' || nChar == '&';
-    case kPnType:
+    case MML_TYPE_PN:
       return IsDecimalDigit(nChar) || nChar == '\b' || nChar == '*' || nChar == '#' || (nChar >= 'a' && nChar <= 'e') ||
              (nChar >= 'A' && nChar <= 'E');
     default:
@@ -35,7 +34,7 @@ bool PassesCharacterFilter(int nParaType, UINT nChar) {
 bool HasRange(int nMinValue, int nMaxValue) { return nMinValue != 0 || nMaxValue != 0; }
 
 bool IsCorrectedWhileTyping(int nParaType, int nMinValue, int nMaxValue) {
-  return nParaType == kDecimalType && HasRange(nMinValue, nMaxValue) && nMinValue <= 1 && nMinValue <= nMaxValue;
+  return nParaType == MML_TYPE_DECIMAL && HasRange(nMinValue, nMaxValue) && nMinValue <= 1 && nMinValue <= nMaxValue;
 }
 
 TypingCorrection CorrectWhileTyping(const CString& text, int nMinValue, int nMaxValue, int nLastValue) {
@@ -64,7 +63,7 @@ EndOfEditText ConvertAtEndOfEdit(const CString& text, int nParaType, int nMinVal
   EndOfEditText result;
   const int end = text.Find(';');
   result.szText = end < 0 ? text : text.Left(end);
-  if (nParaType != kDecimalType || result.szText.IsEmpty()) return result;
+  if (nParaType != MML_TYPE_DECIMAL || result.szText.IsEmpty()) return result;
   const int value = LeadingDecimal(result.szText);
   result.szText = DecimalText(value);
   if (HasRange(nMinValue, nMaxValue) && (value < nMinValue || value > nMaxValue)) {

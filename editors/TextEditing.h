@@ -5,13 +5,10 @@
 // A terminal tool that takes the same input uses them too.
 #pragma once
 
+#include "model/ParaType.h"
 #include "platform/afx.h"
 
 namespace TextEditing {
-
-// Type codes with their own rules; every other code is free text.
-constexpr int kDecimalType = 0;
-constexpr int kPnType = 5;
 
 // The C runtime's atol on the 32-bit target: leading white space skipped, an
 // optional sign, digits up to the first non-digit, 0 when there are none. A

@@ -17,7 +17,7 @@ int CAttributeItem::IsMatch(const CString& name) const {
 }
 
 int CAttributeItem::Check(const CStringArray& values) const {
-  if (m_nType != 3) return TRUE;
+  if (m_nType != MML_TYPE_ENUM) return TRUE;
   if (m_aEnumName.GetSize() != 1) return TRUE;
   if (values.GetSize() == 0) return FALSE;
   return values.GetAt(0) == m_aEnumName.GetAt(0);

@@ -2,12 +2,13 @@
 // object form CAttributeItem, which adds copying and four queries.
 #pragma once
 
+#include "model/ParaType.h"
 #include "platform/afx.h"
 
 // Filled by the host; both sides compile this declaration, so the field
 // order and initial values are binding.
 struct AFX_EXT_CLASS SAttributeItem {
-  int m_nType = 10;
+  int m_nType = MML_TYPE_NOT_SET;
   int m_nAttrData1 = 0;
   int m_nLocateKey = 0;
   int m_nAttrData2 = 1;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/WriterKey.h"
+
 namespace {
 
 constexpr int kWordDigits = 5;
@@ -57,7 +59,7 @@ void CDTPara::AppendFormat(CString& text, int nOmitDefault) {
 }
 
 bool CDTPara::ReadFields() const {
-  if (!m_bValid || (m_nParaType != 7 && m_nParaType != 8)) return false;
+  if (!m_bValid || (m_nParaType != MML_TYPE_DATE && m_nParaType != MML_TYPE_TIME)) return false;
   std::uint64_t bits = 0;
   static_assert(sizeof(bits) == sizeof(m_dtValue.m_dt), "a date is 64 bits");
   std::memcpy(&bits, &m_dtValue.m_dt, sizeof(bits));
@@ -66,7 +68,7 @@ bool CDTPara::ReadFields() const {
   }
   SYSTEMTIME fields;
   if (!m_dtValue.GetAsSystemTime(fields)) return false;
-  const bool date = m_nParaType == 7;
+  const bool date = IsDate();
   m_written.first = date ? fields.wYear : fields.wHour;
   m_written.second = static_cast<BYTE>(date ? fields.wMonth : fields.wMinute);
   m_written.third = static_cast<BYTE>(fields.wDay);
@@ -87,11 +89,30 @@ void CDTPara::WriteMML(CString& text) const {
   char* next = WriteNumber(digits, m_written.first);
   *next++ = '&';
   next = WriteNumber(next, m_written.second);
-  if (m_nParaType == 7) {
+  if (IsDate()) {
     *next++ = '&';
     next = WriteNumber(next, m_written.third);
   }
   text.Append(std::string_view(digits, static_cast<std::size_t>(next - digits)));
+}
+
+namespace {
+
+// What WriteMML reads: the value's bits and status.
+struct DateInputs {
+  template <class Key>
+  bool operator()(const CParaItem& item, Key& key) const {
+    const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &date.m_dt, sizeof(bits));
+    return item.DescribeCommonInputs(key) && key.Number(bits) && key.Number(date.GetStatus());
+  }
+};
+
+}  // namespace
+
+const CWriterKey* CDTPara::GetWriterKey() const {
+  return IsExactly(typeid(CDTPara)) ? &CWriterKey::Of<DateInputs>() : nullptr;
 }
 
 int CDTPara::FillValue(const CStringArray& values) {

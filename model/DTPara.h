@@ -27,6 +27,7 @@ class AFX_EXT_CLASS CDTPara : public CParaItem {
   int HasGive() override;
   CParaItem* CreateCopy() const override { return new CDTPara(this); }
   bool IsReadyToWrite(Requirement requirement) override;
+  const CWriterKey* GetWriterKey() const override;
 
   COleDateTime m_dtValue;
   // Constructed and copied with the parameter; nothing else reads it.
@@ -41,8 +42,8 @@ class AFX_EXT_CLASS CDTPara : public CParaItem {
   // Inline where it is defined, so that writing the form costs no call.
   inline bool ReadFields() const;
   bool HoldsValue() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
-  // Type code 7 is a date; every other code is read as a time.
-  bool IsDate() const { return m_nParaType == 7; }
+  // A date; every other code is read as a time.
+  bool IsDate() const { return m_nParaType == MML_TYPE_DATE; }
 
   // The calendar fields that WriteMML wrote last, with what they were read
   // from: the value's bits (its status was valid) and the type code.

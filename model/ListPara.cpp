@@ -5,7 +5,9 @@
 
 #include "host/HostContract.h"
 #include "model/HostWindow.h"
+#include "model/BitPara.h"
 #include "model/MmlValue.h"
+#include "model/WriterKey.h"
 
 CListPara::CListPara(const CAttributeItem& def) : CParaItem(def) { m_bNoQuote = 0; }
 
@@ -95,6 +97,28 @@ void CListPara::WriteSelected(CString& text, int nOmitDefault) const {
   }
 }
 
+namespace {
+
+// What WriteSelected and the bit field's WriteGiven read with nOmitDefault
+// 0: the states and the items' MML values, by their change stamps, and
+// whether the items come from the host, which makes their texts unsafe to
+// write as they stand.
+struct ItemInputs {
+  template <class Key>
+  bool operator()(const CParaItem& item, Key& key) const {
+    const CListPara& list = static_cast<const CListPara&>(item);
+    return list.DescribeCommonInputs(key) && key.Stamp(list.m_arrRealValue.GetChangeStamp()) &&
+           key.Stamp(list.m_AttributeItem.m_aEnumValue.GetChangeStamp()) &&
+           key.Number(list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1);
+  }
+};
+
+}  // namespace
+
+const CWriterKey* CListPara::GetWriterKey() const {
+  return IsExactly(typeid(CListPara)) || IsExactly(typeid(CBitPara)) ? &CWriterKey::Of<ItemInputs>() : nullptr;
+}
+
 CString CListPara::GetDisplayValue() {
   CString text;
   for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
@@ -166,7 +190,7 @@ int CListPara::HasGive() {
   for (int i = 0; i < m_arrRealValue.GetSize(); ++i) {
     const DWORD state = m_arrRealValue.GetAt(i);
     // A bit field is given by a bit set either way.
-    if (state == 1 || (m_nParaType == 4 && state == 0)) return 1;
+    if (state == 1 || (m_nParaType == MML_TYPE_BIT && state == 0)) return 1;
   }
   return 0;
 }

@@ -32,6 +32,8 @@ class AFX_EXT_CLASS CListPara : public CParaItem {
   CParaItem* CreateCopy() const override { return new CListPara(this); }
   int HasUnsafeValue() override;
   bool IsReadyToWrite(Requirement requirement) override;
+  // The same key for a bit field, whose writer reads the same inputs.
+  const CWriterKey* GetWriterKey() const override;
 
   // The MML values of the selected items, as stored.
   void GetEnumVal(CStringArray& values) const;

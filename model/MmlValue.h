@@ -13,7 +13,14 @@
 namespace mmlvalue {
 
 // What a character ends when written into MML text.
-enum Ends : unsigned char { kEndsNothing = 0, kEndsQuoted = 1, kEndsBare = 2 };
+// A name also ends at '=', and an MML name at a blank.
+enum Ends : unsigned char {
+  kEndsNothing = 0,
+  kEndsQuoted = 1,
+  kEndsBare = 2,
+  kEndsCommandName = 4,
+  kEndsParameterName = 8
+};
 
 // DEL, the control character above the printable ones.
 constexpr unsigned char kDelete = 0x7F;
@@ -26,6 +33,8 @@ struct EndsTable {
     ends[static_cast<unsigned char>(';')] = kEndsQuoted | kEndsBare;
     ends[static_cast<unsigned char>(',')] = kEndsBare;
     ends[static_cast<unsigned char>(':')] = kEndsBare;
+    ends[static_cast<unsigned char>('=')] = kEndsCommandName | kEndsParameterName;
+    ends[static_cast<unsigned char>(' ')] = kEndsParameterName;
   }
   unsigned char ends[256];
 };
@@ -55,6 +64,8 @@ inline bool WordHoldsAnyOf(const char* characters, Ends kind) {
   std::uint64_t found =
       ByteBelow(word, 0x20) | ByteEqual(word, static_cast<char>(kDelete)) | ByteEqual(word, '"') | ByteEqual(word, ';');
   if (kind & kEndsBare) found |= ByteEqual(word, ',') | ByteEqual(word, ':');
+  if (kind & (kEndsCommandName | kEndsParameterName)) found |= ByteEqual(word, '=');
+  if (kind & kEndsParameterName) found |= ByteEqual(word, ' ');
   return found != 0;
 }
 
@@ -83,12 +94,12 @@ inline bool IsSafeBare(std::string_view value) { return !HoldsAnyOf(value, kEnds
 // A command's name: a safe bare value without '=', which would read as the
 // end of a name. It may hold blanks ("ADD CELL").
 inline bool IsSafeCommandName(std::string_view name) {
-  return IsSafeBare(name) && name.find('=') == std::string_view::npos;
+  return !HoldsAnyOf(name, static_cast<Ends>(kEndsBare | kEndsCommandName));
 }
 
 // A parameter's MML name: one word, so a safe command name without blanks.
 inline bool IsSafeParameterName(std::string_view name) {
-  return IsSafeCommandName(name) && name.find(' ') == std::string_view::npos;
+  return !HoldsAnyOf(name, static_cast<Ends>(kEndsBare | kEndsParameterName));
 }
 
 // A value written as it stands that may quote parts of itself: its double

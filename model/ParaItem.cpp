@@ -14,20 +14,22 @@ CString TrimmedText(std::string_view text) { return CString(AfxTrimmedView(text)
 
 // The length of the host's string 3500, read again only when the strings
 // that a look-up finds have changed: every remark with a replace list needs
-// it each time a command is written.
+// it each time a command is written. Each thread keeps its own, so that
+// threads writing commands share nothing.
 std::size_t ReplaceKeywordLength() {
-  static bool known = false;
-  static UINT revision = 0;
-  static std::size_t length = 0;
+  struct Known {
+    bool known;
+    UINT revision;
+    std::size_t length;
+  };
+  static thread_local Known keyword{false, 0, 0};
   const UINT current = AfxGetStringResourceRevision();
-  if (!known || revision != current) {
-    CString keyword;
-    keyword.LoadString(IDS_REPLACE_KEYWORD);
-    known = true;
-    revision = current;
-    length = static_cast<std::size_t>(keyword.GetLength());
+  if (!keyword.known || keyword.revision != current) {
+    CString text;
+    text.LoadString(IDS_REPLACE_KEYWORD);
+    keyword = {true, current, static_cast<std::size_t>(text.GetLength())};
   }
-  return length;
+  return keyword.length;
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ CString CParaItem::FormatKeyString() {
 }
 
 int CParaItem::IsLimit() const {
-  return (m_nParaType == 0 || m_nParaType == 1) && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
+  return (m_nParaType == MML_TYPE_DECIMAL || m_nParaType == MML_TYPE_TEXT) && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
 }
 
 CString CParaItem::GetLimitText() const {

@@ -15,7 +15,7 @@
 // Filled by the host: a complete definition followed by the parameter's own
 // fields. Both sides compile this declaration, so the field order is binding.
 struct AFX_EXT_CLASS SParaItem : public SAttributeItem {
-  int m_nParaType = 10;
+  int m_nParaType = MML_TYPE_NOT_SET;
   int m_nParaData1 = 0;  // given a value so that copying a fresh record never reads an indeterminate int
   int m_nParaData2 = 0;
   int m_nParaData3 = 0;
@@ -37,6 +37,7 @@ static_assert(sizeof(void*) != 4 || sizeof(SParaItem) == 152, "SParaItem keeps i
 enum PROPITEM_TYPE { PROPITEM_PARA = 1 };
 
 class CParaItem;
+class CWriterKey;
 
 // Refers to the parameter whose event subscription it describes; never owns it.
 struct AFX_EXT_CLASS SEventStruct {
@@ -102,6 +103,10 @@ class AFX_EXT_CLASS CParaItem : public CPropItem {
   // an object whose class can tell it without writing it; false for any
   // other, whose Format is then asked.
   virtual bool ViewOwnForm(std::string_view& /*form*/) { return false; }
+  // What the writer of AppendFormat(text, 0) and the value replacement read,
+  // for an object of exactly a class of this library; null for any other,
+  // whose Format may read anything (model/WriterKey.h).
+  virtual const CWriterKey* GetWriterKey() const { return nullptr; }
 
   const CString& GetMMLName() const { return m_szMMLName; }
   CString FormatKeyString();
@@ -143,12 +148,23 @@ class AFX_EXT_CLASS CParaItem : public CPropItem {
   // because the replace list or the range check blanks it; scratch is room
   // to write the value in, known the replace list as above, or null.
   bool IsBlankedInText(CString& scratch, CReplaceList* known);
+  // The inputs that every class's writer key starts with: the MML name that
+  // a command writes before the value, what selects and limits the writer
+  // (type code, validity, constant flag and value), and what the value
+  // replacement reads (the remark, and a decimal's limits).
+  template <class Key>
+  bool DescribeCommonInputs(Key& key) const {
+    return key.Number(m_nParaType) && key.Number(m_bValid) && key.Number(m_bConstant) && key.Text(m_szMMLName) &&
+           key.Text(m_szRemark) && (m_bConstant == 0 || key.Text(m_szConstValue)) &&
+           (m_nParaType != MML_TYPE_DECIMAL ||
+            (key.Number(m_AttributeItem.m_nMin) && key.Number(m_AttributeItem.m_nMax)));
+  }
   CString GetFormatText() const;
   CString GetEventSubscribe() const { return m_AttributeItem.m_szEventSubscribe; }
   int ParseEventSubscribe(SEventStruct& ev);
 
   CAttributeItem m_AttributeItem;
-  int m_nParaType = 10;
+  int m_nParaType = MML_TYPE_NOT_SET;
   int m_nParaData1 = 0;
   int m_nParaData2 = 0;
   CString m_szMMLName;
@@ -206,7 +222,7 @@ class AFX_EXT_CLASS CParaItem : public CPropItem {
   // without limits (both 0) any number passes, as the limit queries and the
   // editor treat it.
   bool HasRangeCheck() const {
-    return m_nParaType == 0 && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
+    return m_nParaType == MML_TYPE_DECIMAL && (m_AttributeItem.m_nMin != 0 || m_AttributeItem.m_nMax != 0);
   }
   // ReplaceTrailingValue past its inline tests, with the replace list known
   // or, without it, with the position of the remark's first "Replace" (npos

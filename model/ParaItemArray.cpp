@@ -68,22 +68,22 @@ CParaItemArray& CParaItemArray::operator=(const CParaItemArray& src) {
 
 CParaItem* CParaItemArray::CreateParaItem(int nType) {
   switch (nType) {
-    case 0:
+    case MML_TYPE_DECIMAL:
       return new CDigitPara();
-    case 1:
+    case MML_TYPE_TEXT:
       return new CTextPara();
-    case 3:
+    case MML_TYPE_ENUM:
       return new CListPara();
-    case 4:
+    case MML_TYPE_BIT:
       return new CBitPara();
-    case 5:
+    case MML_TYPE_PN:
       return new CPnPara();
-    case 6:
+    case MML_TYPE_HEX:
       return new CHexPara();
-    case 7:
-    case 8:
+    case MML_TYPE_DATE:
+    case MML_TYPE_TIME:
       return new CDTPara();
-    case 9:
+    case MML_TYPE_IP:
       return new CIPPara();
     default:
       return nullptr;

@@ -40,7 +40,9 @@ class AFX_EXT_CLASS CParaItemArray : public CArray<CParaItem*, CParaItem*&> {
   int SetValues(const CParaItemArray& src, int bNoModify);
 
   // Whether a type code selects a parameter class: 0, 1 and 3 to 9.
-  static int SelectsClass(int nType) { return nType >= 0 && nType <= 9 && nType != 2; }
+  static int SelectsClass(int nType) {
+    return nType >= MML_TYPE_DECIMAL && nType <= MML_TYPE_IP && nType != MML_TYPE_NONE;
+  }
   // A new default-constructed parameter of the class that nType selects, or
   // null when it selects none.
   static CParaItem* CreateParaItem(int nType);

@@ -2,6 +2,7 @@
 #include "model/TextPara.h"
 
 #include "model/MmlValue.h"
+#include "model/WriterKey.h"
 
 namespace {
 
@@ -92,6 +93,15 @@ inline bool IsPrefixedReady(const CTextPara& para, bool mandatory) {
   return mmlvalue::IsSafeBare(para.m_szRealValue.View());
 }
 
+// What the writers above read with nOmitDefault 0.
+struct TextInputs {
+  template <class Key>
+  bool operator()(const CParaItem& item, Key& key) const {
+    const CTextPara& para = static_cast<const CTextPara&>(item);
+    return para.DescribeCommonInputs(key) && key.Number(para.m_bNoQuote) && key.Text(para.m_szRealValue);
+  }
+};
+
 constexpr std::string_view kPnPrefix = "K'";
 constexpr std::string_view kHexPrefix = "H'";
 
@@ -172,6 +182,12 @@ int CTextPara::HasUnsafeValue() {
 bool CTextPara::IsReadyToWrite(Requirement requirement) {
   return IsOwnFormReady(typeid(CTextPara), requirement,
                         [this](bool mandatory) { return IsTextReady(*this, mandatory); });
+}
+
+const CWriterKey* CTextPara::GetWriterKey() const {
+  const bool own = IsExactly(typeid(CTextPara)) || IsExactly(typeid(CDigitPara)) || IsExactly(typeid(CIPPara)) ||
+                   IsExactly(typeid(CPnPara)) || IsExactly(typeid(CHexPara));
+  return own ? &CWriterKey::Of<TextInputs>() : nullptr;
 }
 
 CDigitPara& CDigitPara::operator=(const CDigitPara& src) {

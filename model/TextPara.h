@@ -25,6 +25,9 @@ class AFX_EXT_CLASS CTextPara : public CParaItem {
   CParaItem* CreateCopy() const override { return new CTextPara(this); }
   int HasUnsafeValue() override;
   bool IsReadyToWrite(Requirement requirement) override;
+  // The same key for every class of the family: their writers read the
+  // same inputs.
+  const CWriterKey* GetWriterKey() const override;
 
   CString m_szRealValue;
   CString m_szOriginValue;

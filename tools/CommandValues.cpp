@@ -21,6 +21,7 @@
 #include "editors/IPAddressText.h"
 #include "editors/TextEditing.h"
 #include "model/DTPara.h"
+#include "model/ParaType.h"
 #include "model/TextPara.h"
 #include "tools/CommandLineHost.h"
 #include "tools/DefinitionCheck.h"
@@ -43,7 +44,7 @@ std::string Joined(const std::vector<CString>& values) {
 }
 
 bool IsQuoted(const CParaItem& parameter) {
-  return (parameter.m_nParaType == 1 && !parameter.m_bNoQuote) || parameter.m_nParaType == 9;
+  return (parameter.m_nParaType == MML_TYPE_TEXT && !parameter.m_bNoQuote) || parameter.m_nParaType == MML_TYPE_IP;
 }
 
 // Whether the in-place editor of the type would let a person type every
@@ -69,8 +70,8 @@ bool IsReplaceKey(CParaItem& parameter, const CString& value) {
 // the IP editor writes them ("010" is 10); a replace list's keyword as it
 // stands.
 CString EditedValue(CParaItem& parameter, const CString& value) {
-  if (parameter.m_nParaType == TextEditing::kDecimalType && IsReplaceKey(parameter, value)) return value;
-  if (parameter.m_nParaType == 9 && !value.IsEmpty()) {
+  if (parameter.m_nParaType == MML_TYPE_DECIMAL && IsReplaceKey(parameter, value)) return value;
+  if (parameter.m_nParaType == MML_TYPE_IP && !value.IsEmpty()) {
     return IPAddressText::FormatAddress(IPAddressText::ParseAddress(value));
   }
   return TextEditing::ConvertAtEndOfEdit(value, parameter.m_nParaType, parameter.m_AttributeItem.m_nMin,
@@ -152,10 +153,10 @@ std::string LostPart(const CParaItem& probe) {
   const CDTPara* dateTime = dynamic_cast<const CDTPara*>(&probe);
   if (dateTime == nullptr) return std::string();
   const COleDateTime& value = dateTime->m_dtValue;
-  if (probe.m_nParaType == 7 && (value.GetHour() != 0 || value.GetMinute() != 0 || value.GetSecond() != 0)) {
+  if (probe.m_nParaType == MML_TYPE_DATE && (value.GetHour() != 0 || value.GetMinute() != 0 || value.GetSecond() != 0)) {
     return "the date form has a year, a month and a day, and no time of day";
   }
-  if (probe.m_nParaType != 8) return std::string();
+  if (probe.m_nParaType != MML_TYPE_TIME) return std::string();
   // A time alone lies on the first day of the date-time scale.
   const bool dated = value.GetYear() != 1899 || value.GetMonth() != 12 || value.GetDay() != 30;
   if (dated) return "the time form has hours and minutes, and no date";
@@ -167,7 +168,7 @@ std::string LostPart(const CParaItem& probe) {
 // when it would.
 std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   switch (parameter.m_nParaType) {
-    case TextEditing::kDecimalType: {
+    case MML_TYPE_DECIMAL: {
       if (IsReplaceKey(parameter, value)) return std::string();
       // A keyword that stands for a number outside the limits, which the
       // range check then blanks.
@@ -180,15 +181,15 @@ std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
       if (!IsTypable(parameter.m_nParaType, value)) return "a decimal value is typed as digits, without a sign";
       return std::string();
     }
-    case TextEditing::kPnType:
+    case MML_TYPE_PN:
       if (!IsTypable(parameter.m_nParaType, value)) return "a Pn number holds only digits, '*', '#' and a to e";
       return std::string();
-    case 6:
+    case MML_TYPE_HEX:
       if (!HoldsOnly(value, "0123456789abcdefABCDEF")) return "a hexadecimal value holds only digits and a to f";
       return std::string();
-    case 9:
+    case MML_TYPE_IP:
       return IPAddressProblem(value);
-    case 3:
+    case MML_TYPE_ENUM:
       // A dynamic enumeration takes any one text as its whole enumeration;
       // the host offers only the items of its event.
       if (IsDynamic(parameter)) {
@@ -200,9 +201,9 @@ std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
         return ItemsReason(parameter, value);
       }
       break;
-    case 4:
-    case 7:
-    case 8:
+    case MML_TYPE_BIT:
+    case MML_TYPE_DATE:
+    case MML_TYPE_TIME:
       break;
     default:
       return std::string();
@@ -211,8 +212,8 @@ std::string RefusalBeforeSetting(CParaItem& parameter, const CString& value) {
   CStringArray values;
   values.Add(value);
   if (probe->FillValue(values) == 1) return LostPart(*probe);
-  if (parameter.m_nParaType == 7) return "it takes a date such as 2004-05-01";
-  if (parameter.m_nParaType == 8) return "it takes a time such as 09:05";
+  if (parameter.m_nParaType == MML_TYPE_DATE) return "it takes a date such as 2004-05-01";
+  if (parameter.m_nParaType == MML_TYPE_TIME) return "it takes a time such as 09:05";
   return ItemsReason(parameter, value);
 }
 
@@ -225,7 +226,7 @@ std::string RefusalAfterSetting(CParaItem& parameter) {
     if (parameter.HasUnsafeValue()) return UnsafeReason(parameter);
     return WithLimits(RestrictionText(parameter), parameter);
   }
-  if (parameter.m_nParaType == 0 && !IsWholeNumber(written)) return WithLimits("it takes a whole number", parameter);
+  if (parameter.m_nParaType == MML_TYPE_DECIMAL && !IsWholeNumber(written)) return WithLimits("it takes a whole number", parameter);
   return std::string();
 }
 
@@ -313,7 +314,7 @@ class CommandValues::Impl {
       if (text.IsEmpty() && parameter->IsMustGive()) {
         Report(i, Label(*parameter) + " would be left out: " + WithLimits(RestrictionText(*parameter), *parameter) +
                       RuleHint(*parameter, semantic, ruleAdvice));
-      } else if (!text.IsEmpty() && parameter->m_nParaType == 0 && !IsWholeNumber(text)) {
+      } else if (!text.IsEmpty() && parameter->m_nParaType == MML_TYPE_DECIMAL && !IsWholeNumber(text)) {
         Report(i, Label(*parameter) + " would be written as \"" + text.Str() + "\", which is not a whole number" +
                       RuleHint(*parameter, semantic, ruleAdvice));
       }
@@ -455,7 +456,7 @@ class CommandValues::Impl {
   void Apply(const Setting& setting) {
     CParaItem& parameter = *setting.parameter;
     const int index = IndexOf(&parameter);
-    const bool manyValues = IsMultiChoice(parameter) || parameter.m_nParaType == 4;
+    const bool manyValues = IsMultiChoice(parameter) || parameter.m_nParaType == MML_TYPE_BIT;
     if (setting.values.size() > 1 && !manyValues) {
       Report(index, Label(parameter) + " takes one value, not " + std::to_string(setting.values.size()) + " (" +
                         Joined(setting.values) + ")");
@@ -497,8 +498,8 @@ class CommandValues::Impl {
 
   std::string MissingHint(CParaItem& parameter) const {
     if (parameter.HasUnsafeValue()) return ": " + UnsafeReason(parameter);
-    if (parameter.m_nParaType == 3) return "; " + ItemsReason(parameter, CString());
-    if (parameter.m_nParaType == 4) return "; " + ItemsReason(parameter, CString()) + DefaultBitsHint(parameter);
+    if (parameter.m_nParaType == MML_TYPE_ENUM) return "; " + ItemsReason(parameter, CString());
+    if (parameter.m_nParaType == MML_TYPE_BIT) return "; " + ItemsReason(parameter, CString()) + DefaultBitsHint(parameter);
     return std::string();
   }
 
@@ -507,7 +508,7 @@ class CommandValues::Impl {
   static std::string RuleHint(const CParaItem& parameter, bool semantic, const std::string& ruleAdvice) {
     const CString& rule = parameter.m_AttributeItem.m_szDefault;
     const CTextPara* text = dynamic_cast<const CTextPara*>(&parameter);
-    if (parameter.m_nParaType != 0 || rule.Find("Equal") < 0 || text == nullptr || text->m_szRealValue != rule) {
+    if (parameter.m_nParaType != MML_TYPE_DECIMAL || rule.Find("Equal") < 0 || text == nullptr || text->m_szRealValue != rule) {
       return std::string();
     }
     if (!semantic) return "; its default \"" + rule.Str() + "\" is a rule, which " + ruleAdvice;

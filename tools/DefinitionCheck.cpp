@@ -100,7 +100,7 @@ std::vector<int> FirstWithSameKey(const std::vector<std::string_view>& keys, con
 
 void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                       std::vector<DefinitionProblem>& problems) {
-  const bool enumeration = record.m_nParaType == 3 || record.m_nParaType == 4;
+  const bool enumeration = record.m_nParaType == MML_TYPE_ENUM || record.m_nParaType == MML_TYPE_BIT;
   if (IsUnread(unread, "m_aEnumValue") || IsUnread(unread, "m_aEnumName") || IsUnread(unread, "m_aEnumDefault")) return;
   const int values = record.m_aEnumValue.GetSize();
   const int names = record.m_aEnumName.GetSize();
@@ -127,7 +127,7 @@ void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const
               " cannot be written into MML text: it is empty or holds '\"', ',', ';', ':' or a control character");
     }
   }
-  if (record.m_nParaType == 4 && states == 0 && names > 0 && !dynamic) {
+  if (record.m_nParaType == MML_TYPE_BIT && states == 0 && names > 0 && !dynamic) {
     Add(problems, place, "a bit field needs one default state (0 or 1) per item in m_aEnumDefault");
   }
   for (int i = 0; i < states; ++i) {
@@ -143,7 +143,7 @@ void CheckEnumeration(const SParaItem& record, const UnreadFields& unread, const
 void CheckLimits(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                  std::vector<DefinitionProblem>& problems) {
   if (IsUnread(unread, "m_nMin") || IsUnread(unread, "m_nMax") || IsUnread(unread, "m_szDefault")) return;
-  if (record.m_nParaType != 0 && record.m_nParaType != 1) return;
+  if (record.m_nParaType != MML_TYPE_DECIMAL && record.m_nParaType != MML_TYPE_TEXT) return;
   const int low = record.m_nMin;
   const int high = record.m_nMax;
   const bool limited = low != 0 || high != 0;
@@ -155,7 +155,7 @@ void CheckLimits(const SParaItem& record, const UnreadFields& unread, const Reco
   }
   // A decimal default is a number, or a rule for the semantic copy.
   const CString& value = record.m_szDefault;
-  if (record.m_nParaType != 0 || value.IsEmpty() || value.Find("Equal") >= 0) return;
+  if (record.m_nParaType != MML_TYPE_DECIMAL || value.IsEmpty() || value.Find("Equal") >= 0) return;
   if (!IsWholeNumber(value)) {
     Add(problems, place, "m_szDefault",
         "the default " + Quoted(value) + " of a decimal parameter is not a whole number");
@@ -174,7 +174,9 @@ void CheckDefaultWritable(const SParaItem& record, const UnreadFields& unread, c
                           std::vector<DefinitionProblem>& problems) {
   const int type = record.m_nParaType;
   if (record.m_szDefault.IsEmpty() || IsUnread(unread, "m_szDefault") || IsUnread(unread, "m_nParaType")) return;
-  if (type != 1 && type != 5 && type != 6 && type != 9 && (type != 0 || record.m_szDefault.Find("Equal") >= 0)) return;
+  if (type != MML_TYPE_TEXT && type != MML_TYPE_PN && type != MML_TYPE_HEX && type != MML_TYPE_IP &&
+      (type != MML_TYPE_DECIMAL || record.m_szDefault.Find("Equal") >= 0))
+    return;
   const std::unique_ptr<CParaItem> probe(CParaItemArray::CreateParaItem(type));
   if (probe == nullptr) return;
   *probe = record;
@@ -269,23 +271,23 @@ TextPosition RecordPlace::FieldStart(const char* name) const {
 
 const char* TypeName(int nParaType) {
   switch (nParaType) {
-    case 0:
+    case MML_TYPE_DECIMAL:
       return "decimal";
-    case 1:
+    case MML_TYPE_TEXT:
       return "text";
-    case 3:
+    case MML_TYPE_ENUM:
       return "enumeration";
-    case 4:
+    case MML_TYPE_BIT:
       return "bit field";
-    case 5:
+    case MML_TYPE_PN:
       return "Pn";
-    case 6:
+    case MML_TYPE_HEX:
       return "hexadecimal";
-    case 7:
+    case MML_TYPE_DATE:
       return "date";
-    case 8:
+    case MML_TYPE_TIME:
       return "time";
-    case 9:
+    case MML_TYPE_IP:
       return "IP address";
     default:
       return "none";
@@ -309,8 +311,8 @@ void CheckParameter(const SParaItem& record, const UnreadFields& unread, const R
 void CheckParameterOnItsOwn(const SParaItem& record, const UnreadFields& unread, const RecordPlace& place,
                             std::vector<DefinitionProblem>& problems) {
   if (!IsUnread(unread, "m_nParaType") && !CParaItemArray::SelectsClass(record.m_nParaType)) {
-    const std::string code =
-        record.m_nParaType == 10 ? std::string("is missing or 10: it") : std::to_string(record.m_nParaType);
+    const std::string code = record.m_nParaType == MML_TYPE_NOT_SET ? std::string("is missing or 10: it")
+                                                                    : std::to_string(record.m_nParaType);
     Add(problems, place, "m_nParaType",
         "m_nParaType " + code +
             " selects no parameter class, so the library would skip the parameter; use 0 decimal, 1 text, "
@@ -405,11 +407,11 @@ void CheckParameterSet(const SCmd& command, const std::vector<ParameterReading>&
     // An "Equal to NAME" rule takes the value of an earlier decimal
     // parameter of that display name.
     const SParaItem& rule = record(j);
-    if (rule.m_nParaType != 0 || rule.m_szDefault.Find("Equal") < 0) continue;
+    if (rule.m_nParaType != MML_TYPE_DECIMAL || rule.m_szDefault.Find("Equal") < 0) continue;
     const CString target = RuleTarget(rule.m_szDefault);
     bool found = false;
     for (std::size_t i = 0; i < j && !found; ++i) {
-      found = record(i).m_nParaType == 0 && record(i).m_szDisplayName.CompareNoCase(target) == 0;
+      found = record(i).m_nParaType == MML_TYPE_DECIMAL && record(i).m_szDisplayName.CompareNoCase(target) == 0;
     }
     if (!found) {
       Add(problems, here, "m_szDefault",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editors/TextEditing.h"
+#include "model/ParaType.h"
 #include "platform/testing/Testing.h"
 #include "tools/ParameterText.h"
 #include "tools/SvgPicture.h"
@@ -228,8 +229,8 @@ void EditSession::Type(const std::string& text) {
 std::string EditSession::RefusedCharacter(int type, const std::string& character, int fullAt) {
   const std::string shown = "'" + Printable(character) + "'";
   if (fullAt > 0) return shown + " is not taken: the editor holds at most " + std::to_string(fullAt) + " bytes";
-  if (type == TextEditing::kDecimalType) return shown + " is not taken: a decimal is typed as digits";
-  if (type == TextEditing::kPnType) return shown + " is not taken: a Pn number holds digits, '*', '#' and a to e";
+  if (type == MML_TYPE_DECIMAL) return shown + " is not taken: a decimal is typed as digits";
+  if (type == MML_TYPE_PN) return shown + " is not taken: a Pn number holds digits, '*', '#' and a to e";
   if (character == ";") return shown + " is not taken: it ends an MML command, and MML has no escapes";
   return shown + " is not taken here";
 }

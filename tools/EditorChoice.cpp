@@ -20,23 +20,23 @@ CWnd* NewCheckEditor(EditorRequest& request) {
 
 CWnd* CreateEditor(EditorRequest& request) {
   switch (request.item->m_nParaType) {
-    case 3:
+    case MML_TYPE_ENUM:
       if (request.editor == RowEditor::CheckList) return NewCheckEditor(request);
       return new CInPlaceList(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                               request.nFirstChar, request.item, request.bCompareOrigin);
-    case 4:
+    case MML_TYPE_BIT:
       return NewCheckEditor(request);
-    case 7:
-    case 8:
+    case MML_TYPE_DATE:
+    case MML_TYPE_TIME:
       return new CInplaceDTEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                                 request.nFirstChar, request.item);
-    case 9:
+    case MML_TYPE_IP:
       return new CInPlaceIPEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,
                                 request.nFirstChar, request.item, request.bCompareOrigin);
-    case 0:
-    case 1:
-    case 5:
-    case 6:
+    case MML_TYPE_DECIMAL:
+    case MML_TYPE_TEXT:
+    case MML_TYPE_PN:
+    case MML_TYPE_HEX:
     default:
       // Decimal, text, Pn, hexadecimal and every other type: the text editor.
       return new CInPlaceEdit(request.list, request.rect, request.nID, request.nRow, request.nColumn,

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "model/ListPara.h"
+#include "model/ParaType.h"
 #include "tools/Actions.h"
 #include "tools/CommandLineHost.h"
 #include "tools/DefinitionCheck.h"
@@ -46,7 +47,7 @@ std::string Items(CParaItem& parameter) {
     return "Items of event " + SubscribedEventOf(parameter).Str() + ": " +
            (names.empty() ? std::string("none") : QuotedList(names, "and"));
   }
-  const bool bitField = parameter.m_nParaType == 4;
+  const bool bitField = parameter.m_nParaType == MML_TYPE_BIT;
   std::string text = bitField ? "Bits: " : "Items: ";
   for (int i = 0; i < definition.m_aEnumName.GetSize(); ++i) {
     if (i > 0) text += ", ";
@@ -98,7 +99,7 @@ void ListParameters(CCmd& command, std::ostream& out) {
     std::vector<std::string> hints = {parameter.GetLimitText().Str(), parameter.GetDefaultText().Str()};
     const CString format = parameter.GetFormatText();
     if (!format.IsEmpty()) hints.push_back("Format: " + format.Str());
-    if (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) hints.push_back(Items(parameter));
+    if (parameter.m_nParaType == MML_TYPE_ENUM || parameter.m_nParaType == MML_TYPE_BIT) hints.push_back(Items(parameter));
     for (const std::string& hint : hints) {
       if (!hint.empty()) out << indent << Printable(hint) << "\n";
     }
@@ -138,7 +139,7 @@ JsonValue ParameterJson(CParaItem& parameter) {
   shown["limits"] = TextOrNull(parameter.GetLimitText().Str());
   shown["default"] = TextOrNull(parameter.GetDefaultText().Str());
   shown["format"] = TextOrNull(parameter.GetFormatText().Str());
-  if (parameter.m_nParaType != 3 && parameter.m_nParaType != 4) return shown;
+  if (parameter.m_nParaType != MML_TYPE_ENUM && parameter.m_nParaType != MML_TYPE_BIT) return shown;
   JsonValue items = JsonValue::array();
   if (IsDynamic(parameter)) {
     shown["event"] = SubscribedEventOf(parameter).Str();

@@ -45,12 +45,12 @@ std::string QuotedList(const std::vector<std::string>& texts, const char* joiner
 }
 
 bool IsDynamic(const CParaItem& parameter) {
-  return (parameter.m_nParaType == 3 || parameter.m_nParaType == 4) &&
+  return (parameter.m_nParaType == MML_TYPE_ENUM || parameter.m_nParaType == MML_TYPE_BIT) &&
          !parameter.m_AttributeItem.m_szEventSubscribe.IsEmpty();
 }
 
 bool IsMultiChoice(const CParaItem& parameter) {
-  return parameter.m_nParaType == 3 && !IsDynamic(parameter) &&
+  return parameter.m_nParaType == MML_TYPE_ENUM && !IsDynamic(parameter) &&
          parameter.m_AttributeItem.m_nAttrData1 == kMultiChoiceMark;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +26,15 @@
 // change that fails leaves the array as it was. A reference or pointer to
 // an element handed out for writing makes the block its array's for good:
 // later copies copy the elements, so that a write through it reaches no
-// copy. An array that has never held an element allocates nothing.
+// copy. An array that has never held an element allocates nothing. The
+// count of a block's owners is atomic, so that arrays sharing a block may be
+// used on different threads at once, as strings may.
 
 // The header of a CArray's block; the elements follow it, nSize of them
 // constructed, room for nCapacity. An emptied array keeps a block that it
 // owns alone, to fill again; a shared block always holds an element.
 struct AFX_EXT_CLASS CArrayBlock {
-  int nRefs;
+  std::atomic<int> nRefs;
   int nSize;
   int nCapacity;
   bool bShareable;
@@ -88,7 +91,7 @@ class CArray : public CObject {
     Changed();
   }
   void FreeExtra() {
-    if (m_pBlock->nRefs > 1 || m_pBlock->nCapacity == m_pBlock->nSize) return;
+    if (IsShared(m_pBlock) || m_pBlock->nCapacity == m_pBlock->nSize) return;
     if (m_pBlock->nSize == 0) {
       Release(m_pBlock);
       m_pBlock = EmptyBlock();
@@ -150,7 +153,7 @@ class CArray : public CObject {
   }
   int Add(ARG_TYPE newElement) {
     const int nIndex = GetSize();
-    if (m_pBlock->nRefs == 1 && nIndex < m_pBlock->nCapacity) {
+    if (!IsShared(m_pBlock) && nIndex < m_pBlock->nCapacity) {
       // Room in a block of its own: the element is made in place.
       ::new (Data(m_pBlock) + nIndex) TYPE(newElement);
       ++m_pBlock->nSize;
@@ -253,9 +256,14 @@ class CArray : public CObject {
       ::operator delete(block);
     }
   }
+  // Whether another array owns the block too. A block found unshared is
+  // this array's alone: no other thread can take a share of it, and the
+  // acquiring read orders what follows after the reads of its former owners.
+  static bool IsShared(const Block* block) noexcept { return block->nRefs.load(std::memory_order_acquire) > 1; }
   // Drops one owner; the last one destroys the elements and frees the block.
   static void Release(Block* block) noexcept {
-    if (block->nCapacity == 0 || --block->nRefs > 0) return;
+    if (block->nCapacity == 0) return;
+    if (IsShared(block) && block->nRefs.fetch_sub(1, std::memory_order_acq_rel) > 1) return;
     std::destroy_n(Data(block), block->nSize);
     Free(block);
   }
@@ -264,7 +272,7 @@ class CArray : public CObject {
   static Block* Share(Block* block) {
     if (block->nSize == 0) return EmptyBlock();
     if (!block->bShareable) return Copied(block, block->nSize);
-    ++block->nRefs;
+    block->nRefs.fetch_add(1, std::memory_order_relaxed);
     return block;
   }
   // A new block with room for nCapacity holding copies of block's elements.
@@ -302,7 +310,7 @@ class CArray : public CObject {
   // Removes every element, keeping the block when this array owns it alone.
   void Clear() noexcept {
     if (m_pBlock->nSize == 0) return;
-    if (m_pBlock->nRefs == 1) {
+    if (!IsShared(m_pBlock)) {
       std::destroy_n(Data(m_pBlock), m_pBlock->nSize);
       m_pBlock->nSize = 0;
     } else {
@@ -312,9 +320,10 @@ class CArray : public CObject {
   }
   // This array's block, copied first when it is shared.
   Block* Own() {
-    if (m_pBlock->nRefs > 1) {
+    if (IsShared(m_pBlock)) {
       Block* copy = Copied(m_pBlock, m_pBlock->nSize);
-      --m_pBlock->nRefs;
+      // The other owners may have let go meanwhile, on other threads.
+      Release(m_pBlock);
       m_pBlock = copy;
     }
     return m_pBlock;
@@ -367,7 +376,7 @@ class CArray : public CObject {
       return;
     }
     Block* block = m_pBlock;
-    const bool alone = block->nRefs == 1;
+    const bool alone = !IsShared(block);
     if (kMovesSafely && alone && nNewSize <= block->nCapacity) {
       TYPE* data = Data(block);
       if (nInsert > 0) {
@@ -444,10 +453,10 @@ class CArray : public CObject {
     return valid;
   }
   // Where an out-of-range reference goes: a scratch element, reset on every
-  // use, that belongs to no array. The platform has one thread, so one per
-  // element type serves every array and no array pays for it in size.
+  // use, that belongs to no array. One per element type and thread serves
+  // every array on that thread, and no array pays for it in size.
   static TYPE& OutOfRange() {
-    static TYPE scratch{};
+    static thread_local TYPE scratch{};
     scratch = TYPE();
     return scratch;
   }

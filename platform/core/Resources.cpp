@@ -2,6 +2,7 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -16,7 +17,9 @@ std::vector<CDynLinkLibrary*>& Chain() {
   return chain;
 }
 
-UINT g_revision = 0;
+// Moved only as the host installs its strings and modules join or leave
+// the chain; read by every thread that writes commands.
+std::atomic<UINT> g_revision{0};
 
 }  // namespace
 
@@ -27,7 +30,7 @@ void AFXAPI AfxSetHostStringTable(const CStringTable& table) {
 
 const CStringTable& AFXAPI AfxGetHostStringTable() { return HostTable(); }
 
-UINT AFXAPI AfxGetStringResourceRevision() { return g_revision; }
+UINT AFXAPI AfxGetStringResourceRevision() { return g_revision.load(std::memory_order_acquire); }
 
 BOOL AFXAPI AfxLoadStringResource(UINT nID, CString& text) {
   const CStringTable& host = HostTable();

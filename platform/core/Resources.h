@@ -1,10 +1,14 @@
 // Host string resources and extension-module registration.
 //
 // A host installs its string table once; CString::LoadString looks texts up
-// there. The library registers itself as an extension module when it is
-// loaded (AfxInitExtensionModule, then a CDynLinkLibrary), which puts its
-// module on the resource chain that look-ups search after the host's own
-// table, and ends the registration when it is unloaded.
+// there. Installed, the table is only read, so threads may load strings at
+// once; installing a table or registering a module while another thread
+// loads strings needs the host's own lock.
+//
+// The library registers itself as an extension module when it is loaded
+// (AfxInitExtensionModule, then a CDynLinkLibrary), which puts its module on
+// the resource chain that look-ups search after the host's own table, and
+// ends the registration when it is unloaded.
 #pragma once
 
 #include <map>

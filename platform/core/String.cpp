@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "platform/core/Resources.h"
 
@@ -85,10 +86,7 @@ int GrownLength(int nLength, int nOld) { return std::max(nLength, nOld > INT_MAX
 CString::CStringData* CString::AllocData(int nAllocLength, std::string_view text) {
   if (nAllocLength <= 0) return EmptyData();
   void* block = ::operator new(sizeof(CStringData) + static_cast<std::size_t>(nAllocLength) + 1);
-  CStringData* data = static_cast<CStringData*>(block);
-  data->nRefs = 1;
-  data->nAllocLength = nAllocLength;
-  data->nDataLength = static_cast<int>(text.size());
+  CStringData* data = ::new (block) CStringData{1, static_cast<int>(text.size()), nAllocLength};
   if (!text.empty()) std::memcpy(data->Chars(), text.data(), text.size());
   data->Chars()[text.size()] = '\0';
   return data;
@@ -139,7 +137,8 @@ void CString::Empty() {
   CStringData* data = GetData();
   if (data->nDataLength == 0) return;
   // The string's own buffer is kept for what is written next.
-  if (data->nRefs == 1 || data->nRefs == kLocked) {
+  const int refs = data->Refs();
+  if (refs == 1 || refs == kLocked) {
     SetLength(0);
     return;
   }
@@ -149,7 +148,8 @@ void CString::Empty() {
 
 void CString::PrepareWrite(int nLength) {
   CStringData* data = GetData();
-  if ((data->nRefs == 1 || data->nRefs == kLocked) && nLength <= data->nAllocLength) return;
+  const int refs = data->Refs();
+  if ((refs == 1 || refs == kLocked) && nLength <= data->nAllocLength) return;
   const int room = nLength > data->nAllocLength ? GrownLength(nLength, data->nDataLength) : nLength;
   CStringData* own = AllocData(std::max(room, data->nDataLength), View());
   m_pchData = own->Chars();
@@ -159,7 +159,8 @@ void CString::PrepareWrite(int nLength) {
 void CString::Assign(std::string_view text) {
   const int length = static_cast<int>(text.size());
   CStringData* data = GetData();
-  if ((data->nRefs == 1 || data->nRefs == kLocked) && length <= data->nAllocLength) {
+  const int refs = data->Refs();
+  if ((refs == 1 || refs == kLocked) && length <= data->nAllocLength) {
     // The text may lie inside this string's own buffer.
     if (length > 0) std::memmove(m_pchData, text.data(), text.size());
     SetLength(length);
@@ -200,7 +201,7 @@ void CString::SetAt(int nIndex, TCHAR ch) {
 
 CString& CString::operator+=(const CString& text) {
   // Appending to an empty string shares the text.
-  if (IsEmpty() && GetData()->nRefs != kLocked) return *this = text;
+  if (IsEmpty() && GetData()->Refs() != kLocked) return *this = text;
   return Append(text.View());
 }
 
@@ -400,15 +401,16 @@ LPTSTR CString::GetBuffer(int nMinBufLength) {
     std::memset(m_pchData + length, 0, static_cast<std::size_t>(nMinBufLength - length));
     SetLength(nMinBufLength);
   }
-  GetData()->nRefs = kLocked;
+  GetData()->nRefs.store(kLocked, std::memory_order_relaxed);
   return m_pchData;
 }
 
 void CString::ReleaseBuffer(int nNewLength) {
   PrepareWrite(GetLength());
   const int length = nNewLength < 0 ? static_cast<int>(std::strlen(m_pchData)) : std::min(nNewLength, GetLength());
-  if (GetData()->nRefs == kLocked) GetData()->nRefs = 1;
-  if (GetData()->nRefs == kStatic) return;
+  const int refs = GetData()->Refs();
+  if (refs == kLocked) GetData()->nRefs.store(1, std::memory_order_relaxed);
+  if (refs == kStatic) return;
   SetLength(length);
 }
 

@@ -1,13 +1,17 @@
 // CString: MFC's 8-bit text with value semantics, and the C runtime's
 // multibyte comparisons. A CString is one pointer to a reference-counted
 // block that its copies share until one of them is written, so that copying
-// a command, a record or a returned text copies no characters.
+// a command, a record or a returned text copies no characters. As in MFC,
+// distinct strings may be used on different threads at once, also when they
+// share a block: the count is atomic. One string is not shared between
+// threads without the caller's own lock.
 //
 // The multibyte code page is UTF-8-compatible: lead and trail bytes are all
 // 0x80 or above, so byte-wise search and ASCII case folding never split or
 // change a multibyte character.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -68,16 +72,14 @@ class AFX_EXT_CLASS CString {
   // copy their texts by the dozen.
   CString(const CString& source) : m_pchData(source.m_pchData) {
     CStringData* data = source.GetData();
-    if (data->nRefs > 0) {
-      ++data->nRefs;
-    } else if (data->nRefs == kLocked) {
+    const int refs = data->Refs();
+    if (refs > 0) {
+      data->nRefs.fetch_add(1, std::memory_order_relaxed);
+    } else if (refs == kLocked) {
       CopyLocked(source);
     }
   }
-  CString(CString&& source) noexcept : m_pchData(source.m_pchData) {
-    source.m_pchData = EmptyData()->Chars();
-    NoteLetGo(GetData());
-  }
+  CString(CString&& source) noexcept : m_pchData(source.m_pchData) { source.m_pchData = EmptyData()->Chars(); }
   CString(LPCTSTR text);
   CString(LPCTSTR text, int nLength);
   CString(TCHAR ch, int nRepeat = 1);
@@ -86,16 +88,15 @@ class AFX_EXT_CLASS CString {
 
   CString& operator=(const CString& source) {
     CStringData* data = source.GetData();
-    if (m_pchData == source.m_pchData || data->nRefs == kLocked) return AssignCopy(source);
-    if (data->nRefs > 0) ++data->nRefs;
+    const int refs = data->Refs();
+    if (m_pchData == source.m_pchData || refs == kLocked) return AssignCopy(source);
+    if (refs > 0) data->nRefs.fetch_add(1, std::memory_order_relaxed);
     Release(GetData());
     m_pchData = source.m_pchData;
     return *this;
   }
   CString& operator=(CString&& source) noexcept {
     std::swap(m_pchData, source.m_pchData);
-    NoteLetGo(GetData());
-    NoteLetGo(source.GetData());
     return *this;
   }
   CString& operator=(LPCTSTR text);
@@ -114,7 +115,7 @@ class AFX_EXT_CLASS CString {
   CString& operator+=(LPCTSTR text);
   CString& operator+=(TCHAR ch) {
     CStringData* data = GetData();
-    if (data->nRefs == 1 && data->nDataLength < data->nAllocLength) {
+    if (data->Refs() == 1 && data->nDataLength < data->nAllocLength) {
       m_pchData[data->nDataLength++] = ch;
       m_pchData[data->nDataLength] = '\0';
     } else {
@@ -188,7 +189,7 @@ class AFX_EXT_CLASS CString {
   CString& Append(std::string_view text) {
     CStringData* data = GetData();
     const int length = static_cast<int>(text.size());
-    if (data->nRefs == 1 && length <= data->nAllocLength - data->nDataLength) {
+    if (data->Refs() == 1 && length <= data->nAllocLength - data->nDataLength) {
       if (length > 0) std::memcpy(m_pchData + data->nDataLength, text.data(), text.size());
       data->nDataLength += length;
       m_pchData[data->nDataLength] = '\0';
@@ -198,26 +199,22 @@ class AFX_EXT_CLASS CString {
   }
 
  private:
-  friend class CStringWatch;
-
   // The text's block: its header, then the characters and a terminating
   // zero. A block is shared by the copies of a text until one of them is
-  // written (nRefs counts them, and each CStringWatch on it counts
-  // kWatchRef); the block behind GetBuffer is locked and never shared; the
-  // empty text's block is static.
+  // written (nRefs counts them); the block behind GetBuffer is locked and
+  // never shared; the empty text's block is static. A string that finds
+  // itself the block's only owner may write it in place: no other thread
+  // can take a share of it then, and the acquiring read orders the write
+  // after every read of the owners that let go of it.
   struct CStringData {
-    int nRefs;
+    std::atomic<int> nRefs;
     int nDataLength;
     int nAllocLength;
     char* Chars() { return reinterpret_cast<char*>(this + 1); }
+    int Refs() const noexcept { return nRefs.load(std::memory_order_acquire); }
   };
   static constexpr int kLocked = -1;
   static constexpr int kStatic = -2;
-  // What a watch adds to nRefs: a block with that many references is
-  // watched, and a watched block is never written in place.
-  static constexpr int kWatchRef = 1 << 20;
-  // Moves every time a string lets go of a watched block.
-  static inline std::uint64_t s_nWatchedLetGo = 0;
 
   struct EmptyBlock {
     CStringData header;
@@ -229,20 +226,10 @@ class AFX_EXT_CLASS CString {
   // A block with room for nAllocLength characters, holding text.
   static CStringData* AllocData(int nAllocLength, std::string_view text);
   static void Release(CStringData* data) noexcept {
-    if (data->nRefs == kStatic) return;
-    if (data->nRefs == kLocked) return FreeData(data);
-    // One comparison for the usual case, a block still shared and unwatched.
-    const int refs = --data->nRefs;
-    if (static_cast<unsigned>(refs - 1) < static_cast<unsigned>(kWatchRef - 1)) return;
-    if (refs == 0) {
-      FreeData(data);
-    } else {
-      ++s_nWatchedLetGo;
-    }
-  }
-  // For the moves, which hand a block over without releasing it.
-  static void NoteLetGo(const CStringData* data) noexcept {
-    if (data->nRefs >= kWatchRef) ++s_nWatchedLetGo;
+    const int refs = data->Refs();
+    if (refs == kStatic) return;
+    // The only owner frees without the atomic decrement.
+    if (refs == kLocked || refs == 1 || data->nRefs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeData(data);
   }
   static void FreeData(CStringData* data) noexcept;
   // Makes the block the string's own, with room for nLength characters,
@@ -270,53 +257,6 @@ class AFX_EXT_CLASS CString {
 
   // One pointer, to the characters of the block.
   char* m_pchData;
-};
-
-// Not MFC's: a cache's hold on a text it was made from. The watch shares
-// the text's block, so the block is never written while it is held, and
-// every CString that lets go of a watched block (released, assigned,
-// written, emptied, destroyed or moved from) moves GetLetGoCount(). While
-// that count stands still, every string that held a watched block still
-// holds it, with the same text. Releasing a watch moves nothing.
-class AFX_EXT_CLASS CStringWatch {
- public:
-  static std::uint64_t GetLetGoCount() noexcept { return CString::s_nWatchedLetGo; }
-
-  CStringWatch() noexcept = default;
-  CStringWatch(CStringWatch&& other) noexcept : m_pData(std::exchange(other.m_pData, nullptr)) {}
-  CStringWatch& operator=(CStringWatch&& other) noexcept {
-    std::swap(m_pData, other.m_pData);
-    return *this;
-  }
-  ~CStringWatch() { Unwatch(); }
-
-  // Holds text's block. The empty text's static block and a locked one
-  // cannot be shared, so they are not held and the answer is false.
-  bool Watch(const CString& text) noexcept {
-    Unwatch();
-    CString::CStringData* data = text.GetData();
-    if (data->nRefs <= 0 || data->nRefs > INT_MAX - CString::kWatchRef) return false;
-    data->nRefs += CString::kWatchRef;
-    m_pData = data;
-    return true;
-  }
-  bool IsWatching() const noexcept { return m_pData != nullptr; }
-  // Whether text still holds the watched block, and so the watched text.
-  bool IsHeldBy(const CString& text) const noexcept { return m_pData != nullptr && text.m_pchData == m_pData->Chars(); }
-  std::string_view View() const noexcept {
-    if (m_pData == nullptr) return std::string_view();
-    return std::string_view(m_pData->Chars(), static_cast<std::size_t>(m_pData->nDataLength));
-  }
-
- private:
-  void Unwatch() noexcept {
-    if (m_pData == nullptr) return;
-    m_pData->nRefs -= CString::kWatchRef;
-    if (m_pData->nRefs == 0) CString::FreeData(m_pData);
-    m_pData = nullptr;
-  }
-
-  CString::CStringData* m_pData = nullptr;
 };
 
 AFX_EXT_API CString operator+(const CString& string1, const CString& string2);

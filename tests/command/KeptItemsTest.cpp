@@ -204,6 +204,7 @@ TEST_F(KeptItemsTest, EveryWriteOfAMemberThatAWriterReadsShowsInTheNextText) {
 TEST_F(KeptItemsTest, ItemsKeptAroundARewrittenOneStayInPlace) {
   CCmd cmd = Build();
   ASSERT_STREQ(kWritten, cmd.Format());
+  ASSERT_STREQ(kWritten, cmd.Format());
   const struct {
     int index;
     const char* value;
@@ -235,6 +236,8 @@ TEST_F(KeptItemsTest, ATextCutShortByLackOfMemoryLeavesNothingWrongKept) {
   };
   testhost::FailEveryAllocation({[&] {
                                    shortValues();
+                                   // The second text is the one kept.
+                                   ASSERT_STREQ(kWritten, cmd.Format());
                                    ASSERT_STREQ(kWritten, cmd.Format());
                                    Text(cmd, kHex).m_szRealValue = longHex;
                                    At(cmd, kVersion).m_szConstValue = longVersion;
@@ -268,6 +271,29 @@ TEST_F(KeptItemsTest, AHostsFormatIsCalledForEveryText) {
   EXPECT_EQ(0, std::string(cmd.Format()).find("ADD CELL:N=1,LAC=50,"));
   EXPECT_EQ(0, std::string(cmd.Format()).find("ADD CELL:N=2,LAC=50,"));
   EXPECT_EQ(0, std::string(cmd.Format()).find("ADD CELL:N=3,LAC=50,"));
+  // Its item, which is never kept, leaves the text once it is not written.
+  counting->m_bMustGive = 0;
+  EXPECT_EQ(0, std::string(cmd.Format()).find("ADD CELL:LAC=50,"));
+}
+
+// An unchanged command gives the text it kept; what the caller does with it
+// changes neither the next text nor what is kept.
+TEST_F(KeptItemsTest, ATextGivenAgainIsTheCallersOwn) {
+  CCmd cmd = Build();
+  ASSERT_STREQ(kWritten, cmd.Format());
+  ASSERT_STREQ(kWritten, cmd.Format());
+  CString given = cmd.Format();
+  ASSERT_STREQ(kWritten, given);
+  given.SetAt(0, 'M');
+  given += "X";
+  EXPECT_STREQ(kWritten, cmd.Format());
+  CString locked = cmd.Format();
+  locked.GetBuffer(0)[0] = 'D';
+  EXPECT_STREQ(kWritten, cmd.Format());
+  locked.ReleaseBuffer();
+  Text(cmd).m_szRealValue = "south";
+  EXPECT_STREQ(CCmd(cmd).Format(), cmd.Format());
+  EXPECT_STREQ(CCmd(cmd).Format(), cmd.Format());
 }
 
 // Writes its command's text, in which it writes nothing itself.

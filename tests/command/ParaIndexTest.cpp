@@ -132,6 +132,8 @@ TEST_F(ParaIndexTest, EveryWriteBetweenTwoLookUpsIsSeen) {
       {"two names swapped", [&] { std::swap(Name(0), Name(5)); }, "Band", "v0"},
       {"name given surrounding white space", [&] { Name(5) = "\tBand  "; }, "Band", "v5"},
       {"an earlier parameter renamed to the name", [&] { Name(2) = "Band"; }, "Band", "v2"},
+      {"a later parameter renamed to the name", [&] { Name(6) = "Band"; }, "Band", "v5"},
+      {"a later parameter renamed to the name, its old name", [&] { Name(6) = "Band"; }, "Cell ID", "v0"},
       {"an earlier parameter renamed to a twin", [&] { Name(0) = "Twin"; }, "Twin", "v0"},
       {"the first twin renamed", [&] { Name(2) = "Other"; }, "Twin", "v3"},
       {"the first of two renamed", [&] { Name(0) = "Other"; }, "Cell ID", "v6"},
