@@ -1,0 +1,245 @@
+// Fonts, brushes and pens, the stock objects and the font metrics rule.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "platform/headless/GdiObjectTable.h"
+#include "platform/headless/Metrics.h"
+
+namespace {
+
+struct Table {
+  std::map<UINT_PTR, std::unique_ptr<CGdiObjectState>> objects;
+  UINT_PTR nextHandle = 0x20000;
+  HGDIOBJ stock[DEFAULT_GUI_FONT + 1] = {};
+  HGDIOBJ sysBrushes[AFX_SYSCOLOR_COUNT] = {};
+};
+
+HGDIOBJ Add(Table& table, std::unique_ptr<CGdiObjectState> state) {
+  const UINT_PTR key = table.nextHandle;
+  table.nextHandle += 4;
+  table.objects.emplace(key, std::move(state));
+  return reinterpret_cast<HGDIOBJ>(key);
+}
+
+std::unique_ptr<CGdiObjectState> Brush(COLORREF colour, UINT style) {
+  auto state = std::make_unique<CGdiObjectState>();
+  state->type = OBJ_BRUSH;
+  state->brush = LOGBRUSH{style, colour, 0};
+  return state;
+}
+
+std::unique_ptr<CGdiObjectState> Pen(int style, COLORREF colour) {
+  auto state = std::make_unique<CGdiObjectState>();
+  state->type = OBJ_PEN;
+  state->penStyle = style;
+  state->penColour = colour;
+  return state;
+}
+
+std::unique_ptr<CGdiObjectState> Font(LONG height, LONG weight, const char* face) {
+  auto state = std::make_unique<CGdiObjectState>();
+  state->type = OBJ_FONT;
+  state->font.lfHeight = height;
+  state->font.lfWeight = weight;
+  state->font.lfCharSet = ANSI_CHARSET;
+  std::strncpy(state->font.lfFaceName, face, LF_FACESIZE - 1);
+  return state;
+}
+
+void AddStock(Table& table) {
+  auto stock = [&table](int index, std::unique_ptr<CGdiObjectState> state) {
+    state->stock = true;
+    table.stock[index] = Add(table, std::move(state));
+  };
+  stock(WHITE_BRUSH, Brush(RGB(255, 255, 255), BS_SOLID));
+  stock(LTGRAY_BRUSH, Brush(RGB(192, 192, 192), BS_SOLID));
+  stock(GRAY_BRUSH, Brush(RGB(128, 128, 128), BS_SOLID));
+  stock(DKGRAY_BRUSH, Brush(RGB(64, 64, 64), BS_SOLID));
+  stock(BLACK_BRUSH, Brush(RGB(0, 0, 0), BS_SOLID));
+  stock(NULL_BRUSH, Brush(0, BS_NULL));
+  stock(WHITE_PEN, Pen(PS_SOLID, RGB(255, 255, 255)));
+  stock(BLACK_PEN, Pen(PS_SOLID, RGB(0, 0, 0)));
+  stock(NULL_PEN, Pen(PS_NULL, 0));
+  stock(ANSI_VAR_FONT, Font(12, FW_NORMAL, "MS Sans Serif"));
+  stock(SYSTEM_FONT, Font(16, FW_BOLD, "System"));
+  stock(DEFAULT_GUI_FONT, Font(-11, FW_NORMAL, "MS Shell Dlg"));
+  for (int index = 0; index < AFX_SYSCOLOR_COUNT; ++index) {
+    auto brush = Brush(0, BS_SOLID);
+    brush->sysColorIndex = index;
+    brush->stock = true;
+    table.sysBrushes[index] = Add(table, std::move(brush));
+  }
+}
+
+Table& TheTable() {
+  static Table table = [] {
+    Table initial;
+    AddStock(initial);
+    return initial;
+  }();
+  return table;
+}
+
+}  // namespace
+
+CGdiObjectState::~CGdiObjectState() {
+  if (pTemporary != nullptr) AfxDeleteTemporaryGdiObject(pTemporary);
+}
+
+CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject) {
+  if (hObject == nullptr) return nullptr;
+  Table& table = TheTable();
+  auto found = table.objects.find(reinterpret_cast<UINT_PTR>(hObject));
+  return found != table.objects.end() ? found->second.get() : nullptr;
+}
+
+HFONT WINAPI CreateFontIndirect(const LOGFONT* lplf) {
+  if (lplf == nullptr) return nullptr;
+  auto state = std::make_unique<CGdiObjectState>();
+  state->type = OBJ_FONT;
+  state->font = *lplf;
+  state->font.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return static_cast<HFONT>(Add(TheTable(), std::move(state)));
+}
+
+HBRUSH WINAPI CreateSolidBrush(COLORREF color) { return static_cast<HBRUSH>(Add(TheTable(), Brush(color, BS_SOLID))); }
+
+HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
+  auto state = Pen(iStyle, color);
+  state->penWidth = cWidth;
+  return static_cast<HPEN>(Add(TheTable(), std::move(state)));
+}
+
+HBRUSH WINAPI GetSysColorBrush(int nIndex) {
+  if (nIndex < 0 || nIndex >= AFX_SYSCOLOR_COUNT) return nullptr;
+  return static_cast<HBRUSH>(TheTable().sysBrushes[nIndex]);
+}
+
+HGDIOBJ WINAPI GetStockObject(int i) {
+  if (i < 0 || i > DEFAULT_GUI_FONT) return nullptr;
+  return TheTable().stock[i];
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ ho) {
+  Table& table = TheTable();
+  auto found = table.objects.find(reinterpret_cast<UINT_PTR>(ho));
+  if (found == table.objects.end()) return FALSE;
+  if (found->second->stock) return TRUE;
+  // The record (and the temporary object of the handle) is freed after it
+  // has left the table.
+  std::unique_ptr<CGdiObjectState> removed = std::move(found->second);
+  table.objects.erase(found);
+  return TRUE;
+}
+
+int WINAPI GetObject(HGDIOBJ h, int c, LPVOID pv) {
+  const CGdiObjectState* state = AfxLookUpGdiObject(h);
+  if (state == nullptr) return 0;
+  const void* source = nullptr;
+  int size = 0;
+  LOGBRUSH brush = state->brush;
+  if (state->type == OBJ_FONT) {
+    source = &state->font;
+    size = static_cast<int>(sizeof(LOGFONT));
+  } else if (state->type == OBJ_BRUSH) {
+    brush.lbColor = AfxGetBrushColor(static_cast<HBRUSH>(h));
+    source = &brush;
+    size = static_cast<int>(sizeof(LOGBRUSH));
+  } else {
+    return 0;
+  }
+  if (pv == nullptr) return size;
+  if (c < size) return 0;
+  std::memcpy(pv, source, static_cast<std::size_t>(size));
+  return size;
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ h) {
+  const CGdiObjectState* state = AfxLookUpGdiObject(h);
+  return state != nullptr ? state->type : 0;
+}
+
+COLORREF AFXAPI AfxGetBrushColor(HBRUSH hBrush) {
+  const CGdiObjectState* state = AfxLookUpGdiObject(hBrush);
+  if (state == nullptr || state->type != OBJ_BRUSH || state->brush.lbStyle == BS_NULL) return CLR_INVALID;
+  return state->sysColorIndex >= 0 ? GetSysColor(state->sysColorIndex) : state->brush.lbColor;
+}
+
+int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator) {
+  if (nDenominator == 0) return -1;
+  const long long product = static_cast<long long>(nNumber) * nNumerator;
+  const long long half = (product < 0) != (nDenominator < 0) ? -(std::abs(static_cast<long long>(nDenominator)) / 2)
+                                                             : std::abs(static_cast<long long>(nDenominator)) / 2;
+  const long long result = (product + half) / nDenominator;
+  if (result > INT32_MAX || result < INT32_MIN) return -1;
+  return static_cast<int>(result);
+}
+
+void AFXAPI AfxFontMetrics(const LOGFONT& logFont, TEXTMETRIC& metrics) {
+  metrics = TEXTMETRIC{};
+  const LONG height = logFont.lfHeight == 0 ? -11 : logFont.lfHeight;
+  LONG cell = 0, internal = 0;
+  if (height < 0) {
+    // Character heights beyond any screen font are clamped so that the
+    // arithmetic below cannot overflow.
+    const LONG character = std::min<LONG>(-std::max<LONG>(height, -0x100000), 0x100000);
+    internal = character / 5;
+    cell = character + internal;
+  } else {
+    cell = std::min<LONG>(height, 0x100000);
+    internal = cell / 6;
+  }
+  metrics.tmHeight = cell;
+  metrics.tmAscent = (cell * 4 + 2) / 5;
+  metrics.tmDescent = cell - metrics.tmAscent;
+  metrics.tmInternalLeading = internal;
+  metrics.tmExternalLeading = cell / 8;
+  LONG average = logFont.lfWidth > 0 ? std::min<LONG>(logFont.lfWidth, 0x100000) : (2 * cell + 2) / 5;
+  if (logFont.lfWeight >= FW_BOLD) ++average;
+  metrics.tmAveCharWidth = average;
+  metrics.tmMaxCharWidth = 2 * average;
+  metrics.tmWeight = logFont.lfWeight == 0 ? FW_NORMAL : logFont.lfWeight;
+  metrics.tmDigitizedAspectX = metrics.tmDigitizedAspectY = 96;
+  metrics.tmFirstChar = 0x20;
+  metrics.tmLastChar = 0xFF;
+  metrics.tmDefaultChar = 0x1F;
+  metrics.tmBreakChar = 0x20;
+  metrics.tmItalic = logFont.lfItalic;
+  metrics.tmUnderlined = logFont.lfUnderline;
+  metrics.tmStruckOut = logFont.lfStrikeOut;
+  metrics.tmPitchAndFamily = logFont.lfPitchAndFamily;
+  metrics.tmCharSet = logFont.lfCharSet;
+}
+
+int AFXAPI AfxTextWidth(const LOGFONT& logFont, LPCTSTR lpszText, int nCount) {
+  if (lpszText == nullptr || nCount <= 0) return 0;
+  TEXTMETRIC metrics;
+  AfxFontMetrics(logFont, metrics);
+  long long width = 0;
+  for (int i = 0; i < nCount; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(lpszText[i]);
+    // A multibyte character counts at its lead byte; its trail bytes add
+    // nothing.
+    if (ch < 0x80) {
+      width += metrics.tmAveCharWidth;
+    } else if (ch >= 0xC0) {
+      width += 2 * metrics.tmAveCharWidth;
+    }
+  }
+  return static_cast<int>(std::min<long long>(width, INT32_MAX));
+}
+
+void AfxResetGdiObjects() {
+  Table& table = TheTable();
+  for (auto it = table.objects.begin(); it != table.objects.end();) {
+    if (it->second->stock) {
+      ++it;
+      continue;
+    }
+    std::unique_ptr<CGdiObjectState> removed = std::move(it->second);
+    it = table.objects.erase(it);
+  }
+}
