@@ -9,6 +9,7 @@
 #include "platform/headless/Faults.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
+#include "platform/headless/Hooks.h"
 #include "platform/headless/Input.h"
 #include "platform/headless/MessageQueue.h"
 #include "platform/headless/Metrics.h"
@@ -59,9 +60,7 @@ void SendNcDestroy(HWND hWnd) {
   AfxKillWindowTimers(hWnd);
   AfxRemovePostedMessages(hWnd);
   SendMessage(hWnd, WM_NCDESTROY, 0, 0);
-  CWindowState* after = AfxLookUpWindow(hWnd);
-  if (after == nullptr) return;
-  if (after->pWnd != nullptr) AfxDetachWindowObject(*after);
+  if (!IsWindow(hWnd)) return;
   AfxRemoveWindow(hWnd);
   AfxForgetDrawCalls(hWnd);
 }
@@ -113,13 +112,9 @@ HWND WINAPI CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindo
   const CWindowClassInfo* windowClass = AfxLookUpWindowClass(lpClassName);
   const bool child = (dwStyle & WS_CHILD) != 0;
   if (windowClass == nullptr || (child && !IsWindow(hWndParent)) || AfxTakeWindowCreationFault(lpClassName)) {
-    AfxCancelWindowObjectAttach();
     return nullptr;
   }
-  if (!child && hWndParent != nullptr && !IsWindow(hWndParent)) {
-    AfxCancelWindowObjectAttach();
-    return nullptr;
-  }
+  if (!child && hWndParent != nullptr && !IsWindow(hWndParent)) return nullptr;
   if (x == CW_USEDEFAULT) x = y = 0;
   if (nWidth == CW_USEDEFAULT) {
     nWidth = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
@@ -142,12 +137,13 @@ HWND WINAPI CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindo
     state.hWndOwner = GetAncestor(hWndParent, GA_ROOT);
     LinkTopLevel(state);
   }
-  AfxAttachWindowObject(state);
 
   CREATESTRUCT create{
       lpParam,      hInstance,   hMenu,    hWndParent, nHeight, nWidth, y, x, static_cast<LONG>(dwStyle),
       lpWindowName, lpClassName, dwExStyle};
-  if (!SendMessage(hWnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+  CBT_CREATEWND hookCreate{&create, HWND_TOP};
+  if (AfxCallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(&hookCreate)) != 0 ||
+      !SendMessage(hWnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
     if (CWindowState* failed = AfxLookUpWindow(hWnd)) failed->bDestroying = true;
     SendNcDestroy(hWnd);
     return nullptr;

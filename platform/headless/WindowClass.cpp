@@ -158,3 +158,9 @@ int WINAPI GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount) {
   lpClassName[length] = '\0';
   return length;
 }
+
+ULONG_PTR WINAPI GetClassLongPtr(HWND hWnd, int nIndex) {
+  const CWindowState* state = AfxLookUpWindow(hWnd);
+  if (state == nullptr || nIndex != GCLP_WNDPROC) return 0;
+  return reinterpret_cast<ULONG_PTR>(state->pClass->fields.lpfnWndProc);
+}

@@ -51,6 +51,9 @@ AFX_EXT_API BOOL WINAPI UnregisterClass(LPCTSTR lpClassName, HINSTANCE hInstance
 // class. The class name field points to the registry's own copy.
 AFX_EXT_API BOOL WINAPI GetClassInfo(HINSTANCE hInstance, LPCTSTR lpClassName, LPWNDCLASS lpWndClass);
 AFX_EXT_API int WINAPI GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
+// A field of the window's class; only the class's procedure is kept.
+#define GCLP_WNDPROC (-24)
+AFX_EXT_API ULONG_PTR WINAPI GetClassLongPtr(HWND hWnd, int nIndex);
 
 // Registers a class that belongs to the platform; an existing class of that
 // name is left as it is.

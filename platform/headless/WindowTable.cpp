@@ -6,10 +6,6 @@
 
 void CWindowExtra::DescribeState(CString& /*text*/) const {}
 
-CWindowState::~CWindowState() {
-  if (pTemporaryWnd != nullptr) AfxDeleteTemporaryWindowObject(pTemporaryWnd);
-}
-
 namespace {
 
 struct Table {

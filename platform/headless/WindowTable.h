@@ -17,8 +17,6 @@
 #include "platform/headless/ScrollBar.h"
 #include "platform/headless/WindowClass.h"
 
-class CWnd;
-
 // State that a window class's procedure keeps for one window, as a control
 // keeps its text, selection or items. The window system owns it and frees it
 // with the window record.
@@ -32,17 +30,13 @@ class AFX_EXT_CLASS CWindowExtra {
 
 struct AFX_EXT_CLASS CWindowState {
   CWindowState() = default;
-  ~CWindowState();
+  ~CWindowState() = default;
   CWindowState(const CWindowState&) = delete;
   CWindowState& operator=(const CWindowState&) = delete;
 
   HWND hWnd = nullptr;
   const CWindowClassInfo* pClass = nullptr;
   WNDPROC wndProc = nullptr;
-  // The MFC object attached to the window, if any, and the temporary one
-  // that CWnd::FromHandle made for a window without one.
-  CWnd* pWnd = nullptr;
-  CWnd* pTemporaryWnd = nullptr;
   HWND hWndParent = nullptr;
   HWND hWndOwner = nullptr;
   DWORD style = 0;
@@ -79,15 +73,6 @@ AFX_EXT_API std::vector<HWND>* AFXAPI AfxSiblingsOf(HWND hWnd);
 // Every live window, in creation order.
 AFX_EXT_API std::vector<HWND> AFXAPI AfxAllWindows();
 AFX_EXT_API BOOL AFXAPI AfxWindowsOfClassExist(const CString& className);
-
-// Ties the CWnd whose Create is running to its new window, before the
-// window's first message; does nothing when no CWnd is being created.
-void AfxAttachWindowObject(CWindowState& state);
-// Forgets the CWnd being created after a creation that failed early.
-void AfxCancelWindowObjectAttach();
-// Unties a destroyed window's object: its handle becomes null.
-void AfxDetachWindowObject(CWindowState& state);
-void AfxDeleteTemporaryWindowObject(CWnd* pWnd);
 
 // The procedure of the MDI client class.
 AFX_EXT_API LRESULT CALLBACK AfxMDIClientWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -12,6 +12,7 @@
 #include "platform/headless/CommCtrl.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
+#include "platform/headless/Hooks.h"
 #include "platform/headless/Input.h"
 #include "platform/headless/MessageQueue.h"
 #include "platform/headless/Messages.h"

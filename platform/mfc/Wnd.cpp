@@ -3,9 +3,11 @@
 #include "platform/mfc/Wnd.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <vector>
 
-#include "platform/headless/WindowTable.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WinApp.h"
 
@@ -18,76 +20,108 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 namespace {
 
-// The object whose CreateEx is running, until its window exists.
+// The object whose CreateEx is running, until its window exists, and the
+// creation hook installed meanwhile (one for nested creations too).
 CWnd* g_pWndInit = nullptr;
+HHOOK g_hHookCreation = nullptr;
 
 int ClampToInt(long long value) {
   return static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, value)));
 }
 
+// A temporary object is deleted without touching its window.
+struct TemporaryDeleter {
+  void operator()(CWnd* pWnd) const {
+    pWnd->m_hWnd = nullptr;
+    delete pWnd;
+  }
+};
+
+// The objects attached to windows, and the temporary objects made for
+// windows without one. Never destroyed, so that objects of static storage
+// may still look themselves up when the program ends.
+struct HandleMaps {
+  std::map<HWND, CWnd*> permanent;
+  std::map<HWND, std::unique_ptr<CWnd, TemporaryDeleter>> temporary;
+};
+
+HandleMaps& TheMaps() {
+  static HandleMaps* maps = new HandleMaps();
+  return *maps;
+}
+
+// Temporary objects of windows that have gone.
+void SweepTemporaries() {
+  auto& temporary = TheMaps().temporary;
+  for (auto it = temporary.begin(); it != temporary.end();) {
+    it = ::IsWindow(it->first) ? std::next(it) : temporary.erase(it);
+  }
+}
+
 }  // namespace
 
-void AfxAttachWindowObject(CWindowState& state) {
-  CWnd* pWnd = g_pWndInit;
-  if (pWnd == nullptr) return;
-  g_pWndInit = nullptr;
-  state.pWnd = pWnd;
-  pWnd->m_hWnd = state.hWnd;
-  if (state.wndProc != &AfxWndProc) pWnd->m_pfnSuper = state.wndProc;
-  state.wndProc = &AfxWndProc;
-}
-
-void AfxCancelWindowObjectAttach() { g_pWndInit = nullptr; }
-
-void AfxDetachWindowObject(CWindowState& state) {
-  if (state.pWnd != nullptr) state.pWnd->m_hWnd = nullptr;
-  state.pWnd = nullptr;
-}
-
-void AfxDeleteTemporaryWindowObject(CWnd* pWnd) {
-  pWnd->m_hWnd = nullptr;
-  delete pWnd;
+LRESULT CALLBACK CWnd::CreationHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  if (nCode == HCBT_CREATEWND && g_pWndInit != nullptr) {
+    CWnd* pWnd = g_pWndInit;
+    g_pWndInit = nullptr;
+    const HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (pWnd->Attach(hWnd)) {
+      const WNDPROC previous = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWL_WNDPROC));
+      if (previous != &AfxWndProc) {
+        pWnd->m_pfnSuper = previous;
+        ::SetWindowLongPtr(hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+      }
+    }
+  }
+  return ::CallNextHookEx(g_hHookCreation, nCode, wParam, lParam);
 }
 
 CWnd::~CWnd() {
-  CWindowState* state = AfxLookUpWindow(m_hWnd);
-  if (state == nullptr || state->pWnd != this) return;
+  if (m_hWnd == nullptr || FromHandlePermanent(m_hWnd) != this) return;
   // An object deleted while its window lives takes its window with it.
   ::DestroyWindow(m_hWnd);
-  if (CWindowState* after = AfxLookUpWindow(m_hWnd)) {
-    if (after->pWnd == this) after->pWnd = nullptr;
-  }
+  if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) TheMaps().permanent.erase(m_hWnd);
   m_hWnd = nullptr;
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
-  const CWindowState* state = AfxLookUpWindow(hWnd);
-  return state != nullptr ? state->pWnd : nullptr;
+  auto& permanent = TheMaps().permanent;
+  const auto found = permanent.find(hWnd);
+  if (found == permanent.end()) return nullptr;
+  // An object attached without its messages (Attach alone) learns of its
+  // window's end only here.
+  if (!::IsWindow(hWnd)) {
+    found->second->m_hWnd = nullptr;
+    permanent.erase(found);
+    return nullptr;
+  }
+  return found->second;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-  CWindowState* state = AfxLookUpWindow(hWnd);
-  if (state == nullptr) return nullptr;
-  if (state->pWnd != nullptr) return state->pWnd;
-  if (state->pTemporaryWnd == nullptr) {
-    state->pTemporaryWnd = new CWnd();
-    state->pTemporaryWnd->m_hWnd = hWnd;
-  }
-  return state->pTemporaryWnd;
+  if (!::IsWindow(hWnd)) return nullptr;
+  if (CWnd* pWnd = FromHandlePermanent(hWnd)) return pWnd;
+  auto& temporary = TheMaps().temporary;
+  const auto found = temporary.find(hWnd);
+  if (found != temporary.end()) return found->second.get();
+  SweepTemporaries();
+  std::unique_ptr<CWnd, TemporaryDeleter> pWnd(new CWnd());
+  pWnd->m_hWnd = hWnd;
+  return temporary.emplace(hWnd, std::move(pWnd)).first->second.get();
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-  CWindowState* state = AfxLookUpWindow(hWndNew);
-  if (state == nullptr || state->pWnd != nullptr || m_hWnd != nullptr) return FALSE;
-  state->pWnd = this;
+  if (m_hWnd != nullptr || !::IsWindow(hWndNew) || FromHandlePermanent(hWndNew) != nullptr) return FALSE;
+  TheMaps().permanent[hWndNew] = this;
   m_hWnd = hWndNew;
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   const HWND hWnd = m_hWnd;
-  CWindowState* state = AfxLookUpWindow(hWnd);
-  if (state != nullptr && state->pWnd == this) state->pWnd = nullptr;
+  auto& permanent = TheMaps().permanent;
+  const auto found = permanent.find(hWnd);
+  if (found != permanent.end() && found->second == this) permanent.erase(found);
   m_hWnd = nullptr;
   return hWnd;
 }
@@ -139,10 +173,17 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   // A creation that fails leaves the object as it was: PostNcDestroy does
   // not run, so the creator still owns the object.
   if (!PreCreateWindow(cs)) return FALSE;
+  const bool outermost = g_hHookCreation == nullptr;
+  if (outermost) g_hHookCreation = ::SetWindowsHookEx(WH_CBT, &CWnd::CreationHook, nullptr, ::GetCurrentThreadId());
+  if (g_hHookCreation == nullptr) return FALSE;
   g_pWndInit = this;
   const HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                      cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
   if (g_pWndInit == this) g_pWndInit = nullptr;
+  if (outermost) {
+    ::UnhookWindowsHookEx(g_hHookCreation);
+    g_hHookCreation = nullptr;
+  }
   return hWnd != nullptr;
 }
 
@@ -196,9 +237,11 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 namespace {
 
 void SendToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {
-  const CWindowState* state = AfxLookUpWindow(hWnd);
-  if (state == nullptr) return;
-  const std::vector<HWND> children = state->children;
+  // The children as they are now: a message may add or remove windows.
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
   for (HWND child : children) {
     ::SendMessage(child, message, wParam, lParam);
     if (bDeep) SendToDescendants(child, message, wParam, lParam, bDeep);

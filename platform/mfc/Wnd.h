@@ -1,7 +1,8 @@
 // CWnd: MFC's window object over a window handle.
 //
 // A CWnd created through Create or CreateEx is attached to its window before
-// the first message, and every message then reaches its WindowProc, which
+// the first message, by a creation hook installed while CreateEx runs, and
+// every message then reaches its WindowProc, which
 // offers it to the message map and gives what the map leaves to
 // DefWindowProc: the window class's own procedure, or the default window
 // procedure. WM_NCDESTROY detaches the object and calls PostNcDestroy,
@@ -19,7 +20,6 @@ class CDC;
 class CFont;
 class CFrameWnd;
 struct CCreateContext;
-struct CWindowState;
 
 class AFX_EXT_CLASS CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -40,8 +40,8 @@ class AFX_EXT_CLASS CWnd : public CCmdTarget {
   operator HWND() const { return m_hWnd; }
   HWND GetSafeHwnd() const { return m_hWnd; }
 
-  // The attached object of a live window, or a temporary one that lives as
-  // long as the window; null for a dead or null handle.
+  // The attached object of a live window, or a temporary one that stays
+  // valid while the window lives; null for a dead or null handle.
   static CWnd* FromHandle(HWND hWnd);
   static CWnd* FromHandlePermanent(HWND hWnd);
   BOOL Attach(HWND hWndNew);
@@ -225,9 +225,9 @@ class AFX_EXT_CLASS CWnd : public CCmdTarget {
 
  private:
   explicit CWnd(HWND hWndPlace) : m_hWnd(hWndPlace) {}
-  friend void AfxAttachWindowObject(CWindowState& state);
-  friend void AfxDetachWindowObject(CWindowState& state);
-  friend void AfxDeleteTemporaryWindowObject(CWnd* pWnd);
+  // Attaches the object whose CreateEx is running to its new window and
+  // routes the window's messages through it, before its first message.
+  static LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam);
   BOOL DispatchEntry(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };
 

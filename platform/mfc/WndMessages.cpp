@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/Resources.h"
-#include "platform/headless/WindowTable.h"
 #include "platform/mfc/Dc.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
@@ -52,10 +51,15 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-  if (pWnd != nullptr) return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+  if (pWnd != nullptr) {
+    const LRESULT lResult = AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+    // An object whose WM_NCDESTROY handler kept it attached loses its
+    // window all the same; one that was deleted is no longer in the map.
+    if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd) pWnd->Detach();
+    return lResult;
+  }
   // A window whose object has gone keeps its class's default handling.
-  const CWindowState* state = AfxLookUpWindow(hWnd);
-  const WNDPROC classProc = state != nullptr ? state->pClass->fields.lpfnWndProc : nullptr;
+  const WNDPROC classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtr(hWnd, GCLP_WNDPROC));
   if (classProc != nullptr && classProc != &AfxWndProc) return classProc(hWnd, nMsg, wParam, lParam);
   return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
 }

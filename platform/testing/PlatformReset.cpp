@@ -6,6 +6,7 @@
 #include "platform/headless/Faults.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
+#include "platform/headless/Hooks.h"
 #include "platform/headless/Input.h"
 #include "platform/headless/MessageQueue.h"
 #include "platform/headless/Metrics.h"
@@ -24,6 +25,7 @@ void AFXAPI AfxResetPlatform() {
     }
   }
   for (HWND hWnd : AfxAllWindows()) DestroyWindow(hWnd);
+  AfxResetHooks();
   AfxResetMessageQueue();
   AfxResetTimers();
   AfxResetFocus();
