@@ -14,7 +14,9 @@ namespace {
 
 struct Table {
   std::map<UINT_PTR, std::unique_ptr<CDeviceContextState>> contexts;
-  UINT_PTR nextHandle = 0x30000;
+  // Device contexts are 2 more than a multiple of 4 and graphics objects a
+  // multiple of 4, so that no handle names both.
+  UINT_PTR nextHandle = 0x30002;
   std::map<UINT_PTR, std::vector<CDrawCall>> records;
   // The texts drawn through each window's latest paint context.
   std::map<UINT_PTR, std::vector<CString>> painted;
@@ -54,7 +56,6 @@ void FreeContext(HDC hDC) {
   if (found == table.contexts.end()) return;
   std::unique_ptr<CDeviceContextState> removed = std::move(found->second);
   table.contexts.erase(found);
-  if (removed->pTemporary != nullptr) AfxDeleteTemporaryDC(removed->pTemporary);
 }
 
 CDrawCall MakeCall(const CDeviceContextState& state, CDrawKind kind, const RECT& rect) {
@@ -402,6 +403,11 @@ HBRUSH AFXAPI AfxDefaultControlColor(HDC hDC, UINT nCtlType) {
   SetTextColor(hDC, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(hDC, GetSysColor(background));
   return GetSysColorBrush(background);
+}
+
+CDrawCall AFXAPI AfxMakeDrawCall(HDC hDC, CDrawKind kind, const RECT& rect) {
+  const CDeviceContextState* state = AfxLookUpDeviceContext(hDC);
+  return state != nullptr ? MakeCall(*state, kind, rect) : MakeCall(CDeviceContextState(), kind, rect);
 }
 
 void AFXAPI AfxResetGdi() {

@@ -147,6 +147,7 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 
 #define OBJ_PEN 1
 #define OBJ_BRUSH 2
+#define OBJ_DC 3
 #define OBJ_FONT 6
 
 AFX_EXT_API HFONT WINAPI CreateFontIndirect(const LOGFONT* lplf);
@@ -247,6 +248,9 @@ AFX_EXT_API void AFXAPI AfxForgetDrawCalls(HWND hWnd);
 AFX_EXT_API std::vector<CString> AFXAPI AfxGetPaintedTexts(HWND hWnd);
 // One line describing a call, such as "FillSolidRect (0,0)-(10,4) #D4D0C8".
 AFX_EXT_API CString AFXAPI AfxDescribeDrawCall(const CDrawCall& call);
+// A call of the given kind with the device context's font, colours and
+// background mode; empty attributes for a handle that is no device context.
+AFX_EXT_API CDrawCall AFXAPI AfxMakeDrawCall(HDC hDC, CDrawKind kind, const RECT& rect);
 // Adds a call to the record of the device context's window.
 AFX_EXT_API void AFXAPI AfxRecordDrawCall(HDC hDC, CDrawCall call);
 // Called by CDC::Draw3dRect around its four fills, which are then not

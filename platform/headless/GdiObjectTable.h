@@ -4,11 +4,9 @@
 
 #include "platform/headless/Gdi.h"
 
-class CGdiObject;
-
 struct AFX_EXT_CLASS CGdiObjectState {
   CGdiObjectState() = default;
-  ~CGdiObjectState();
+  ~CGdiObjectState() = default;
   CGdiObjectState(const CGdiObjectState&) = delete;
   CGdiObjectState& operator=(const CGdiObjectState&) = delete;
 
@@ -21,17 +19,13 @@ struct AFX_EXT_CLASS CGdiObjectState {
   int penWidth = 1;
   COLORREF penColour = 0;
   bool stock = false;
-  // The object that CGdiObject::FromHandle made for this handle.
-  CGdiObject* pTemporary = nullptr;
 };
 
 AFX_EXT_API CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject);
-void AfxDeleteTemporaryGdiObject(CGdiObject* pObject);
 // Frees every object that is not stock.
 void AfxResetGdiObjects();
 
 // A device context: the window it draws on and its attributes.
-class CDC;
 struct AFX_EXT_CLASS CDeviceContextState {
   HWND hWnd = nullptr;
   BOOL bWindowDC = FALSE;
@@ -45,7 +39,5 @@ struct AFX_EXT_CLASS CDeviceContextState {
   POINT position{0, 0};
   int suspended = 0;
   std::vector<CDeviceContextState> saved;
-  CDC* pTemporary = nullptr;
 };
 AFX_EXT_API CDeviceContextState* AFXAPI AfxLookUpDeviceContext(HDC hDC);
-void AfxDeleteTemporaryDC(CDC* pDC);

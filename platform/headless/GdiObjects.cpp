@@ -85,10 +85,6 @@ Table& TheTable() {
 
 }  // namespace
 
-CGdiObjectState::~CGdiObjectState() {
-  if (pTemporary != nullptr) AfxDeleteTemporaryGdiObject(pTemporary);
-}
-
 CGdiObjectState* AFXAPI AfxLookUpGdiObject(HGDIOBJ hObject) {
   if (hObject == nullptr) return nullptr;
   Table& table = TheTable();
@@ -158,8 +154,8 @@ int WINAPI GetObject(HGDIOBJ h, int c, LPVOID pv) {
 }
 
 DWORD WINAPI GetObjectType(HGDIOBJ h) {
-  const CGdiObjectState* state = AfxLookUpGdiObject(h);
-  return state != nullptr ? state->type : 0;
+  if (const CGdiObjectState* state = AfxLookUpGdiObject(h)) return state->type;
+  return AfxLookUpDeviceContext(static_cast<HDC>(h)) != nullptr ? OBJ_DC : 0;
 }
 
 COLORREF AFXAPI AfxGetBrushColor(HBRUSH hBrush) {

@@ -1,7 +1,7 @@
 // CDC and the window device contexts.
 #include "platform/mfc/Dc.h"
 
-#include "platform/headless/GdiObjectTable.h"
+#include "platform/mfc/TemporaryObjects.h"
 #include "platform/mfc/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
@@ -9,23 +9,23 @@ IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 
-void AfxDeleteTemporaryDC(CDC* pDC) {
-  pDC->m_hDC = pDC->m_hAttribDC = nullptr;
-  delete pDC;
-}
+namespace {
+
+bool IsDeviceContext(HDC hDC) { return ::GetObjectType(hDC) == OBJ_DC; }
+
+}  // namespace
 
 CDC* CDC::FromHandle(HDC hDC) {
-  CDeviceContextState* state = AfxLookUpDeviceContext(hDC);
-  if (state == nullptr) return nullptr;
-  if (state->pTemporary == nullptr) {
-    state->pTemporary = new CDC();
-    state->pTemporary->m_hDC = state->pTemporary->m_hAttribDC = hDC;
-  }
-  return state->pTemporary;
+  if (!IsDeviceContext(hDC)) return nullptr;
+  static auto* temporaries = new CTemporaryObjects<HDC, CDC>([](CDC& dc) { dc.m_hDC = dc.m_hAttribDC = nullptr; });
+  if (CDC* pDC = temporaries->Find(hDC)) return pDC;
+  auto pDC = std::make_unique<CDC>();
+  pDC->m_hDC = pDC->m_hAttribDC = hDC;
+  return temporaries->Add(hDC, std::move(pDC), [](HDC hKept) { return IsDeviceContext(hKept); });
 }
 
 BOOL CDC::Attach(HDC hDC) {
-  if (m_hDC != nullptr || AfxLookUpDeviceContext(hDC) == nullptr) return FALSE;
+  if (m_hDC != nullptr || !IsDeviceContext(hDC)) return FALSE;
   m_hDC = m_hAttribDC = hDC;
   return TRUE;
 }
@@ -106,20 +106,10 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) { return ::TextO
 BOOL CDC::TextOut(int x, int y, const CString& str) { return TextOut(x, y, str, str.GetLength()); }
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
-  const CDeviceContextState* state = AfxLookUpDeviceContext(m_hDC);
-  if (state == nullptr || lpRect == nullptr) return;
+  if (!IsDeviceContext(m_hDC) || lpRect == nullptr) return;
   ::SetBkColor(m_hDC, clr);
-  CDrawCall call{CDrawKind::FillSolidRect,
-                 CRect(lpRect),
-                 clr,
-                 0,
-                 CString(),
-                 0,
-                 state->hFont,
-                 state->textColour,
-                 clr,
-                 state->bkMode,
-                 state->bWindowDC};
+  CDrawCall call = AfxMakeDrawCall(m_hDC, CDrawKind::FillSolidRect, *lpRect);
+  call.colour = clr;
   AfxRecordDrawCall(m_hDC, std::move(call));
 }
 
@@ -143,11 +133,10 @@ void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRigh
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight) {
-  const CDeviceContextState* state = AfxLookUpDeviceContext(m_hDC);
-  if (state == nullptr) return;
-  CDrawCall call{
-      CDrawKind::Draw3dRect, CRect(x, y, x + cx, y + cy), clrTopLeft,      clrBottomRight, CString(),       0,
-      state->hFont,          state->textColour,           state->bkColour, state->bkMode,  state->bWindowDC};
+  if (!IsDeviceContext(m_hDC)) return;
+  CDrawCall call = AfxMakeDrawCall(m_hDC, CDrawKind::Draw3dRect, CRect(x, y, x + cx, y + cy));
+  call.colour = clrTopLeft;
+  call.colour2 = clrBottomRight;
   AfxRecordDrawCall(m_hDC, std::move(call));
   AfxSuspendDrawRecording(m_hDC, TRUE);
   FillSolidRect(x, y, cx - 1, 1, clrTopLeft);

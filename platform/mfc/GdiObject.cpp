@@ -3,30 +3,33 @@
 
 #include <cstring>
 
-#include "platform/headless/GdiObjectTable.h"
+#include "platform/mfc/TemporaryObjects.h"
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 
-void AfxDeleteTemporaryGdiObject(CGdiObject* pObject) {
-  pObject->m_hObject = nullptr;
-  delete pObject;
-}
-
 namespace {
 
+CTemporaryObjects<HGDIOBJ, CGdiObject>& Temporaries() {
+  static auto* objects =
+      new CTemporaryObjects<HGDIOBJ, CGdiObject>([](CGdiObject& object) { object.m_hObject = nullptr; });
+  return *objects;
+}
+
+// The temporary object of a handle of the given type (0 for any). A handle
+// that has since named an object of another type gets a new one.
 template <class T>
 T* Temporary(HGDIOBJ hObject, DWORD type) {
-  CGdiObjectState* state = AfxLookUpGdiObject(hObject);
-  if (state == nullptr || (type != 0 && state->type != type)) return nullptr;
-  if (state->pTemporary == nullptr) {
-    T* object = new T();
-    object->m_hObject = hObject;
-    state->pTemporary = object;
-  }
-  return static_cast<T*>(state->pTemporary);
+  const DWORD actual = ::GetObjectType(hObject);
+  if (actual == 0 || actual == OBJ_DC || (type != 0 && actual != type)) return nullptr;
+  CTemporaryObjects<HGDIOBJ, CGdiObject>& temporaries = Temporaries();
+  if (T* found = dynamic_cast<T*>(temporaries.Find(hObject))) return found;
+  auto object = std::make_unique<T>();
+  object->m_hObject = hObject;
+  return static_cast<T*>(
+      temporaries.Add(hObject, std::move(object), [](HGDIOBJ hKept) { return ::GetObjectType(hKept) != 0; }));
 }
 
 }  // namespace
@@ -34,9 +37,7 @@ T* Temporary(HGDIOBJ hObject, DWORD type) {
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
-  const CGdiObjectState* state = AfxLookUpGdiObject(hObject);
-  if (state == nullptr) return nullptr;
-  switch (state->type) {
+  switch (::GetObjectType(hObject)) {
     case OBJ_FONT:
       return Temporary<CFont>(hObject, OBJ_FONT);
     case OBJ_BRUSH:
@@ -49,7 +50,8 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-  if (m_hObject != nullptr || AfxLookUpGdiObject(hObject) == nullptr) return FALSE;
+  const DWORD type = ::GetObjectType(hObject);
+  if (m_hObject != nullptr || type == 0 || type == OBJ_DC) return FALSE;
   m_hObject = hObject;
   return TRUE;
 }
@@ -63,7 +65,6 @@ HGDIOBJ CGdiObject::Detach() {
 BOOL CGdiObject::DeleteObject() {
   if (m_hObject == nullptr) return FALSE;
   HGDIOBJ hObject = Detach();
-  // The temporary object of this handle, if any, goes with the handle.
   return ::DeleteObject(hObject);
 }
 

@@ -3,12 +3,12 @@
 #include "platform/mfc/Wnd.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/TemporaryObjects.h"
 #include "platform/mfc/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -29,33 +29,17 @@ int ClampToInt(long long value) {
   return static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, value)));
 }
 
-// A temporary object is deleted without touching its window.
-struct TemporaryDeleter {
-  void operator()(CWnd* pWnd) const {
-    pWnd->m_hWnd = nullptr;
-    delete pWnd;
-  }
-};
-
 // The objects attached to windows, and the temporary objects made for
 // windows without one. Never destroyed, so that objects of static storage
 // may still look themselves up when the program ends.
 struct HandleMaps {
   std::map<HWND, CWnd*> permanent;
-  std::map<HWND, std::unique_ptr<CWnd, TemporaryDeleter>> temporary;
+  CTemporaryObjects<HWND, CWnd> temporary{[](CWnd& wnd) { wnd.m_hWnd = nullptr; }};
 };
 
 HandleMaps& TheMaps() {
   static HandleMaps* maps = new HandleMaps();
   return *maps;
-}
-
-// Temporary objects of windows that have gone.
-void SweepTemporaries() {
-  auto& temporary = TheMaps().temporary;
-  for (auto it = temporary.begin(); it != temporary.end();) {
-    it = ::IsWindow(it->first) ? std::next(it) : temporary.erase(it);
-  }
 }
 
 }  // namespace
@@ -101,13 +85,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 CWnd* CWnd::FromHandle(HWND hWnd) {
   if (!::IsWindow(hWnd)) return nullptr;
   if (CWnd* pWnd = FromHandlePermanent(hWnd)) return pWnd;
-  auto& temporary = TheMaps().temporary;
-  const auto found = temporary.find(hWnd);
-  if (found != temporary.end()) return found->second.get();
-  SweepTemporaries();
-  std::unique_ptr<CWnd, TemporaryDeleter> pWnd(new CWnd());
+  CTemporaryObjects<HWND, CWnd>& temporary = TheMaps().temporary;
+  if (CWnd* pWnd = temporary.Find(hWnd)) return pWnd;
+  std::unique_ptr<CWnd> pWnd(new CWnd());
   pWnd->m_hWnd = hWnd;
-  return temporary.emplace(hWnd, std::move(pWnd)).first->second.get();
+  return temporary.Add(hWnd, std::move(pWnd), [](HWND hWndKept) { return ::IsWindow(hWndKept) != FALSE; });
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
