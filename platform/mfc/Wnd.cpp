@@ -1,10 +1,10 @@
-// CWnd: attaching objects to windows, creation and destruction, and the
-// thin members over the window functions.
+// CWnd: attaching objects to windows, their window procedure, creation and
+// destruction, and the thin members over the window functions.
 #include "platform/mfc/Wnd.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/mfc/FrameWnd.h"
@@ -33,7 +33,7 @@ int ClampToInt(long long value) {
 // windows without one. Never destroyed, so that objects of static storage
 // may still look themselves up when the program ends.
 struct HandleMaps {
-  std::map<HWND, CWnd*> permanent;
+  std::unordered_map<HWND, CWnd*> permanent;
   CTemporaryObjects<HWND, CWnd> temporary{[](CWnd& wnd) { wnd.m_hWnd = nullptr; }};
 };
 
@@ -60,6 +60,27 @@ LRESULT CALLBACK CWnd::CreationHook(int nCode, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(g_hHookCreation, nCode, wParam, lParam);
 }
 
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  // A window that gets a message is alive: its object needs no check.
+  std::unordered_map<HWND, CWnd*>& permanent = TheMaps().permanent;
+  const auto found = permanent.find(hWnd);
+  if (found != permanent.end()) {
+    CWnd* pWnd = found->second;
+    const LRESULT lResult = AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+    // An object whose WM_NCDESTROY handler kept it attached loses its
+    // window all the same; one that was deleted is no longer in the map.
+    if (nMsg == WM_NCDESTROY) {
+      const auto after = permanent.find(hWnd);
+      if (after != permanent.end() && after->second == pWnd) pWnd->Detach();
+    }
+    return lResult;
+  }
+  // A window whose object has gone keeps its class's default handling.
+  const WNDPROC classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtr(hWnd, GCLP_WNDPROC));
+  if (classProc != nullptr && classProc != &AfxWndProc) return classProc(hWnd, nMsg, wParam, lParam);
+  return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+}
+
 CWnd::~CWnd() {
   if (m_hWnd == nullptr || FromHandlePermanent(m_hWnd) != this) return;
   // An object deleted while its window lives takes its window with it.
@@ -84,7 +105,9 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
   if (!::IsWindow(hWnd)) return nullptr;
-  if (CWnd* pWnd = FromHandlePermanent(hWnd)) return pWnd;
+  const auto& permanent = TheMaps().permanent;
+  const auto found = permanent.find(hWnd);
+  if (found != permanent.end()) return found->second;
   CTemporaryObjects<HWND, CWnd>& temporary = TheMaps().temporary;
   if (CWnd* pWnd = temporary.Find(hWnd)) return pWnd;
   std::unique_ptr<CWnd> pWnd(new CWnd());

@@ -1,4 +1,4 @@
-// CWnd's message handling: the window procedure of CWnd windows, the
+// CWnd's message handling: the call of an object's WindowProc, the
 // message-map dispatcher, reflection of notifications to the child that
 // sent them, the default handling and the pre-translation walk.
 #include <vector>
@@ -47,21 +47,6 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     CWinThread fallback;
     return fallback.ProcessWndProcException(e, &message);
   }
-}
-
-LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-  if (pWnd != nullptr) {
-    const LRESULT lResult = AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
-    // An object whose WM_NCDESTROY handler kept it attached loses its
-    // window all the same; one that was deleted is no longer in the map.
-    if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd) pWnd->Detach();
-    return lResult;
-  }
-  // A window whose object has gone keeps its class's default handling.
-  const WNDPROC classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtr(hWnd, GCLP_WNDPROC));
-  if (classProc != nullptr && classProc != &AfxWndProc) return classProc(hWnd, nMsg, wParam, lParam);
-  return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
 }
 
 const MSG* CWnd::GetCurrentMessage() { return &LastMessage(); }
