@@ -24,7 +24,6 @@
 #define WM_ERASEBKGND 0x0014
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
-#define WM_CTLCOLOR 0x0019
 #define WM_ACTIVATEAPP 0x001C
 #define WM_CANCELMODE 0x001F
 #define WM_SETCURSOR 0x0020
@@ -112,10 +111,6 @@
 #define WM_UNDO 0x0304
 #define WM_USER 0x0400
 #define WM_APP 0x8000
-
-// Where MFC reflects notifications back to the child that sent them: the
-// reflected message is the original number plus this base.
-#define WM_REFLECT_BASE 0xBC00
 
 // The kinds of WM_CTLCOLOR, in the order of the WM_CTLCOLOR... messages.
 #define CTLCOLOR_MSGBOX 0

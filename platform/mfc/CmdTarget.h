@@ -74,6 +74,13 @@ enum AfxSig : UINT_PTR {
   AfxSigNotify_b,        // BOOL (NMHDR*, LRESULT*)
 };
 
+// MFC's own message numbers: the colour request that stands for every
+// WM_CTLCOLOR... message in a map, and the base where notifications are
+// reflected back to the child that sent them (the reflected message is the
+// original number plus this base).
+#define WM_CTLCOLOR 0x0019
+#define WM_REFLECT_BASE 0xBC00
+
 // The notification code of a plain command.
 #define CN_COMMAND 0
 
