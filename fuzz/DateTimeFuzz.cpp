@@ -6,7 +6,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "platform/afx.h"
-#include "platform/controls/DateTimePickerFormat.h"
+#include "platform/headless/controls/DateTimePickerFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CFuzzInput input(data, size);

@@ -3,45 +3,31 @@
 #pragma once
 
 #include "platform/core/Collections.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Object.h"
 #include "platform/core/OleDateTime.h"
 #include "platform/core/Resources.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
-// The window core: windows, messages, focus, input, timers, painting.
-#include "platform/win/CmdTarget.h"
-#include "platform/win/CommCtrl.h"
-#include "platform/win/Dc.h"
-#include "platform/win/Faults.h"
-#include "platform/win/Focus.h"
-#include "platform/win/FrameWnd.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiObject.h"
-#include "platform/win/Geometry.h"
-#include "platform/win/Input.h"
-#include "platform/win/MessageQueue.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Metrics.h"
-#include "platform/win/Styles.h"
-#include "platform/win/Timers.h"
-#include "platform/win/WinApp.h"
-#include "platform/win/Window.h"
-#include "platform/win/Wnd.h"
-#include "platform/win/WndClass.h"
+// The Win32 API beneath the classes.
+#include "platform/mfc/Win32.h"
 
-// The common controls: their initialization, the IP address control and
-// the date-time picker.
-#include "platform/controls/CommonControls.h"
-#include "platform/controls/DateTimePicker.h"
-#include "platform/controls/IPAddressCtrl.h"
+// The MFC-shaped classes: windows and message maps, the application and
+// its frames, device contexts and graphics objects, and the controls.
+#include "platform/mfc/CheckListBox.h"
+#include "platform/mfc/CmdTarget.h"
+#include "platform/mfc/ComboBox.h"
+#include "platform/mfc/Dc.h"
+#include "platform/mfc/Edit.h"
+#include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/mfc/IPAddressCtrl.h"
+#include "platform/mfc/ListBox.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/mfc/WndClass.h"
 
-// The controls: edit, combo box, list and check-list boxes, with the
-// clipboard that the edit copies to and pastes from and the scroll bars
-// that the list box shows.
-#include "platform/controls/CheckListBox.h"
-#include "platform/controls/ComboBox.h"
-#include "platform/controls/Edit.h"
-#include "platform/controls/ListBox.h"
-#include "platform/win/Clipboard.h"
-#include "platform/win/ScrollBar.h"
+// Injected faults, for the failure paths of window creation and class
+// registration.
+#include "platform/headless/Faults.h"

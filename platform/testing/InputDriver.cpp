@@ -1,12 +1,12 @@
 // The input driver's events.
 #include "platform/testing/InputDriver.h"
 
-#include "platform/win/Focus.h"
-#include "platform/win/Input.h"
-#include "platform/win/MessageQueue.h"
-#include "platform/win/Timers.h"
-#include "platform/win/WinApp.h"
-#include "platform/win/Wnd.h"
+#include "platform/headless/Focus.h"
+#include "platform/headless/Input.h"
+#include "platform/headless/MessageQueue.h"
+#include "platform/headless/Timers.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/mfc/Wnd.h"
 
 namespace {
 

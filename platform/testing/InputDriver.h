@@ -10,8 +10,8 @@
 // delivery to it.
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/core/String.h"
-#include "platform/win/Geometry.h"
 
 class CWnd;
 

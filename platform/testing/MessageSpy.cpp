@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/win/Messages.h"
+#include "platform/headless/Messages.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/String.h"
-#include "platform/win/Window.h"
+#include "platform/headless/Window.h"
 
 struct AFX_EXT_CLASS CSpiedMessage {
   HWND hWnd;

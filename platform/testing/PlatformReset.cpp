@@ -3,18 +3,19 @@
 
 #include <vector>
 
-#include "platform/controls/CommonControls.h"
-#include "platform/win/Faults.h"
-#include "platform/win/Focus.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/Input.h"
-#include "platform/win/MessageQueue.h"
-#include "platform/win/Metrics.h"
-#include "platform/win/Timers.h"
-#include "platform/win/WinApp.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowTable.h"
-#include "platform/win/WndClass.h"
+#include "platform/headless/Faults.h"
+#include "platform/headless/Focus.h"
+#include "platform/headless/Gdi.h"
+#include "platform/headless/Hooks.h"
+#include "platform/headless/Input.h"
+#include "platform/headless/MessageQueue.h"
+#include "platform/headless/Metrics.h"
+#include "platform/headless/Timers.h"
+#include "platform/headless/Window.h"
+#include "platform/headless/WindowClass.h"
+#include "platform/headless/WindowTable.h"
+#include "platform/headless/controls/CommonControls.h"
+#include "platform/mfc/WinApp.h"
 
 void AFXAPI AfxResetPlatform() {
   // Owned windows go with their owners, children with their parents.
@@ -24,6 +25,7 @@ void AFXAPI AfxResetPlatform() {
     }
   }
   for (HWND hWnd : AfxAllWindows()) DestroyWindow(hWnd);
+  AfxResetHooks();
   AfxResetMessageQueue();
   AfxResetTimers();
   AfxResetFocus();

@@ -1,10 +1,10 @@
 // The window tree snapshot.
 #include "platform/testing/WindowSnapshot.h"
 
-#include "platform/win/Focus.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowTable.h"
+#include "platform/headless/Focus.h"
+#include "platform/headless/Gdi.h"
+#include "platform/headless/Window.h"
+#include "platform/headless/WindowTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/controls/ComboBox.h"
+#include "platform/mfc/ComboBox.h"
 #include "tests/platform/controls/ControlsTestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // in their order, horizontal scrolling, creation faults and its snapshot.
 #include <gtest/gtest.h>
 
-#include "platform/controls/Edit.h"
+#include "platform/mfc/Edit.h"
 #include "tests/platform/controls/ControlsTestSupport.h"
 
 namespace {

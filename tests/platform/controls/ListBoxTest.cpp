@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/controls/CheckListBox.h"
-#include "platform/controls/ListBox.h"
+#include "platform/mfc/CheckListBox.h"
+#include "platform/mfc/ListBox.h"
 #include "tests/platform/controls/ControlsTestSupport.h"
 
 namespace {

@@ -165,6 +165,17 @@ TEST_F(HostGdiTest, TemporaryObjectsHaveTheClassOfTheirHandle) {
   }
   EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(static_cast<HGDIOBJ>(pen))), nullptr);
   EXPECT_EQ(CPen::FromHandle(pen), CGdiObject::FromHandle(pen));
+  // A device context is no graphics object, and a deleted handle has none.
+  const HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetObjectType(screen), static_cast<DWORD>(OBJ_DC));
+  EXPECT_EQ(CGdiObject::FromHandle(screen), nullptr);
+  EXPECT_EQ(CDC::FromHandle(reinterpret_cast<HDC>(static_cast<HGDIOBJ>(brush))), nullptr);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(GetObjectType(screen), 0u);
+  EXPECT_EQ(CDC::FromHandle(screen), nullptr);
+  const HGDIOBJ deleted = brush.Detach();
+  DeleteObject(deleted);
+  EXPECT_EQ(CGdiObject::FromHandle(deleted), nullptr);
 }
 
 class ShapesFixture : public WinTest {

@@ -58,6 +58,8 @@ TEST_F(WndClassTest, WindowsUseTheClassProcedureAndBackground) {
   char name[16];
   EXPECT_EQ(GetClassName(hWnd, name, sizeof(name)), 8);
   EXPECT_STREQ(name, "XTestTip");
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetClassLongPtr(hWnd, GCLP_WNDPROC)), &CountingProc);
+  EXPECT_EQ(GetClassLongPtr(hWnd, GWL_STYLE), 0u);
   AfxClearDrawCalls();
   AfxPumpMessages();
   const std::vector<CDrawCall>& calls = AfxGetDrawCalls(hWnd);
@@ -66,6 +68,7 @@ TEST_F(WndClassTest, WindowsUseTheClassProcedureAndBackground) {
   // A class with windows cannot be removed.
   EXPECT_FALSE(UnregisterClass("XTestTip", nullptr));
   DestroyWindow(hWnd);
+  EXPECT_EQ(GetClassLongPtr(hWnd, GCLP_WNDPROC), 0u);
   EXPECT_TRUE(UnregisterClass("XTestTip", nullptr));
 }
 

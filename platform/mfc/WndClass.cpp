@@ -1,0 +1,40 @@
+// MFC's window class registration: the classes a program names, and the
+// generated classes with the default window procedure.
+#include "platform/mfc/WndClass.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/core/Resources.h"
+#include "platform/mfc/WinApp.h"
+
+BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass) {
+  if (lpWndClass == nullptr) return FALSE;
+  if (GetClassInfo(lpWndClass->hInstance, lpWndClass->lpszClassName, nullptr)) return TRUE;
+  return RegisterClass(lpWndClass) != 0;
+}
+
+LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
+  // Every name handed out is kept, so that a caller may hold it.
+  static std::deque<CString> names;
+  const HINSTANCE hInstance = AfxGetInstanceHandle();
+  auto hex = [](const void* handle) { return static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(handle)); };
+  CString name;
+  if (hCursor == nullptr && hbrBackground == nullptr && hIcon == nullptr) {
+    name.Format("Afx:%lx:%x", hex(hInstance), nClassStyle);
+  } else {
+    name.Format("Afx:%lx:%x:%lx:%lx:%lx", hex(hInstance), nClassStyle, hex(hCursor), hex(hbrBackground), hex(hIcon));
+  }
+  auto kept = std::find(names.begin(), names.end(), name);
+  if (kept == names.end()) kept = names.insert(names.end(), name);
+  WNDCLASS wndClass{};
+  wndClass.style = nClassStyle;
+  wndClass.lpfnWndProc = &DefWindowProc;
+  wndClass.hInstance = hInstance;
+  wndClass.hIcon = hIcon;
+  wndClass.hCursor = hCursor;
+  wndClass.hbrBackground = hbrBackground;
+  wndClass.lpszClassName = *kept;
+  if (!AfxRegisterClass(&wndClass)) AfxThrowResourceException();
+  return *kept;
+}
