@@ -1,10 +1,10 @@
 // mmlkit edit run as a person or a script runs it: with a --keys file, and
 // in a real terminal made by tmux (typing with send-keys, reading the screen
 // with capture-pane), on the commands of the example file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -32,9 +32,8 @@ ProgramRun RunCommand(const std::vector<std::string>& words, const std::string& 
 class EditProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "mmlkit-edit-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    scratch = pattern;
+    scratch = tooltest::MakeScratchDirectory("mmlkit-edit");
+    ASSERT_FALSE(scratch.empty());
   }
 
   std::string Write(const std::string& name, const std::string& text) const {
@@ -263,10 +262,16 @@ TEST_F(EditProgramTest, AScreenshotThatCannotBeWrittenKeepsTheResultAndSaysWhy) 
     std::string picture;
     std::string reason;
   };
+  // The reason is the C runtime's own: Windows' says that a folder is not
+  // to be written, and has no full device.
   const Case cases[] = {
+#ifdef _WIN32
+      {scratch, "Permission denied"},
+#else
       {scratch, "Is a directory"},
-      {scratch + "/missing/screen.svg", "No such file or directory"},
       {"/dev/full", "No space left on device"},
+#endif
+      {scratch + "/missing/screen.svg", "No such file or directory"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.picture);
@@ -316,6 +321,9 @@ TEST_F(EditProgramTest, UsageErrorsAndBrokenKeyFiles) {
     EXPECT_EQ(run.err.substr(0, test.err.size()), test.err);
   }
 }
+
+// The terminal tests need tmux, which Windows does not have.
+#ifndef _WIN32
 
 // A tmux server of its own, killed at the end.
 class TmuxTest : public EditProgramTest {
@@ -566,5 +574,7 @@ TEST_F(TmuxTest, AResizeWithAnEditorOpenEndsTheEditAndKeepsItsValue) {
   Keys({"Escape", "F10"});
   EXPECT_EQ(Result().exitCode, 1);
 }
+
+#endif  // _WIN32
 
 }  // namespace
