@@ -19,10 +19,10 @@
 #include <set>
 
 #include "editors/IPAddressText.h"
-#include "editors/TextEditing.h"
 #include "model/DTPara.h"
 #include "model/ParaType.h"
 #include "model/TextPara.h"
+#include "model/TypedValue.h"
 #include "tools/definitions/CommandLineHost.h"
 #include "tools/definitions/DefinitionCheck.h"
 #include "tools/definitions/NearMatch.h"
@@ -52,7 +52,7 @@ bool IsQuoted(const CParaItem& parameter) {
 // rather than being part of it.
 bool IsTypable(int nParaType, const CString& value) {
   return std::all_of(value.View().begin(), value.View().end(), [nParaType](char ch) {
-    return ch != '\b' && TextEditing::PassesCharacterFilter(nParaType, static_cast<unsigned char>(ch));
+    return ch != '\b' && TypedValue::PassesCharacterFilter(nParaType, static_cast<unsigned char>(ch));
   });
 }
 
@@ -74,7 +74,7 @@ CString EditedValue(CParaItem& parameter, const CString& value) {
   if (parameter.m_nParaType == MML_TYPE_IP && !value.IsEmpty()) {
     return IPAddressText::FormatAddress(IPAddressText::ParseAddress(value));
   }
-  return TextEditing::ConvertAtEndOfEdit(value, parameter.m_nParaType, parameter.m_AttributeItem.m_nMin,
+  return TypedValue::ConvertAtEndOfEdit(value, parameter.m_nParaType, parameter.m_AttributeItem.m_nMin,
                                          parameter.m_AttributeItem.m_nMax)
       .szText;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "editors/TextEditing.h"
 #include "model/ParaType.h"
 #include "platform/testing/Testing.h"
 #include "tools/definitions/ParameterText.h"
