@@ -3,10 +3,12 @@
 // file: the file's object, the commands, a command, its parameters, a
 // parameter, the strings and the events, a kept array, or a container
 // whose contents nothing reads. A command is read into records as soon as
-// it ends. A field given twice keeps its first place and its last value,
-// as the file's reading has always done. Each value notes the line and
-// column where it starts, found from how far the parser has read at each
-// event, so that a problem can name the place of its field or record.
+// it ends (ReadCommand: its fields, its parameters, its name, the set of
+// its parameters); at the end of the file Finish checks the file's own
+// fields, loads the events and the strings, judges the subscriptions that
+// waited for the events, and puts the problems in the order of the file. A field given twice keeps its first place and
+// its last value, as the file's reading has always done. Each value notes the line and column where it starts, found
+// from how far the parser has read at each event, so that a problem can name the place of its field or record.
 #include "tools/definitions/DefinitionReader.h"
 
 #include <algorithm>
@@ -201,6 +203,9 @@ class DefinitionReader : public JsonErrorNote {
     return true;
   }
   bool Open(bool isArray);
+  // The frame of a container that begins at target: what its role there
+  // lets it read.
+  Frame FrameFor(const Target& target, bool isArray);
   bool Close();
   // How far the parser has read.
   std::size_t Read() const { return static_cast<std::size_t>(ReadTo() - m_text.data()); }
@@ -210,20 +215,34 @@ class DefinitionReader : public JsonErrorNote {
   // that locating every value of the file takes one pass over it.
   TextPosition Locate(std::size_t offset);
   static Place PlaceOf(Role role, const std::string& name);
+  // The place of name among the object's fields, or their number when it
+  // has none of that name yet.
+  static std::size_t FieldIndex(Frame& frame, const std::string& name);
   void NoteDuplicate(const std::string& name);
   JsonPath PathToTop() const;
   void RestartCommands();
 
-  // The records of the command that has just ended.
+  // The records of the command that has just ended: its fields, each
+  // parameter's, then the checks of the command as a whole.
   void ReadCommand(std::size_t index);
+  // False when m_szCmdName was given but could not be read.
+  bool ReadCommandFields(SCmd& command, const RecordPlace& place, std::vector<ParameterReading>& readings);
+  void CheckCommandName(const SCmd& command, const RecordPlace& place);
   void ReadParameters(const JsonItem& array, SCmd& command, const RecordPlace& commandPlace,
                       std::vector<ParameterReading>& readings);
   void ReadParameter(const JsonFields& fields, SParaItem& record, const RecordPlace& place, UnreadFields& unread);
+  // A dynamic enumeration's subscription waits for the events, which may
+  // come later in the file.
+  void AwaitEvents(const SParaItem& record, const RecordPlace& place, const UnreadFields& unread);
   void DescribeDuplicates(std::size_t command, const JsonFields* fields);
   void ReportDuplicates(std::vector<DefinitionProblem>& problems, const std::string& section,
                         const std::size_t* command, const std::size_t* parameter);
   void LoadStrings(std::vector<DefinitionProblem>& problems);
   void LoadEvents(std::vector<DefinitionProblem>& problems);
+  // The steps of Finish.
+  void DescribeDuplicatesOfNoCommand();
+  void CheckFileFields(std::vector<DefinitionProblem>& problems) const;
+  void TakeCommandProblems(std::vector<DefinitionProblem>& problems);
 
   std::string_view m_text;
   // How far the parser had read at the event before, where the next
@@ -308,6 +327,11 @@ DefinitionReader::Target DefinitionReader::Take() {
 bool DefinitionReader::Open(bool isArray) {
   const Target target = Begin();
   if (target.item != nullptr) target.item->kind = isArray ? JsonItem::Kind::Array : JsonItem::Kind::Object;
+  m_stack.push_back(FrameFor(target, isArray));
+  return true;
+}
+
+Frame DefinitionReader::FrameFor(const Target& target, bool isArray) {
   Frame frame;
   frame.isArray = isArray;
   switch (target.place) {
@@ -354,8 +378,7 @@ bool DefinitionReader::Open(bool isArray) {
     case Place::Unread:
       break;
   }
-  m_stack.push_back(std::move(frame));
-  return true;
+  return frame;
 }
 
 bool DefinitionReader::Close() {
@@ -383,6 +406,21 @@ Place DefinitionReader::PlaceOf(Role role, const std::string& name) {
   }
 }
 
+std::size_t DefinitionReader::FieldIndex(Frame& frame, const std::string& name) {
+  const std::vector<std::pair<std::string, JsonItem>>& entries = frame.fields->entries;
+  if (entries.size() < kLinearFieldSearch) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].first == name) return i;
+    }
+    return entries.size();
+  }
+  if (frame.names.empty()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) frame.names.emplace(entries[i].first, i);
+  }
+  const auto known = frame.names.find(name);
+  return known != frame.names.end() ? known->second : entries.size();
+}
+
 bool DefinitionReader::key(std::string& name) {
   m_read = Read();
   Frame& top = m_stack.back();
@@ -395,21 +433,7 @@ bool DefinitionReader::key(std::string& name) {
     return true;
   }
   std::vector<std::pair<std::string, JsonItem>>& entries = top.fields->entries;
-  std::size_t found = entries.size();
-  if (entries.size() < kLinearFieldSearch) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].first == name) {
-        found = i;
-        break;
-      }
-    }
-  } else {
-    if (top.names.empty()) {
-      for (std::size_t i = 0; i < entries.size(); ++i) top.names.emplace(entries[i].first, i);
-    }
-    const auto known = top.names.find(name);
-    if (known != top.names.end()) found = known->second;
-  }
+  const std::size_t found = FieldIndex(top, name);
   if (found == entries.size()) {
     if (!top.names.empty()) top.names.emplace(name, entries.size());
     // Room for a record's fields at once.
@@ -545,44 +569,10 @@ void DefinitionReader::ReadCommand(std::size_t index) {
     return;
   }
   ReportDuplicates(problems, "commands", &index, nullptr);
-  static const std::vector<std::string> names = CommandFieldNames();
   auto command = std::make_unique<SCmd>();
   std::vector<ParameterReading> readings;
-  bool nameRead = true;
-  for (const auto& entry : m_command.fields.entries) {
-    if (entry.first == kParameters) {
-      ReadParameters(entry.second, *command, place, readings);
-      continue;
-    }
-    const Field<SCmd>* field = FindField(CommandFields(), entry.first);
-    if (field == nullptr) {
-      Add(problems, entry.second.position, place.Describe(), UnknownField(entry.first, names));
-      continue;
-    }
-    std::string problem = ReadField(*field, entry.second, *command, m_texts);
-    if (!problem.empty()) {
-      Add(problems, entry.second.position, place.Describe(), std::move(problem));
-      if (field->text == &SCmd::m_szCmdName) nameRead = false;
-    }
-  }
-  const TextPosition nameStart = place.FieldStart("m_szCmdName");
-  if (nameRead && command->m_szCmdName.IsEmpty()) {
-    Add(problems, nameStart, place.Describe(),
-        "m_szCmdName is missing or empty: the command would be written without a name");
-  } else if (nameRead) {
-    const std::string nameProblem = CommandNameProblem(command->m_szCmdName.View());
-    if (!nameProblem.empty()) {
-      Add(problems, nameStart, place.Describe(),
-          UnwritableText("m_szCmdName", command->m_szCmdName.View(), nameProblem));
-      problems.back().blocksUse = false;
-    }
-    const auto earlier = m_commandNames.emplace(command->m_szCmdName.Str(), index);
-    if (!earlier.second) {
-      Add(problems, nameStart, place.Describe(),
-          "has the same MML name \"" + command->m_szCmdName.Str() + "\" as command " +
-              std::to_string(earlier.first->second + 1) + "; a host finds commands by name");
-    }
-  }
+  const bool nameRead = ReadCommandFields(*command, place, readings);
+  if (nameRead) CheckCommandName(*command, place);
   CheckParameterSet(*command, readings, place, problems);
   // The command's subscriptions, the newest ones, wait with its record.
   for (auto waiting = m_subscriptions.rbegin(); waiting != m_subscriptions.rend() && waiting->command == nullptr;
@@ -590,6 +580,50 @@ void DefinitionReader::ReadCommand(std::size_t index) {
     waiting->command = command.get();
   }
   m_definition.commands.push_back(std::move(command));
+}
+
+bool DefinitionReader::ReadCommandFields(SCmd& command, const RecordPlace& place,
+                                         std::vector<ParameterReading>& readings) {
+  static const std::vector<std::string> names = CommandFieldNames();
+  bool nameRead = true;
+  for (const auto& entry : m_command.fields.entries) {
+    if (entry.first == kParameters) {
+      ReadParameters(entry.second, command, place, readings);
+      continue;
+    }
+    const Field<SCmd>* field = FindField(CommandFields(), entry.first);
+    if (field == nullptr) {
+      Add(m_commandProblems, entry.second.position, place.Describe(), UnknownField(entry.first, names));
+      continue;
+    }
+    std::string problem = ReadField(*field, entry.second, command, m_texts);
+    if (!problem.empty()) {
+      Add(m_commandProblems, entry.second.position, place.Describe(), std::move(problem));
+      if (field->text == &SCmd::m_szCmdName) nameRead = false;
+    }
+  }
+  return nameRead;
+}
+
+void DefinitionReader::CheckCommandName(const SCmd& command, const RecordPlace& place) {
+  std::vector<DefinitionProblem>& problems = m_commandProblems;
+  const TextPosition nameStart = place.FieldStart("m_szCmdName");
+  if (command.m_szCmdName.IsEmpty()) {
+    Add(problems, nameStart, place.Describe(),
+        "m_szCmdName is missing or empty: the command would be written without a name");
+    return;
+  }
+  const std::string nameProblem = CommandNameProblem(command.m_szCmdName.View());
+  if (!nameProblem.empty()) {
+    Add(problems, nameStart, place.Describe(), UnwritableText("m_szCmdName", command.m_szCmdName.View(), nameProblem));
+    problems.back().blocksUse = false;
+  }
+  const auto earlier = m_commandNames.emplace(command.m_szCmdName.Str(), place.command);
+  if (!earlier.second) {
+    Add(problems, nameStart, place.Describe(),
+        "has the same MML name \"" + command.m_szCmdName.Str() + "\" as command " +
+            std::to_string(earlier.first->second + 1) + "; a host finds commands by name");
+  }
 }
 
 void DefinitionReader::ReadParameters(const JsonItem& array, SCmd& command, const RecordPlace& commandPlace,
@@ -620,22 +654,24 @@ void DefinitionReader::ReadParameters(const JsonItem& array, SCmd& command, cons
     reading.fields = place.fields;
     ReadParameter(value.fields, *record, place, reading.unread);
     CheckParameterOnItsOwn(*record, reading.unread, place, problems);
-    if (!record->m_szEventSubscribe.IsEmpty()) {
-      PendingSubscription subscription;
-      subscription.position = problems.size();
-      subscription.start = place.FieldStart("m_szEventSubscribe");
-      subscription.record = record.get();
-      subscription.commandIndex = commandPlace.command;
-      subscription.parameterIndex = i;
-      subscription.unread = reading.unread;
-      m_subscriptions.push_back(std::move(subscription));
-    }
+    if (!record->m_szEventSubscribe.IsEmpty()) AwaitEvents(*record, place, reading.unread);
     // The record array owns the record once it holds it.
     SParaItem* owned = record.get();
     command.m_aParas.Add(owned);
     record.release();
     readings.push_back(std::move(reading));
   }
+}
+
+void DefinitionReader::AwaitEvents(const SParaItem& record, const RecordPlace& place, const UnreadFields& unread) {
+  PendingSubscription subscription;
+  subscription.position = m_commandProblems.size();
+  subscription.start = place.FieldStart("m_szEventSubscribe");
+  subscription.record = &record;
+  subscription.commandIndex = place.command;
+  subscription.parameterIndex = place.parameter;
+  subscription.unread = unread;
+  m_subscriptions.push_back(std::move(subscription));
 }
 
 void DefinitionReader::ReadParameter(const JsonFields& fields, SParaItem& record, const RecordPlace& place,
@@ -728,7 +764,7 @@ void DefinitionReader::LoadEvents(std::vector<DefinitionProblem>& problems) {
   }
 }
 
-std::vector<DefinitionProblem> DefinitionReader::Finish() {
+void DefinitionReader::DescribeDuplicatesOfNoCommand() {
   for (PendingDuplicate& duplicate : m_duplicates) {
     if (duplicate.described) continue;
     // A command that the file does not hold, or not as an object.
@@ -737,14 +773,9 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
     duplicate.problem.location = place.Describe();
     duplicate.described = true;
   }
-  std::vector<DefinitionProblem> problems;
-  ReportDuplicates(problems, "", nullptr, nullptr);
-  if (!m_root.is_object()) {
-    Add(problems, TextPosition(), "",
-        "the file must hold one JSON object with the fields \"commands\", \"strings\" and \"events\", not " +
-            Shown(m_root));
-    return problems;
-  }
+}
+
+void DefinitionReader::CheckFileFields(std::vector<DefinitionProblem>& problems) const {
   static const std::vector<std::string> sections = {"commands", "strings", "events"};
   for (const auto& entry : m_rootFields.entries) {
     // The JSON Schema that an editor checks the file with; nothing else
@@ -760,31 +791,52 @@ std::vector<DefinitionProblem> DefinitionReader::Finish() {
       Add(problems, entry.second.position, "", UnknownField(entry.first, sections));
     }
   }
-  std::vector<DefinitionProblem> stringProblems;
-  std::vector<DefinitionProblem> eventProblems;
-  LoadEvents(eventProblems);
-  LoadStrings(stringProblems);
+}
+
+void DefinitionReader::TakeCommandProblems(std::vector<DefinitionProblem>& problems) {
   const JsonItem* commands = m_rootFields.Find("commands");
   if (commands == nullptr) {
     Add(problems, TextPosition(), "", "the file has no \"commands\": an array of command objects");
-  } else if (!commands->is_array()) {
-    Add(problems, commands->position, "", "\"commands\" must be an array of command objects, not " + Shown(*commands));
-  } else {
-    // The commands' problems, with each subscription's in its place.
-    std::size_t next = 0;
-    for (const PendingSubscription& subscription : m_subscriptions) {
-      for (; next < subscription.position; ++next) problems.push_back(std::move(m_commandProblems[next]));
-      RecordPlace place;
-      place.command = subscription.commandIndex;
-      place.commandName = subscription.command->m_szCmdName.View();
-      place.inParameter = true;
-      place.parameter = subscription.parameterIndex;
-      place.parameterName = ParameterName(*subscription.record);
-      place.start = subscription.start;
-      CheckSubscription(*subscription.record, subscription.unread, place, m_definition.events, problems);
-    }
-    for (; next < m_commandProblems.size(); ++next) problems.push_back(std::move(m_commandProblems[next]));
+    return;
   }
+  if (!commands->is_array()) {
+    Add(problems, commands->position, "", "\"commands\" must be an array of command objects, not " + Shown(*commands));
+    return;
+  }
+  // Each subscription is judged now that the events are known, and its
+  // problems go where its parameter's stand.
+  std::size_t next = 0;
+  for (const PendingSubscription& subscription : m_subscriptions) {
+    for (; next < subscription.position; ++next) problems.push_back(std::move(m_commandProblems[next]));
+    RecordPlace place;
+    place.command = subscription.commandIndex;
+    place.commandName = subscription.command->m_szCmdName.View();
+    place.inParameter = true;
+    place.parameter = subscription.parameterIndex;
+    place.parameterName = ParameterName(*subscription.record);
+    place.start = subscription.start;
+    CheckSubscription(*subscription.record, subscription.unread, place, m_definition.events, problems);
+  }
+  for (; next < m_commandProblems.size(); ++next) problems.push_back(std::move(m_commandProblems[next]));
+}
+
+std::vector<DefinitionProblem> DefinitionReader::Finish() {
+  DescribeDuplicatesOfNoCommand();
+  std::vector<DefinitionProblem> problems;
+  ReportDuplicates(problems, "", nullptr, nullptr);
+  if (!m_root.is_object()) {
+    Add(problems, TextPosition(), "",
+        "the file must hold one JSON object with the fields \"commands\", \"strings\" and \"events\", not " +
+            Shown(m_root));
+    return problems;
+  }
+  CheckFileFields(problems);
+  // The events first: the commands' subscriptions are judged against them.
+  std::vector<DefinitionProblem> eventProblems;
+  LoadEvents(eventProblems);
+  std::vector<DefinitionProblem> stringProblems;
+  LoadStrings(stringProblems);
+  TakeCommandProblems(problems);
   CheckEventUse(m_definition.commands, m_definition.events, m_events, eventProblems);
   problems.insert(problems.end(), stringProblems.begin(), stringProblems.end());
   problems.insert(problems.end(), eventProblems.begin(), eventProblems.end());
