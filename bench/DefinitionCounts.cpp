@@ -15,7 +15,7 @@
 #include <string>
 
 #include "bench/GeneratedDefinitions.h"
-#include "tools/DefinitionFile.h"
+#include "tools/definitions/DefinitionFile.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bench/GeneratedDefinitions.h"
-#include "tools/DefinitionFile.h"
-#include "tools/JsonDocument.h"
+#include "tools/definitions/DefinitionFile.h"
+#include "tools/definitions/JsonDocument.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "bench/HeapCounter.h"
-#include "tools/Actions.h"
-#include "tools/EditAction.h"
-#include "tools/EditSession.h"
-#include "tools/KeyScript.h"
+#include "tools/definitions/DefinitionUse.h"
+#include "tools/edit/EditAction.h"
+#include "tools/edit/EditSession.h"
+#include "tools/edit/KeyScript.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // enumeration items.
 #include "bench/GeneratedDefinitions.h"
 
-#include "tools/JsonDocument.h"
+#include "tools/definitions/JsonDocument.h"
 
 namespace bench {
 namespace {

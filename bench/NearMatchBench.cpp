@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/NearMatch.h"
-#include "tools/RecordFields.h"
+#include "tools/definitions/NearMatch.h"
+#include "tools/definitions/RecordFields.h"
 
 namespace {
 

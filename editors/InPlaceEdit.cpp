@@ -6,6 +6,7 @@
 #include "editors/TextEditing.h"
 #include "host/HostContract.h"
 #include "model/TextPara.h"
+#include "model/TypedValue.h"
 
 IMPLEMENT_DYNAMIC(CInPlaceEdit, CObject)
 
@@ -37,7 +38,7 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, CRect& rect, UINT nID, int nRow, int /
 
   m_nMaxValue = m_pItem->m_AttributeItem.m_nMax;
   m_nMinValue = m_pItem->m_AttributeItem.m_nMin;
-  m_bHasRange = TextEditing::HasRange(m_nMinValue, m_nMaxValue) ? 1 : 0;
+  m_bHasRange = TypedValue::HasRange(m_nMinValue, m_nMaxValue) ? 1 : 0;
   m_bNoLiveCheck = m_nMinValue > 1 ? 1 : 0;
 
   m_strInitText = m_pItem->GetDisplayValue();
@@ -109,7 +110,7 @@ void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
   FitToText();
-  if (!TextEditing::PassesCharacterFilter(m_pItem->m_nParaType, nChar)) return;
+  if (!TypedValue::PassesCharacterFilter(m_pItem->m_nParaType, nChar)) return;
   CEdit::OnChar(nChar, nRepCnt, nFlags);
 }
 
@@ -166,10 +167,10 @@ void CInPlaceEdit::EndEdit() {
 
   CString typed;
   GetWindowText(typed);
-  const TextEditing::EndOfEditText text =
-      TextEditing::ConvertAtEndOfEdit(typed, m_pItem->m_nParaType, m_nMinValue, m_nMaxValue);
+  const TypedValue::EndOfEditText text =
+      TypedValue::ConvertAtEndOfEdit(typed, m_pItem->m_nParaType, m_nMinValue, m_nMaxValue);
   bool rejected = false;
-  if (text.range == TextEditing::EndOfEditText::Range::Outside && m_bHasRange && !m_bEscape) {
+  if (text.range == TypedValue::EndOfEditText::Range::Outside && m_bHasRange && !m_bEscape) {
     DisplayMsg(m_pItem->GetLimitText(), 0);
     m_bEscape = 1;
     rejected = true;

@@ -2,6 +2,7 @@
 #include "editors/TextEditing.h"
 
 #include "model/DecimalValue.h"
+#include "model/TypedValue.h"
 
 namespace TextEditing {
 
@@ -17,24 +18,9 @@ CString DecimalText(int nValue) {
 
 int LeadingDecimal(const CString& text) { return LeadingDecimalValue(text.View()); }
 
-bool IsDecimalDigit(UINT nChar) { return nChar >= '0' && nChar <= '9'; }
-
-bool PassesCharacterFilter(int nParaType, UINT nChar) {
-  switch (nParaType) {
-    case MML_TYPE_DECIMAL:
-      return IsDecimalDigit(nChar) || nChar == '\b' || nChar == '&';
-    case MML_TYPE_PN:
-      return IsDecimalDigit(nChar) || nChar == '\b' || nChar == '*' || nChar == '#' || (nChar >= 'a' && nChar <= 'e') ||
-             (nChar >= 'A' && nChar <= 'E');
-    default:
-      return nChar != ';';
-  }
-}
-
-bool HasRange(int nMinValue, int nMaxValue) { return nMinValue != 0 || nMaxValue != 0; }
-
 bool IsCorrectedWhileTyping(int nParaType, int nMinValue, int nMaxValue) {
-  return nParaType == MML_TYPE_DECIMAL && HasRange(nMinValue, nMaxValue) && nMinValue <= 1 && nMinValue <= nMaxValue;
+  return nParaType == MML_TYPE_DECIMAL && TypedValue::HasRange(nMinValue, nMaxValue) && nMinValue <= 1 &&
+         nMinValue <= nMaxValue;
 }
 
 TypingCorrection CorrectWhileTyping(const CString& text, int nMinValue, int nMaxValue, int nLastValue) {
@@ -57,19 +43,6 @@ TypingCorrection CorrectWhileTyping(const CString& text, int nMinValue, int nMax
   }
   correction.szText = DecimalText(correction.nValue);
   return correction;
-}
-
-EndOfEditText ConvertAtEndOfEdit(const CString& text, int nParaType, int nMinValue, int nMaxValue) {
-  EndOfEditText result;
-  const int end = text.Find(';');
-  result.szText = end < 0 ? text : text.Left(end);
-  if (nParaType != MML_TYPE_DECIMAL || result.szText.IsEmpty()) return result;
-  const int value = LeadingDecimal(result.szText);
-  result.szText = DecimalText(value);
-  if (HasRange(nMinValue, nMaxValue) && (value < nMinValue || value > nMaxValue)) {
-    result.range = EndOfEditText::Range::Outside;
-  }
-  return result;
 }
 
 LeadingZeroRemoval RemoveLeadingZeros(const CString& text) {

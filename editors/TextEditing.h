@@ -1,8 +1,8 @@
 // The text editor's pure rules, apart from any window: reading the leading
-// number, the character filter, the range correction while typing, the
-// conversion and range check at the end of editing, leading-zero removal,
-// the hint text, and the given-flag rule that the text and IP editors share.
-// A terminal tool that takes the same input uses them too.
+// number, the range correction while typing, leading-zero removal, the hint
+// text, and the given-flag rule that the text and IP editors share. What a
+// typed value may hold and what it becomes at the end of editing is the
+// model's (model/TypedValue.h).
 #pragma once
 
 #include "model/ParaType.h"
@@ -15,18 +15,6 @@ namespace TextEditing {
 // number beyond the 32-bit range saturates at its bound.
 int LeadingDecimal(const CString& text);
 
-// A character that is alphanumeric and not alphabetic in the code page. In
-// the platform's code page these are '0' to '9' only: bytes of multibyte
-// characters are never classified as either.
-bool IsDecimalDigit(UINT nChar);
-
-// Whether a typed character reaches the control. Decimal (0): digits,
-// Backspace and '&'. Pn (5): digits, Backspace, '*', '#', 'a' to 'e' and
-// 'A' to 'E'. Every other type: everything but ';'.
-bool PassesCharacterFilter(int nParaType, UINT nChar);
-
-// A limit pair of (0, 0) means that the parameter has no range.
-bool HasRange(int nMinValue, int nMaxValue);
 // Whether a decimal parameter is corrected while it is typed: only with a
 // range whose lower limit is 0 or 1, since a higher lower limit cannot be
 // reached digit by digit, and not above the upper limit, since then no
@@ -48,22 +36,6 @@ struct TypingCorrection {
 // that lies within them, else by the limit it passed. Limits with the lower
 // above the upper accept every text.
 TypingCorrection CorrectWhileTyping(const CString& text, int nMinValue, int nMaxValue, int nLastValue);
-
-// The text to store at the end of editing, and whether its number is
-// outside the limits.
-struct EndOfEditText {
-  enum class Range {
-    Within,   // stored as it is
-    Outside,  // a decimal number outside the limits: rejected unless already escaped
-  };
-  CString szText;
-  Range range = Range::Within;
-};
-// The text is cut at its first ';'. A non-empty decimal text becomes its
-// leading number in decimal, checked against the limits when it has a
-// range; a lower limit above the upper rejects every number. Other types
-// keep the text exactly as typed.
-EndOfEditText ConvertAtEndOfEdit(const CString& text, int nParaType, int nMinValue, int nMaxValue);
 
 // What removing the leading zeros does to the control's text.
 struct LeadingZeroRemoval {

@@ -13,7 +13,7 @@
 #include "fuzz/FuzzInput.h"
 #include "mmlkit.h"
 #include "platform/testing/Testing.h"
-#include "tools/PropertyListHost.h"
+#include "tools/edit/PropertyListHost.h"
 
 namespace {
 

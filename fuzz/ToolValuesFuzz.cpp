@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "tools/Actions.h"
-#include "tools/NearMatch.h"
+#include "tools/cli/Actions.h"
+#include "tools/definitions/NearMatch.h"
 
 #ifndef MMLKIT_SOURCE_DIR
 #error "MMLKIT_SOURCE_DIR names the repository, where the example file is"

@@ -15,15 +15,15 @@
 #include <io.h>
 #endif
 
-#include "tools/Actions.h"
-#include "tools/EditAction.h"
-#include "tools/HelpText.h"
-#include "tools/NearMatch.h"
+#include "tools/cli/Actions.h"
+#include "tools/cli/HelpText.h"
+#include "tools/definitions/NearMatch.h"
+#include "tools/edit/EditAction.h"
 #ifdef MMLKIT_TOOL_TERMINAL
-#include "tools/TerminalFrontEnd.h"
+#include "tools/edit/TerminalFrontEnd.h"
 #endif
-#include "tools/ParameterText.h"
-#include "tools/StandardStreams.h"
+#include "tools/definitions/ParameterText.h"
+#include "tools/definitions/StandardStreams.h"
 
 namespace {
 

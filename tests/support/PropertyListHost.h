@@ -2,7 +2,7 @@
 // use for it.
 #pragma once
 
-#include "tools/PropertyListHost.h"
+#include "tools/edit/PropertyListHost.h"
 
 namespace testhost {
 

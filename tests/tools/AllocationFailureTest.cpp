@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/allocation/FailingAllocation.h"
-#include "tools/DefinitionFile.h"
+#include "tools/definitions/DefinitionFile.h"
 
 namespace mmlkit_tool {
 namespace {

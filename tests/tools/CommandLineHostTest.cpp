@@ -4,7 +4,7 @@
 
 #include "host/HostContract.h"
 #include "model/TextPara.h"
-#include "tools/CommandLineHost.h"
+#include "tools/definitions/CommandLineHost.h"
 
 namespace mmlkit_tool {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "host/HostContract.h"
-#include "tools/DefinitionCheck.h"
-#include "tools/DefinitionFile.h"
-#include "tools/JsonDocument.h"
-#include "tools/NearMatch.h"
+#include "tools/definitions/DefinitionCheck.h"
+#include "tools/definitions/DefinitionFile.h"
+#include "tools/definitions/JsonDocument.h"
+#include "tools/definitions/NearMatch.h"
 
 namespace mmlkit_tool {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/DefinitionFile.h"
+#include "tools/definitions/DefinitionFile.h"
 
 namespace mmlkit_tool {
 namespace {

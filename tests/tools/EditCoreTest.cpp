@@ -8,11 +8,11 @@
 
 #include "model/ListPara.h"
 #include "platform/testing/Testing.h"
-#include "tools/Actions.h"
-#include "tools/CellGrid.h"
-#include "tools/EditSession.h"
-#include "tools/KeyScript.h"
-#include "tools/ParameterText.h"
+#include "tools/cli/Actions.h"
+#include "tools/definitions/ParameterText.h"
+#include "tools/edit/CellGrid.h"
+#include "tools/edit/EditSession.h"
+#include "tools/edit/KeyScript.h"
 
 namespace {
 

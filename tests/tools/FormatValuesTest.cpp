@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/Actions.h"
+#include "tools/cli/Actions.h"
 
 namespace mmlkit_tool {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/tools/ProgramRun.h"
-#include "tools/HelpText.h"
+#include "tools/cli/HelpText.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST_F(HelpTextTest, CompletionOffersCommandsOptionsFilesAndTheFilesCommands) {
       {{"edit", "--max-size", ""}, ""},
   };
   for (const auto& c : cases) {
-    std::string script = "source tools/mmlkit-completion.bash\nCOMP_WORDS=(" MMLKIT_TOOL_PROGRAM;
+    std::string script = "source tools/cli/mmlkit-completion.bash\nCOMP_WORDS=(" MMLKIT_TOOL_PROGRAM;
     for (const std::string& word : c.words) script += " '" + word + "'";
     script += ")\nCOMP_CWORD=" + std::to_string(c.words.size()) +
               "\n_mmlkit\n((${#COMPREPLY[@]} == 0)) || printf '%s\\n' \"${COMPREPLY[@]}\"\n";

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/DefinitionFile.h"
-#include "tools/JsonDocument.h"
-#include "tools/JsonEventLog.h"
+#include "tools/definitions/DefinitionFile.h"
+#include "tools/definitions/JsonDocument.h"
+#include "tools/testing/JsonEventLog.h"
 
 namespace mmlkit_tool {
 namespace {

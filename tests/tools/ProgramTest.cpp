@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/tools/ProgramRun.h"
-#include "tools/DefinitionFile.h"
+#include "tools/definitions/DefinitionFile.h"
 
 namespace {
 
