@@ -70,7 +70,7 @@ class CParaIndex::CTable {
         m_next(static_cast<std::size_t>(paras.GetSize()), kNone) {
     std::size_t slots = kLeastSlots;
     while (slots < m_names.size() * 2) slots *= 2;
-    m_slots.assign(slots, Slot{0, kNone});
+    m_slots.assign(slots, Slot{0, kNone, std::string_view()});
     // From the last parameter back, so that each chain comes out in
     // parameter order.
     for (int position = paras.GetSize() - 1; position >= 0; --position) {
@@ -131,10 +131,12 @@ class CParaIndex::CTable {
  private:
   static constexpr int kNone = -1;
   static constexpr std::size_t kLeastSlots = 8;
-  // One distinct name: its hash and the first position that carries it.
+  // One distinct name: its hash, the first position that carries it, and
+  // the name trimmed, a view of a kept copy.
   struct Slot {
     std::uint32_t hash;
     int first;
+    std::string_view name;
   };
 
   // The slot of name, or the empty one where it would go.
@@ -143,24 +145,24 @@ class CParaIndex::CTable {
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = m_slots[at];
       if (slot.first == kNone) return slot;
-      if (slot.hash == hash && AfxTrimmedView(m_names[static_cast<std::size_t>(slot.first)].View()) == name) {
-        return slot;
-      }
+      if (slot.hash == hash && slot.name == name) return slot;
     }
   }
   Slot& SlotFor(std::string_view name, std::uint32_t hash) {
     Slot& slot = const_cast<Slot&>(static_cast<const CTable&>(*this).SlotFor(name, hash));
     slot.hash = hash;
+    slot.name = name;
     return slot;
   }
 
   // Whether the positions before end still hold the names kept for them.
-  // Four at a time, without a branch between them: a look-up reads every
+  // Eight at a time, without a branch between them: a look-up reads every
   // name up to its answer.
   bool AreNamesHeld(std::size_t end) const {
-    const std::size_t runs = end / 4 * 4;
-    for (std::size_t position = 0; position < runs; position += 4) {
-      if ((Changed(position) | Changed(position + 1) | Changed(position + 2) | Changed(position + 3)) != 0) {
+    const std::size_t runs = end / 8 * 8;
+    for (std::size_t position = 0; position < runs; position += 8) {
+      if ((Changed(position) | Changed(position + 1) | Changed(position + 2) | Changed(position + 3) |
+           Changed(position + 4) | Changed(position + 5) | Changed(position + 6) | Changed(position + 7)) != 0) {
         return false;
       }
     }
