@@ -88,6 +88,16 @@ bool CountCommand(int count) {
   const SCmd rec = bench::ReferenceRecord(count);
   Count("build/" + size, count, [&] { CCmd built(rec); });
   Count("copy/" + size, count, [&] { CCmd copy(cmd); });
+  // The first look-up of a command, which makes its index of names, and
+  // the first readiness of one never written.
+  Count("copy_set_one/" + size, count, [&] {
+    CCmd copy(cmd);
+    copy.SetParaValue(one.displayName.c_str(), oneValue);
+  });
+  Count("copy_ready/" + size, count, [&] {
+    CCmd copy(cmd);
+    copy.IsAllParaReady();
+  });
   // A one-shot host: a command never formatted, written once.
   Count("copy_format/" + size, count, [&] {
     CCmd copy(cmd);

@@ -36,7 +36,7 @@ void Remember(CString& kept, const CString& member) noexcept {
 // library's own), where the item stands, and what readiness asks of it.
 struct Piece {
   // Whether the item is still what the parameter writes.
-  bool Matches(const CParaItem& item) const { return cls == &typeid(item) && key->Matches(item, inputs); }
+  bool Matches(const CParaItem& item) const { return cls == &typeid(item) && key.Matches(item, inputs); }
   // Keeps the item written for the parameter at offset in the text about to
   // be kept, length 0 for none, with what readiness asks of it;
   // definitionSafe tells whether its MML name and constant value are the
@@ -62,7 +62,7 @@ struct Piece {
   static unsigned char ReadyFact(const CParaItem& item) { return item.IsMustGive() ? kReadyMandatory : kReadyOptional; }
 
   const std::type_info* cls = nullptr;  // null: nothing kept
-  const CWriterKey* key = nullptr;
+  CWriterKey key;  // a copy, so that a comparison is one call away
   bool skipped = false;  // whether the last text left the parameter out
   SKeptInputs inputs;
   unsigned char facts = 0;
@@ -72,9 +72,10 @@ struct Piece {
 
 void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinitionSafe) noexcept {
   cls = nullptr;
-  key = item.GetWriterKey();
-  if (key == nullptr) return;  // a host's class: its Format may write anything
-  if (!key->Keep(item, inputs)) return;
+  const CWriterKey* itemKey = item.GetWriterKey();
+  if (itemKey == nullptr) return;  // a host's class: its Format may write anything
+  key = *itemKey;
+  if (!key.Keep(item, inputs)) return;
   offset = itemOffset;
   length = itemLength;
   // What readiness asks, from what was just written: the class is this
@@ -243,6 +244,7 @@ bool CKeptItems::CStore::IsReady(CCmd& cmd) {
       if (!IsSafe(*item, &para)) return false;
     }
   }
+  if (firstAsked == count) return true;  // every piece answered
   CString scratch;  // one buffer for the values that may be blanked
   // A host's class may change the command while it is asked, so each
   // position is read as it stands.

@@ -3,15 +3,57 @@
 #include "command/ParaIndex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <vector>
 
 namespace {
 
+// Eight characters at a time, as a look-up hashes the name it is given.
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  constexpr std::uint64_t kMultiplier = 0xc6a4a7935bd1e995u;
+  word *= kMultiplier;
+  word ^= word >> 47;
+  return (hash ^ (word * kMultiplier)) * kMultiplier;
+}
+
+std::uint64_t WordAt(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof(word));
+  return word;
+}
+
+std::uint32_t HalfWordAt(const char* at) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, at, sizeof(word));
+  return word;
+}
+
+// The high half folded into the low, which picks the slot.
+std::uint32_t Folded(std::uint64_t hash) { return static_cast<std::uint32_t>(hash ^ hash >> 32); }
+
 std::uint32_t Hash(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char ch : text) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
-  return hash;
+  std::uint64_t hash = text.size();
+  std::size_t at = 0;
+  for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+    hash = Mix(hash, WordAt(text.data() + at));
+  }
+  if (at == text.size()) return Folded(hash);
+  // The last characters: the word that ends the text; of a shorter text
+  // its first and last four, or its first, middle and last character.
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t last = 0;
+  if (size >= sizeof(std::uint64_t)) {
+    last = WordAt(data + size - sizeof(std::uint64_t));
+  } else if (size >= sizeof(std::uint32_t)) {
+    last = static_cast<std::uint64_t>(HalfWordAt(data)) << 32 | HalfWordAt(data + size - sizeof(std::uint32_t));
+  } else {
+    last = static_cast<std::uint64_t>(static_cast<unsigned char>(data[0])) << 16 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(data[size / 2])) << 8 |
+           static_cast<unsigned char>(data[size - 1]);
+  }
+  return Folded(Mix(hash, last));
 }
 
 const CString& DisplayName(const CParaItem& item) { return item.m_AttributeItem.m_szDisplayName; }
@@ -28,7 +70,7 @@ class CParaIndex::CTable {
         m_next(static_cast<std::size_t>(paras.GetSize()), kNone) {
     std::size_t slots = kLeastSlots;
     while (slots < m_names.size() * 2) slots *= 2;
-    m_slots.assign(slots, Slot{0, kNone});
+    m_slots.assign(slots, Slot{0, kNone, std::string_view()});
     // From the last parameter back, so that each chain comes out in
     // parameter order.
     for (int position = paras.GetSize() - 1; position >= 0; --position) {
@@ -72,10 +114,7 @@ class CParaIndex::CTable {
     // changed before it could now match, and one changed after it cannot
     // come first. The items stand where they stood, so their names'
     // addresses do.
-    const std::size_t decided = first != kNone ? static_cast<std::size_t>(first) + 1 : m_names.size();
-    for (std::size_t position = 0; position < decided; ++position) {
-      if (static_cast<LPCTSTR>(*m_members[position]) != static_cast<LPCTSTR>(m_names[position])) return false;
-    }
+    if (!AreNamesHeld(first != kNone ? static_cast<std::size_t>(first) + 1 : m_names.size())) return false;
     // The names that could not be kept are read as they are now.
     for (const int position : m_unkept) {
       if (first != kNone && position > first) break;
@@ -92,10 +131,12 @@ class CParaIndex::CTable {
  private:
   static constexpr int kNone = -1;
   static constexpr std::size_t kLeastSlots = 8;
-  // One distinct name: its hash and the first position that carries it.
+  // One distinct name: its hash, the first position that carries it, and
+  // the name trimmed, a view of a kept copy.
   struct Slot {
     std::uint32_t hash;
     int first;
+    std::string_view name;
   };
 
   // The slot of name, or the empty one where it would go.
@@ -104,15 +145,36 @@ class CParaIndex::CTable {
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = m_slots[at];
       if (slot.first == kNone) return slot;
-      if (slot.hash == hash && AfxTrimmedView(m_names[static_cast<std::size_t>(slot.first)].View()) == name) {
-        return slot;
-      }
+      if (slot.hash == hash && slot.name == name) return slot;
     }
   }
   Slot& SlotFor(std::string_view name, std::uint32_t hash) {
     Slot& slot = const_cast<Slot&>(static_cast<const CTable&>(*this).SlotFor(name, hash));
     slot.hash = hash;
+    slot.name = name;
     return slot;
+  }
+
+  // Whether the positions before end still hold the names kept for them.
+  // Eight at a time, without a branch between them: a look-up reads every
+  // name up to its answer.
+  bool AreNamesHeld(std::size_t end) const {
+    const std::size_t runs = end / 8 * 8;
+    for (std::size_t position = 0; position < runs; position += 8) {
+      if ((Changed(position) | Changed(position + 1) | Changed(position + 2) | Changed(position + 3) |
+           Changed(position + 4) | Changed(position + 5) | Changed(position + 6) | Changed(position + 7)) != 0) {
+        return false;
+      }
+    }
+    for (std::size_t position = runs; position < end; ++position) {
+      if (Changed(position) != 0) return false;
+    }
+    return true;
+  }
+  // Not 0 when the name member at position no longer holds the kept block.
+  std::uintptr_t Changed(std::size_t position) const {
+    return reinterpret_cast<std::uintptr_t>(static_cast<LPCTSTR>(*m_members[position])) ^
+           reinterpret_cast<std::uintptr_t>(static_cast<LPCTSTR>(m_names[position]));
   }
 
   // Whether item still holds the name kept for it: a kept copy shares the

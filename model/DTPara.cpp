@@ -105,7 +105,7 @@ struct DateInputs {
     const COleDateTime& date = static_cast<const CDTPara&>(item).m_dtValue;
     std::int64_t bits = 0;
     std::memcpy(&bits, &date.m_dt, sizeof(bits));
-    return item.DescribeCommonInputs(key) && key.Number(bits) && key.Number(date.GetStatus());
+    return key.Number(bits) && key.Number(date.GetStatus()) && item.DescribeCommonInputs(key);
   }
 };
 

@@ -107,9 +107,9 @@ struct ItemInputs {
   template <class Key>
   bool operator()(const CParaItem& item, Key& key) const {
     const CListPara& list = static_cast<const CListPara&>(item);
-    return list.DescribeCommonInputs(key) && key.Stamp(list.m_arrRealValue.GetChangeStamp()) &&
+    return key.Stamp(list.m_arrRealValue.GetChangeStamp()) &&
            key.Stamp(list.m_AttributeItem.m_aEnumValue.GetChangeStamp()) &&
-           key.Number(list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1);
+           key.Number(list.m_AttributeItem.m_szEventSubscribe.IsEmpty() ? 0 : 1) && list.DescribeCommonInputs(key);
   }
 };
 

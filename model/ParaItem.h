@@ -148,10 +148,12 @@ class AFX_EXT_CLASS CParaItem : public CPropItem {
   // because the replace list or the range check blanks it; scratch is room
   // to write the value in, known the replace list as above, or null.
   bool IsBlankedInText(CString& scratch, CReplaceList* known);
-  // The inputs that every class's writer key starts with: the MML name that
+  // The inputs that every class's writer key ends with: the MML name that
   // a command writes before the value, what selects and limits the writer
   // (type code, validity, constant flag and value), and what the value
-  // replacement reads (the remark, and a decimal's limits).
+  // replacement reads (the remark, and a decimal's limits). They come after
+  // the class's own, and those read under a condition come last, so that
+  // each input has one place in its class's key whatever comes before it.
   template <class Key>
   bool DescribeCommonInputs(Key& key) const {
     return key.Number(m_nParaType) && key.Number(m_bValid) && key.Number(m_bConstant) && key.Text(m_szMMLName) &&

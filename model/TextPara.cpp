@@ -98,7 +98,7 @@ struct TextInputs {
   template <class Key>
   bool operator()(const CParaItem& item, Key& key) const {
     const CTextPara& para = static_cast<const CTextPara&>(item);
-    return para.DescribeCommonInputs(key) && key.Number(para.m_bNoQuote) && key.Text(para.m_szRealValue);
+    return key.Text(para.m_szRealValue) && key.Number(para.m_bNoQuote) && para.DescribeCommonInputs(key);
   }
 };
 

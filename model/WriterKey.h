@@ -89,6 +89,9 @@ class CInputComparer {
 // The keeping and the comparison of one class's writer inputs.
 class CWriterKey {
  public:
+  // A key that keeps nothing and matches nothing.
+  constexpr CWriterKey() noexcept : m_keep(&KeepNothing), m_matches(&MatchNothing) {}
+
   // Keeps what the writer of item reads; false when nothing could be kept.
   bool Keep(const CParaItem& item, SKeptInputs& kept) const noexcept { return m_keep(item, kept); }
   // Whether item still holds the inputs that Keep kept.
@@ -105,6 +108,9 @@ class CWriterKey {
   using KeepFunction = bool (*)(const CParaItem&, SKeptInputs&) noexcept;
   using MatchFunction = bool (*)(const CParaItem&, const SKeptInputs&) noexcept;
   constexpr CWriterKey(KeepFunction keep, MatchFunction matches) : m_keep(keep), m_matches(matches) {}
+
+  static bool KeepNothing(const CParaItem& /*item*/, SKeptInputs& /*kept*/) noexcept { return false; }
+  static bool MatchNothing(const CParaItem& /*item*/, const SKeptInputs& /*kept*/) noexcept { return false; }
 
   template <class Inputs>
   static bool KeepWith(const CParaItem& item, SKeptInputs& kept) noexcept {

@@ -265,6 +265,26 @@ TEST_F(ParaIndexTest, ManyParametersGiveTheFirstMatchOfEach) {
   }
 }
 
+// A look-up compares the names before its answer several at a time: a
+// rename at any position before the answer, and one at the answer itself,
+// is seen.
+TEST_F(ParaIndexTest, ARenameAtAnyPositionBeforeTheAnswerIsSeen) {
+  constexpr int kCount = 23;
+  SCmd rec;
+  for (int i = 0; i < kCount; ++i) AddPara(rec, {1, "P", ("Name " + std::to_string(i)).c_str()});
+  const std::string last = "Name " + std::to_string(kCount - 1);
+  for (int renamed = 0; renamed < kCount; ++renamed) {
+    SCOPED_TRACE("renamed at " + std::to_string(renamed));
+    cmd = CCmd(rec);
+    for (int i = 0; i < cmd.GetParaCount(); ++i) SetTextValue(cmd, i, ("v" + std::to_string(i)).c_str());
+    ExpectLookUp(last.c_str(), ("v" + std::to_string(kCount - 1)).c_str());
+    Name(renamed) = last.c_str();
+    ExpectLookUp(last.c_str(), ("v" + std::to_string(renamed)).c_str());
+    Name(renamed) = "Other";
+    ExpectLookUp(last.c_str(), renamed == kCount - 1 ? "-" : ("v" + std::to_string(kCount - 1)).c_str());
+  }
+}
+
 TEST_F(ParaIndexTest, AnIndexThatCannotBeBuiltGivesTheScannedAnswer) {
   std::string value;
   testhost::FailEveryAllocation({[&] { SetUp(); }, [&] { value = LookedUp(cmd, "Band"); },
