@@ -29,5 +29,7 @@
 #include "platform/mfc/WndClass.h"
 
 // Injected faults, for the failure paths of window creation and class
-// registration.
+// registration (our headless system's).
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 #include "platform/headless/Faults.h"
+#endif

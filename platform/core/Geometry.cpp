@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom) {
   if (lprc == nullptr) return FALSE;
   *lprc = RECT{xLeft, yTop, xRight, yBottom};
@@ -80,6 +81,8 @@ BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2
   }
   return TRUE;
 }
+
+#endif
 
 void CRect::NormalizeRect() {
   if (left > right) std::swap(left, right);

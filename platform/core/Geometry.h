@@ -28,6 +28,8 @@ typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
 #endif
 
+// On the system's window API the rectangle functions are user32's.
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 AFX_EXT_API BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 AFX_EXT_API BOOL WINAPI SetRectEmpty(LPRECT lprc);
 AFX_EXT_API BOOL WINAPI CopyRect(LPRECT lprcDst, const RECT* lprcSrc);
@@ -40,6 +42,7 @@ AFX_EXT_API BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
 AFX_EXT_API BOOL WINAPI IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
 // The smallest rectangle holding both; an empty source is ignored.
 AFX_EXT_API BOOL WINAPI UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+#endif
 
 class AFX_EXT_CLASS CSize : public SIZE {
  public:

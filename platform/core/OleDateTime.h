@@ -23,7 +23,9 @@ typedef DWORD LCID;
 #define LANG_USER_DEFAULT 0x0400
 #define LOCALE_USER_DEFAULT ((LCID)0x0400)
 #endif
+#ifndef LOCALE_NOUSEROVERRIDE
 #define LOCALE_NOUSEROVERRIDE ((DWORD)0x80000000)
+#endif
 // Parser options: read only the time (the date becomes 30 December 1899),
 // or only the date (the time becomes midnight).
 #define VAR_TIMEVALUEONLY ((DWORD)0x00000001)

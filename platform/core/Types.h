@@ -23,12 +23,19 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+// The classes sit on the system's window API: its declarations come first,
+// so that every name they rename (SendMessage, GetObject, ...) is renamed
+// alike in the declarations and the calls.
+#include <windows.h>
+#else
 // The window layer declares the window and drawing API itself in this build,
 // so the system's declarations of it cannot stand beside it.
 #ifdef _WINUSER_
 #error "mmlkit: this build declares the window API itself; include <windows.h> only in translation units that do not include mmlkit"
 #endif
 #include <windef.h>
+#endif
 
 #define _T(text) text
 
@@ -134,6 +141,8 @@ typedef __POSITION* POSITION;
 #define AFX_EXT_DATA
 #endif
 
+// The system's headers have these on its window API.
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
@@ -141,6 +150,7 @@ typedef __POSITION* POSITION;
 #define GetRValue(rgb) ((BYTE)(rgb))
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
+#endif
 
 static_assert(sizeof(BOOL) == 4 && sizeof(UINT) == 4 && sizeof(DWORD) == 4, "32-bit Win32 scalars");
 static_assert(sizeof(LONG) == 4 && sizeof(ULONG) == 4, "32-bit Win32 scalars");

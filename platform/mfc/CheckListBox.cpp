@@ -1,5 +1,6 @@
 // CCheckListBox: check boxes drawn and toggled over the list box's owner
-// drawing. The states live in the list box window, item by item.
+// drawing. The states live in our headless list box window, item by item;
+// over the system's list box, in the object.
 //
 // An item shows its box in a column at its left, then its text. Clicks on
 // the column and Space toggle the box under the automatic styles:
@@ -36,16 +37,73 @@ int CCheckListBox::CheckColumnWidth(int nItemHeight) { return CheckBoxSize(nItem
 
 BOOL CCheckListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   if ((dwStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) == 0) dwStyle |= LBS_OWNERDRAWFIXED;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // A new window starts with no items.
+  m_states.clear();
+#endif
   if (!CListBox::Create(dwStyle, rect, pParentWnd, nID)) return FALSE;
+#ifndef MMLKIT_SYSTEM_WINDOW_API
   AfxListBoxSetCheckStyle(m_hWnd, m_nStyle);
+#endif
   return TRUE;
 }
 
 void CCheckListBox::SetCheckStyle(UINT nStyle) {
   if (!IsCheckStyle(nStyle)) return;
   m_nStyle = nStyle;
+#ifndef MMLKIT_SYSTEM_WINDOW_API
   AfxListBoxSetCheckStyle(m_hWnd, m_nStyle);
+#endif
 }
+
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+
+void CCheckListBox::SetCheck(int nIndex, int nCheck) {
+  if (nCheck < 0 || nCheck > 2 || nIndex < 0 || nIndex >= static_cast<int>(m_states.size())) return;
+  m_states[static_cast<size_t>(nIndex)].check = nCheck;
+  InvalidateCheck(nIndex);
+}
+
+int CCheckListBox::GetCheck(int nIndex) const {
+  if (nIndex < 0 || nIndex >= static_cast<int>(m_states.size())) return 0;
+  return m_states[static_cast<size_t>(nIndex)].check;
+}
+
+void CCheckListBox::Enable(int nIndex, BOOL bEnabled) {
+  if (nIndex < 0 || nIndex >= static_cast<int>(m_states.size())) return;
+  m_states[static_cast<size_t>(nIndex)].enabled = bEnabled != FALSE;
+  CRect rect;
+  if (GetItemRect(nIndex, &rect) != LB_ERR) InvalidateRect(&rect, FALSE);
+}
+
+BOOL CCheckListBox::IsEnabled(int nIndex) const {
+  if (nIndex < 0 || nIndex >= static_cast<int>(m_states.size())) return FALSE;
+  return m_states[static_cast<size_t>(nIndex)].enabled;
+}
+
+LRESULT CCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CListBox::WindowProc(message, wParam, lParam);
+  switch (message) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+      // The index the item went to; a sorted box may place it anywhere.
+      if (result >= 0 && static_cast<size_t>(result) <= m_states.size()) {
+        m_states.insert(m_states.begin() + result, CItemState{});
+      }
+      break;
+    case LB_DELETESTRING:
+      if (result != LB_ERR && wParam < m_states.size()) m_states.erase(m_states.begin() + static_cast<long>(wParam));
+      break;
+    case LB_RESETCONTENT:
+      m_states.clear();
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+#else
 
 void CCheckListBox::SetCheck(int nIndex, int nCheck) {
   if (AfxListBoxSetCheck(m_hWnd, nIndex, nCheck)) InvalidateCheck(nIndex);
@@ -60,6 +118,8 @@ void CCheckListBox::Enable(int nIndex, BOOL bEnabled) {
 }
 
 BOOL CCheckListBox::IsEnabled(int nIndex) const { return AfxListBoxIsItemEnabled(m_hWnd, nIndex); }
+
+#endif
 
 void CCheckListBox::InvalidateCheck(int nIndex) {
   CRect rect;

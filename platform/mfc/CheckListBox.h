@@ -5,13 +5,18 @@
 // the others leave it to the program.
 #pragma once
 
+#include <vector>
+
 #include "platform/mfc/ListBox.h"
 
-// Check-box styles (the button styles of the same names).
+// Check-box styles (the button styles of the same names, which the
+// system's headers have).
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 #define BS_CHECKBOX 0x00000002L
 #define BS_AUTOCHECKBOX 0x00000003L
 #define BS_3STATE 0x00000005L
 #define BS_AUTO3STATE 0x00000006L
+#endif
 
 // The check-list box's notification that a click or Space changed a box.
 #define CLBN_CHKCHANGE 40
@@ -56,6 +61,11 @@ class AFX_EXT_CLASS CCheckListBox : public CListBox {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // Keeps the items' states in step with the items the list box adds,
+  // inserts, deletes and empties.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+#endif
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -65,4 +75,13 @@ class AFX_EXT_CLASS CCheckListBox : public CListBox {
   void DrawCheck(const DRAWITEMSTRUCT& drawItem);
 
   UINT m_nStyle = BS_AUTOCHECKBOX;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system's list box knows no check boxes: the object keeps each
+  // item's state, by index.
+  struct CItemState {
+    int check = 0;
+    bool enabled = true;
+  };
+  std::vector<CItemState> m_states;
+#endif
 };

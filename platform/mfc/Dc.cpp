@@ -108,9 +108,14 @@ BOOL CDC::TextOut(int x, int y, const CString& str) { return TextOut(x, y, str, 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
   if (!IsDeviceContext(m_hDC) || lpRect == nullptr) return;
   ::SetBkColor(m_hDC, clr);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The opaque background of an empty text fills the rectangle.
+  ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
+#else
   CDrawCall call = AfxMakeDrawCall(m_hDC, CDrawKind::FillSolidRect, *lpRect);
   call.colour = clr;
   AfxRecordDrawCall(m_hDC, std::move(call));
+#endif
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
@@ -134,16 +139,21 @@ void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRigh
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight) {
   if (!IsDeviceContext(m_hDC)) return;
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+  // One record for the frame, none for its four sides.
   CDrawCall call = AfxMakeDrawCall(m_hDC, CDrawKind::Draw3dRect, CRect(x, y, x + cx, y + cy));
   call.colour = clrTopLeft;
   call.colour2 = clrBottomRight;
   AfxRecordDrawCall(m_hDC, std::move(call));
   AfxSuspendDrawRecording(m_hDC, TRUE);
+#endif
   FillSolidRect(x, y, cx - 1, 1, clrTopLeft);
   FillSolidRect(x, y, 1, cy - 1, clrTopLeft);
   FillSolidRect(x + cx, y, -1, cy, clrBottomRight);
   FillSolidRect(x, y + cy, cx, -1, clrBottomRight);
+#ifndef MMLKIT_SYSTEM_WINDOW_API
   AfxSuspendDrawRecording(m_hDC, FALSE);
+#endif
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }

@@ -27,15 +27,37 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return CreateClient(lpCreateStruct, nullptr) ? 0 : -1;
 }
 
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+// The system's MDI client class, which its headers name nowhere.
+#define WC_MDICLIENT "MDICLIENT"
+#endif
+
 BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT /*lpCreateStruct*/, CMenu* /*pWindowMenu*/) {
   CRect client;
   GetClientRect(&client);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system's client reads its window menu and first child id from here.
+  CLIENTCREATESTRUCT clientCreate{nullptr, 0xFF00};
+  void* lpParam = &clientCreate;
+#else
+  void* lpParam = nullptr;
+#endif
   m_hWndMDIClient = ::CreateWindowEx(
       WS_EX_CLIENTEDGE, WC_MDICLIENT, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
       client.Width(), client.Height(), m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0xE900)),
-      AfxGetInstanceHandle(), nullptr);
+      AfxGetInstanceHandle(), lpParam);
   return m_hWndMDIClient != nullptr;
 }
+
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefFrameProc(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
+}
+
+LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
+}
+#endif
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
   if (pbMaximized != nullptr) *pbMaximized = FALSE;

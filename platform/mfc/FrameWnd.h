@@ -47,6 +47,11 @@ class AFX_EXT_CLASS CMDIFrameWnd : public CFrameWnd {
   void MDIActivate(CWnd* pWndActivate);
   void MDINext();
   CFrameWnd* GetActiveFrame() override;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system's MDI frame procedure, which sizes the client and routes
+  // the window menu.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+#endif
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -74,4 +79,9 @@ class AFX_EXT_CLASS CMDIChildWnd : public CFrameWnd {
   void MDIDestroy();
   // Destroyed through the MDI client, which then activates another child.
   BOOL DestroyWindow() override;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system's MDI child procedure, which keeps the client's record of
+  // the active child.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+#endif
 };

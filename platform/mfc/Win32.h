@@ -3,11 +3,16 @@
 // GDI, metrics, scroll bars, the clipboard, and the standard and common
 // controls' classes with their messages. The classes reach the API only
 // through this header, so that the same sources sit on either
-// implementation of it; for now that is our headless one.
+// implementation of it: our headless one, or the system's own.
 #pragma once
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
+
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+// <windows.h> came with Types.h; <commctrl.h> needs it first.
+#include <commctrl.h>
+#else
 #include "platform/headless/Clipboard.h"
 #include "platform/headless/CommCtrl.h"
 #include "platform/headless/Focus.h"
@@ -28,3 +33,4 @@
 #include "platform/headless/controls/EditWindow.h"
 #include "platform/headless/controls/IPAddress.h"
 #include "platform/headless/controls/ListBoxWindow.h"
+#endif

@@ -10,6 +10,7 @@
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/TemporaryObjects.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/mfc/WndClass.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -193,7 +194,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
-  if (cs.lpszClass == nullptr) cs.lpszClass = AFX_WND;
+  if (cs.lpszClass == nullptr) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    if (!AfxRegisterDefaultWndClass()) return FALSE;
+#endif
+    cs.lpszClass = AFX_WND;
+  }
   return TRUE;
 }
 

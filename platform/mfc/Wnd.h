@@ -16,6 +16,12 @@
 #include "platform/mfc/MessageMapEntries.h"
 #include "platform/mfc/Win32.h"
 
+// The system's headers make GetNextWindow a two-argument macro for
+// GetWindow; the member of that name takes one, so the macro cannot stand.
+#ifdef GetNextWindow
+#undef GetNextWindow
+#endif
+
 class CDC;
 class CFont;
 class CFrameWnd;

@@ -10,9 +10,28 @@
 
 BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass) {
   if (lpWndClass == nullptr) return FALSE;
-  if (GetClassInfo(lpWndClass->hInstance, lpWndClass->lpszClassName, nullptr)) return TRUE;
+  HINSTANCE hInstance = lpWndClass->hInstance;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // A class registered with no instance belongs to the program's module;
+  // GetClassInfo reads a null instance as the system's own classes.
+  if (hInstance == nullptr) hInstance = ::GetModuleHandle(nullptr);
+#endif
+  WNDCLASS existing{};
+  if (GetClassInfo(hInstance, lpWndClass->lpszClassName, &existing)) return TRUE;
   return RegisterClass(lpWndClass) != 0;
 }
+
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+BOOL AFXAPI AfxRegisterDefaultWndClass() {
+  WNDCLASS wndClass{};
+  wndClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  wndClass.lpfnWndProc = &DefWindowProc;
+  wndClass.hInstance = AfxGetInstanceHandle();
+  wndClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+  wndClass.lpszClassName = AFX_WND;
+  return AfxRegisterClass(&wndClass);
+}
+#endif
 
 LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
   // Every name handed out is kept, so that a caller may hold it.

@@ -3,6 +3,14 @@
 
 #include "platform/mfc/Win32.h"
 
+// MFC's own window class, with the default window procedure. Our headless
+// system registers it with its system classes; on the real system MFC
+// registers it on first use.
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+#define AFX_WND "AfxWnd42"
+AFX_EXT_API BOOL AFXAPI AfxRegisterDefaultWndClass();
+#endif
+
 // MFC's registration: TRUE when the class exists already or has now been
 // registered.
 AFX_EXT_API BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);

@@ -3,6 +3,37 @@
 
 #include <vector>
 
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+
+#include "platform/mfc/Win32.h"
+#include "platform/mfc/WinApp.h"
+
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam) {
+  reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+  return TRUE;
+}
+
+}  // namespace
+
+// On the real system a test can put back only what its thread owns: its
+// windows, its queue, the capture and the reported exceptions.
+void AFXAPI AfxResetPlatform() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  for (HWND hWnd : windows) {
+    if (IsWindow(hWnd)) DestroyWindow(hWnd);
+  }
+  ReleaseCapture();
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  AfxResetReportedWndProcExceptions();
+}
+
+#else
+
 #include "platform/headless/Faults.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
@@ -37,3 +68,5 @@ void AFXAPI AfxResetPlatform() {
   AfxClearInjectedFaults();
   AfxResetCommonControls();
 }
+
+#endif

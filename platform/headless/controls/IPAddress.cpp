@@ -4,6 +4,7 @@
 #include "platform/headless/controls/IPAddress.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/String.h"
@@ -447,6 +448,22 @@ LRESULT CALLBACK AddressWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
     case WM_PAINT:
       PaintDots(hWnd);
       return 0;
+    // The control's text is its address in dots, blank fields as 0.
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+      int filled = 0;
+      const DWORD value = GetAddress(hWnd, &filled);
+      CString text;
+      text.Format("%u.%u.%u.%u", static_cast<UINT>((value >> 24) & 0xFF), static_cast<UINT>((value >> 16) & 0xFF),
+                  static_cast<UINT>((value >> 8) & 0xFF), static_cast<UINT>(value & 0xFF));
+      if (message == WM_GETTEXTLENGTH) return text.GetLength();
+      LPTSTR buffer = reinterpret_cast<LPTSTR>(lParam);
+      if (buffer == nullptr || wParam == 0) return 0;
+      const int length = std::min(text.GetLength(), static_cast<int>(wParam) - 1);
+      std::memcpy(buffer, static_cast<LPCTSTR>(text), static_cast<std::size_t>(length));
+      buffer[length] = '\0';
+      return length;
+    }
     case IPM_CLEARADDRESS:
       for (int i = 0; i < kFieldCount; ++i) SetFieldText(FieldAt(hWnd, i), CString(), 0);
       return 0;

@@ -13,8 +13,16 @@ HHOOK g_hNewer = nullptr;
 HHOOK g_hOlder = nullptr;
 LRESULT g_olderAnswer = 0;
 
+// The real system makes an input-method window of its own ("IME") with a
+// thread's first window; the hooks hear of it too, and the tests leave it out.
+bool IsInputMethodWindow(WPARAM wParam) {
+  char name[8] = "";
+  GetClassName(reinterpret_cast<HWND>(wParam), name, static_cast<int>(sizeof name));
+  return CString(name) == "IME";
+}
+
 LRESULT CALLBACK NewerHook(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HCBT_CREATEWND) {
+  if (nCode == HCBT_CREATEWND && !IsInputMethodWindow(wParam)) {
     const auto* create = reinterpret_cast<const CBT_CREATEWND*>(lParam);
     const HWND hWnd = reinterpret_cast<HWND>(wParam);
     g_events.push_back(CString("newer ") + create->lpcs->lpszName + (IsWindow(hWnd) ? " live" : " dead"));
@@ -23,7 +31,7 @@ LRESULT CALLBACK NewerHook(int nCode, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK OlderHook(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HCBT_CREATEWND) g_events.push_back("older");
+  if (nCode == HCBT_CREATEWND && !IsInputMethodWindow(wParam)) g_events.push_back("older");
   const LRESULT next = CallNextHookEx(g_hOlder, nCode, wParam, lParam);
   return g_olderAnswer != 0 ? g_olderAnswer : next;
 }
@@ -66,6 +74,10 @@ TEST_F(CreationHookTest, HooksHearOfTheLiveWindowBeforeItsFirstMessageNewestFirs
 }
 
 TEST_F(CreationHookTest, ARefusingHookFailsTheCreationWithoutWmDestroy) {
+  if (RunningUnderWine()) {
+    GTEST_SKIP() << "Wine sends no WM_NCDESTROY to a window that a CBT hook refused; the documented system "
+                    "leaves out only WM_DESTROY";
+  }
   g_olderAnswer = 1;
   EXPECT_EQ(CreateLogging("a"), nullptr);
   EXPECT_EQ(g_events, (std::vector<CString>{"newer a live", "older", "WM_NCDESTROY"}));
@@ -79,8 +91,11 @@ TEST_F(CreationHookTest, RemovedHooksAreNotCalledAndOnlyTheCbtHookIsKept) {
   EXPECT_EQ(CallNextHookEx(g_hNewer, HCBT_CREATEWND, 0, 0), 0);
   ASSERT_NE(CreateLogging("a"), nullptr);
   EXPECT_EQ(g_events, (std::vector<CString>{"older", "WM_NCCREATE"}));
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+  // Our headless system keeps only the CBT hook; the real one has them all.
   const int kKeyboardHook = 2;
   EXPECT_EQ(SetWindowsHookEx(kKeyboardHook, &OlderHook, nullptr, GetCurrentThreadId()), nullptr);
+#endif
   EXPECT_EQ(SetWindowsHookEx(WH_CBT, nullptr, nullptr, GetCurrentThreadId()), nullptr);
 }
 

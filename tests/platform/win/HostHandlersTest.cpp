@@ -19,10 +19,7 @@ HWND NewRecordingControl(CWnd& parent, int nID) {
   WNDCLASS control{};
   control.lpfnWndProc = &RecordingControlProc;
   control.lpszClassName = "RecordingControl";
-  WNDCLASS existing{};
-  if (!GetClassInfo(nullptr, control.lpszClassName, &existing)) {
-    EXPECT_NE(RegisterClass(&control), 0);
-  }
+  EXPECT_TRUE(AfxRegisterClass(&control));
   return CreateWindowEx(0, control.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, parent.m_hWnd,
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), nullptr, nullptr);
 }

@@ -303,6 +303,11 @@ namespace {
 // A handler that throws, as a constructor may (a title tip whose class cannot
 // be registered throws a resource exception): the exception goes no further
 // than the window procedure, as in MFC.
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+TEST_F(MessageMapTest, AnExceptionFromAHandlerStopsAtTheWindowProcedure) {
+  GTEST_SKIP() << "needs the input driver, which the system build does not have yet";
+}
+#else
 class CThrowingWnd : public CWnd {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -348,5 +353,6 @@ TEST_F(MessageMapTest, AnExceptionFromAHandlerStopsAtTheWindowProcedure) {
   }
   EXPECT_EQ(AfxGetReportedWndProcExceptionCount(), before + 3);
 }
+#endif
 
 }  // namespace

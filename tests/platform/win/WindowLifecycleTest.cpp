@@ -6,13 +6,18 @@ namespace {
 
 using LifecycleTest = WinTest;
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 std::vector<CString> Names(const CMessageSpy& spy) {
   std::vector<CString> names;
   for (const CSpiedMessage& message : spy.Messages()) names.push_back(AfxMessageName(message.message));
   return names;
 }
+#endif
 
 TEST_F(LifecycleTest, CreationSendsTheCreationMessagesInOrderThenShows) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "needs the message spy, which the system build does not have yet";
+#else
   auto parent = NewTopLevel(CRect(0, 0, 200, 100));
   CMessageSpy spy;
   spy.OnlyMessages({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
@@ -27,9 +32,13 @@ TEST_F(LifecycleTest, CreationSendsTheCreationMessagesInOrderThenShows) {
   CString text;
   child.GetWindowText(text);
   EXPECT_EQ(text, "name");
+#endif
 }
 
 TEST_F(LifecycleTest, InjectedCreationFailureSendsNothingAndLeavesTheObjectToItsCreator) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "needs the fault switches, which the system build does not have yet";
+#else
   bool deleted = false;
   auto* pWnd = new CSelfDeletingWnd(&deleted);
   CMessageSpy spy;
@@ -42,9 +51,13 @@ TEST_F(LifecycleTest, InjectedCreationFailureSendsNothingAndLeavesTheObjectToIts
   EXPECT_TRUE(pWnd->CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   pWnd->DestroyWindow();
   EXPECT_TRUE(deleted);
+#endif
 }
 
 TEST_F(LifecycleTest, FaultsOfAnotherClassAndUnknownClassesOrParents) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "needs the fault switches, which the system build does not have yet";
+#else
   AfxFailWindowCreation(1, "OtherClass");
   CWnd first;
   EXPECT_TRUE(first.CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
@@ -52,8 +65,14 @@ TEST_F(LifecycleTest, FaultsOfAnotherClassAndUnknownClassesOrParents) {
   EXPECT_FALSE(unknown.CreateEx(0, "NoSuchClass", "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   CWnd orphan;
   EXPECT_FALSE(orphan.Create(nullptr, "x", 0, CRect(0, 0, 1, 1), nullptr, 1));
+#endif
 }
 
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+TEST_F(LifecycleTest, AWindowThatRefusesCreationIsDestroyed) {
+  GTEST_SKIP() << "needs the message spy, which the system build does not have yet";
+}
+#else
 class CRefusingWnd : public CWnd {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
@@ -71,8 +90,12 @@ TEST_F(LifecycleTest, AWindowThatRefusesCreationIsDestroyed) {
   EXPECT_EQ(Names(spy), (std::vector<CString>{"WM_CREATE", "WM_DESTROY", "WM_NCDESTROY"}));
   EXPECT_EQ(wnd.m_hWnd, nullptr);
 }
+#endif
 
 TEST_F(LifecycleTest, DestructionOrderOwnedFirstThenDestroyDownAndNcDestroyUp) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "needs the message spy, which the system build does not have yet";
+#else
   auto top = NewTopLevel(CRect(0, 0, 100, 100));
   auto child = NewChild(top.get(), CRect(0, 0, 50, 50));
   auto grandchild = NewChild(child.get(), CRect(0, 0, 10, 10));
@@ -96,6 +119,7 @@ TEST_F(LifecycleTest, DestructionOrderOwnedFirstThenDestroyDownAndNcDestroyUp) {
   EXPECT_EQ(top->m_hWnd, nullptr);
   EXPECT_EQ(grandchild->m_hWnd, nullptr);
   EXPECT_EQ(popup->m_hWnd, nullptr);
+#endif
 }
 
 class CTracingWnd : public CWnd {
