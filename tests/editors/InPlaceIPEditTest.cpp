@@ -119,6 +119,28 @@ TEST_F(InPlaceIPEditTest, OpensOverTheCellWithTheAddressAndStoresTheChangedAddre
   EXPECT_TRUE(notification.editorAlive);
 }
 
+// An address typed whole over the one shown replaces it field by field.
+TEST_F(InPlaceIPEditTest, AnAddressTypedOverTheShownOneIsStoredAsTyped) {
+  const struct {
+    LPCTSTR value;
+    LPCTSTR typed;
+    LPCTSTR stored;
+  } cases[] = {
+      {"10.0.0.3", "192.168.1.1", "192.168.1.1"},
+      {"10.0.0.3", "172.16.254.3", "172.16.254.3"},
+      {"", "10.1.2.3", "10.1.2.3"},
+      {"10.0.0.3", "1..9", "1.0.9.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Open(c.value);
+    driver.TypeText(c.typed);
+    driver.Click(host.OutsidePoint());
+    EXPECT_EQ(host.EditorWindow(), nullptr);
+    EXPECT_EQ(items[0].m_szRealValue, c.stored);
+  }
+}
+
 // What a blank control, a partly filled one and the given-flag rule store.
 TEST_F(InPlaceIPEditTest, BlankAndPartlyFilledAddressesStoreTheDisplayValue) {
   enum class Edit { None, EmptyAll, EmptyLast };

@@ -103,6 +103,34 @@ TEST_F(InplaceDTEditTest, ATimeOpensAsHoursAndMinutesWithSpinButtons) {
   EXPECT_EQ(host.Log(), (std::vector<CString>{"owner WM_NOTIFY row=1 text=10:05"}));
 }
 
+// Digits typed into the opened picker fill each field and move on to the
+// next, as the stored value shows.
+TEST_F(InplaceDTEditTest, TypedDigitsMoveThroughTheFieldsAndAreStored) {
+  const struct {
+    int row;
+    LPCTSTR typed;
+    LPCTSTR stored;
+  } cases[] = {
+      {0, "20240315", "2024-3-15"},
+      // The day typed by the case before is kept.
+      {0, "199912", "1999-12-15"},
+      {1, "1345", "13:45"},
+      {1, "745", "7:45"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    host.ClearLog();
+    const HWND editor = Open(c.row);
+    ASSERT_NE(editor, nullptr);
+    driver.TypeText(c.typed);
+    driver.Click(host.OutsidePoint());
+    EXPECT_FALSE(::IsWindow(editor));
+    ASSERT_FALSE(host.Log().empty());
+    EXPECT_EQ(host.Log().back(),
+              CString("owner WM_NOTIFY row=") + CString(static_cast<char>('0' + c.row), 1) + " text=" + c.stored);
+  }
+}
+
 // Control with an arrow or page key leaves for the list without moving its
 // selection; the same keys without Control stay in the picker.
 TEST_F(InplaceDTEditTest, ControlWithAnArrowOrPageKeyEndsAndWithoutItEditsTheValue) {

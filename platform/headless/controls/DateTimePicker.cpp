@@ -240,6 +240,19 @@ void MoveSelection(HWND hWnd, CPickerState& picker, int nStep) {
   }
 }
 
+// A full field hands the typing on to the next editable field; the last
+// one keeps it, so that a further digit starts that field again.
+void AdvanceSelection(HWND hWnd, CPickerState& picker) {
+  const int count = static_cast<int>(picker.segments.size());
+  for (int i = picker.nSelected + 1; i < count; ++i) {
+    if (AfxIsEditableDateTimeSegment(picker.segments[static_cast<std::size_t>(i)])) {
+      SelectField(hWnd, picker, i);
+      return;
+    }
+  }
+  picker.typed.Empty();
+}
+
 // The digits a field takes and the values they may form.
 struct CTypedRange {
   int nDigits;
@@ -284,8 +297,13 @@ void TypeCharacter(HWND hWnd, CPickerState& picker, UINT nChar) {
   if (typed.GetLength() > range.nDigits || std::atoi(typed) > range.nHigh) typed = CString(static_cast<char>(nChar));
   picker.typed = typed;
   const int value = std::atoi(typed);
+  // The field is full once no further digit could follow: all its digits
+  // typed, or a first digit such as 3 for the hour.
+  const bool full = typed.GetLength() >= range.nDigits || value * 10 > range.nHigh;
   picker.bTypedApplied = value >= range.nLow && value <= range.nHigh;
   if (!picker.bTypedApplied) {
+    // Full digits that form no value, such as 00 for a month, are dropped.
+    if (full) picker.typed.Empty();
     Invalidate(hWnd);
     return;
   }
@@ -315,6 +333,7 @@ void TypeCharacter(HWND hWnd, CPickerState& picker, UINT nChar) {
       return;
   }
   ApplyUserTime(hWnd, picker, time);
+  if (full) AdvanceSelection(hWnd, picker);
 }
 
 void SetChecked(HWND hWnd, CPickerState& picker, bool bChecked) {

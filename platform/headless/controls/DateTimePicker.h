@@ -6,7 +6,10 @@
 // changing the year; the day is kept within the month), and digits typed
 // into a field replace its value once they form a value the field can take
 // (typed digits that do not yet, such as the first digits of a year, show
-// in the field until they do or the field is left). Every value, set by a
+// in the field until they do or the field is left). Once a field can take
+// no further digit (both digits of an hour typed, or a first digit such as
+// 3 that no second digit could follow) the next field is selected, so that
+// 1345 typed into HH:mm gives 13:45; the last field stays selected. Every value, set by a
 // message or by the user, is kept within the range set by DTM_SETRANGE and
 // within the control's own span, 14 September 1752 to 31 December 9999.
 // The user's changes are told to the parent with DTN_DATETIMECHANGE;

@@ -34,6 +34,9 @@ class CFieldState : public CWindowExtra {
   int nSelEnd = 0;
   CEntry entry = CEntry::SelectAll;
   int nEntryCaret = 0;
+  // Set when the previous field's third digit moved the focus here: a '.'
+  // typed next ends that full field and is swallowed.
+  bool bDotEndsPrevious = false;
   HWND hWnd = nullptr;
 
   void DescribeState(CString& text) const override {
@@ -132,6 +135,7 @@ HWND FieldAt(HWND hWndControl, int nIndex) {
 void EnterField(HWND hWnd, CEntry entry, int nCaret = 0) {
   CFieldState* field = FieldOf(hWnd);
   if (field == nullptr) return;
+  field->bDotEndsPrevious = false;
   if (GetFocus() == hWnd) {
     const int length = TextOf(hWnd).GetLength();
     if (entry == CEntry::SelectAll) SetSelection(hWnd, 0, length);
@@ -145,11 +149,13 @@ void EnterField(HWND hWnd, CEntry entry, int nCaret = 0) {
   SetFocus(hWnd);
 }
 
-void EnterNeighbour(HWND hWndField, int nStep, CEntry entry) {
+// The field entered, null when there is no neighbour that way.
+HWND EnterNeighbour(HWND hWndField, int nStep, CEntry entry) {
   const CFieldState* field = FieldOf(hWndField);
-  if (field == nullptr) return;
+  if (field == nullptr) return nullptr;
   const HWND neighbour = FieldAt(GetParent(hWndField), field->nIndex + nStep);
   if (neighbour != nullptr) EnterField(neighbour, entry);
+  return neighbour;
 }
 
 // The field's value put into its range; a blank field stays blank.
@@ -190,6 +196,8 @@ bool IsBeingDestroyed(HWND hWnd) {
 
 void OnFieldChar(HWND hWnd, UINT nChar) {
   CFieldState* field = FieldOf(hWnd);
+  const bool dotEndsPrevious = field->bDotEndsPrevious;
+  field->bDotEndsPrevious = false;
   const CString text = TextOf(hWnd);
   const int start = std::min(field->nSelStart, field->nSelEnd);
   const int end = std::max(field->nSelStart, field->nSelEnd);
@@ -201,12 +209,14 @@ void OnFieldChar(HWND hWnd, UINT nChar) {
     }
     SetFieldText(hWnd, typed, start + 1);
     if (typed.GetLength() == kMaxDigits && start + 1 == kMaxDigits) {
-      EnterNeighbour(hWnd, 1, CEntry::SelectAll);
+      const HWND next = EnterNeighbour(hWnd, 1, CEntry::SelectAll);
+      CFieldState* entered = FieldOf(next);
+      if (entered != nullptr && GetFocus() == next) entered->bDotEndsPrevious = true;
     }
     return;
   }
   if (nChar == '.') {
-    if (!text.IsEmpty()) EnterNeighbour(hWnd, 1, CEntry::SelectAll);
+    if (!text.IsEmpty() && !dotEndsPrevious) EnterNeighbour(hWnd, 1, CEntry::SelectAll);
     return;
   }
   if (nChar == '\b') {
@@ -285,6 +295,7 @@ void OnFieldSetFocus(HWND hWnd) {
   }
   // Focus that comes from elsewhere selects the whole field.
   field->entry = CEntry::SelectAll;
+  field->bDotEndsPrevious = false;
 }
 
 void OnFieldKillFocus(HWND hWnd, HWND hWndNewFocus) {
@@ -331,7 +342,12 @@ LRESULT CALLBACK FieldWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
       OnFieldChar(hWnd, static_cast<UINT>(wParam));
       return 0;
     case WM_KEYDOWN:
-      if (OnFieldKeyDown(hWnd, static_cast<UINT>(wParam))) return 0;
+      if (OnFieldKeyDown(hWnd, static_cast<UINT>(wParam))) {
+        // An editing key between the third digit and the '.' makes the
+        // '.' an ordinary one.
+        if (CFieldState* field = FieldOf(hWnd)) field->bDotEndsPrevious = false;
+        return 0;
+      }
       break;
     case WM_SETFOCUS:
       OnFieldSetFocus(hWnd);

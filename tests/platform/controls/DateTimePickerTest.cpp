@@ -160,37 +160,71 @@ TEST_F(DateTimePickerTest, ArrowKeysChooseAndChangeTheFields) {
             m_parent.m_changes);
 }
 
-TEST_F(DateTimePickerTest, DigitsTypedIntoAFieldReplaceItOnceTheyFormAValue) {
-  NewPicker(DTS_LONGDATEFORMAT | DTS_UPDOWN, "yyyy'-'M'-'d", Date(2004, 5, 1));
-  m_picker->SetFocus();
-  struct Step {
+TEST_F(DateTimePickerTest, TypedDigitsFillAFieldAndMoveOnOnceItIsFull) {
+  struct Case {
+    LPCTSTR format;
+    SYSTEMTIME start;
     LPCTSTR typed;
     LPCTSTR shown;
+    LPCTSTR value;
   };
-  const Step steps[] = {
+  const Case cases[] = {
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "1345", "13:[45]", "2004-05-01 13:45:00"},
+      {"yyyy-MM-dd", Date(2000, 1, 1), "20240315", "2024-03-[15]", "2024-03-15 00:00:00"},
+      // A first digit that could still take a second keeps the field.
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "2", "[02]:20", "2004-05-01 02:20:00"},
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "0", "[00]:20", "2004-05-01 00:20:00"},
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "07", "07:[20]", "2004-05-01 07:20:00"},
+      // 24 is no hour: the 4 starts the field again, and no digit can follow it.
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "24", "04:[20]", "2004-05-01 04:20:00"},
+      // The last field keeps the typing; a further digit starts it again.
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "134567", "13:[07]", "2004-05-01 13:07:00"},
+      {"HH:mm", Date(2004, 5, 1, 10, 20), "1360", "13:[00]", "2004-05-01 13:00:00"},
       // A year shows its digits until they make one the picker takes.
-      {"1", "[1]-5-1"}, {"9", "[19]-5-1"}, {"9", "[199]-5-1"}, {"9", "[1999]-5-1"}, {"x", "[1999]-5-1"},
+      {"yyyy-MM-dd", Date(2000, 1, 1), "199", "[199]-01-01", "2000-01-01 00:00:00"},
+      {"yyyy-MM-dd", Date(2000, 1, 1), "1999", "1999-[01]-01", "1999-01-01 00:00:00"},
+      // Full digits that make no value are dropped and the field kept.
+      {"yyyy-MM-dd", Date(2000, 1, 1), "200000", "2000-[01]-01", "2000-01-01 00:00:00"},
+      {"yyyy-MM-dd", Date(2000, 1, 1), "0999", "[2000]-01-01", "2000-01-01 00:00:00"},
+      // Months above 1 move on at once, and so do days that no second digit
+      // can follow in their month; the day is kept within the month typed.
+      {"M/d/yyyy", Date(2004, 1, 31), "2", "2/[29]/2004", "2004-02-29 00:00:00"},
+      {"M/d/yyyy", Date(2004, 1, 31), "123", "12/[3]/2004", "2004-12-03 00:00:00"},
+      {"M/d/yyyy", Date(2004, 5, 1), "13", "3/[1]/2004", "2004-03-01 00:00:00"},
+      {"yyyy-MM-dd", Date(2004, 2, 1), "2004023", "2004-02-[03]", "2004-02-03 00:00:00"},
+      // The 12-hour field moves on to the minutes, and those to the marker.
+      {"h:mm tt", Date(2004, 5, 1, 10, 20), "230p", "2:30 [PM]", "2004-05-01 14:30:00"},
+      {"h:mm tt", Date(2004, 5, 1, 10, 20), "11", "11:[20] AM", "2004-05-01 11:20:00"},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.shown);
-    m_input.TypeText(step.typed);
-    EXPECT_EQ(CString("shows \"") + step.shown + "\"", State());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.format << " typed " << c.typed);
+    NewPicker(DTS_UPDOWN, c.format, c.start);
+    m_picker->SetFocus();
+    m_input.TypeText(c.typed);
+    EXPECT_EQ(CString("shows \"") + c.shown + "\"", State());
+    EXPECT_EQ(c.value, Value());
+    m_picker->DestroyWindow();
   }
-  m_input.TapKey(VK_RIGHT);
-  // "1" then "2" make 12; a third digit starts again; "13" is no month.
-  m_input.TypeText("12");
-  EXPECT_EQ("1999-12-01 00:00:00", Value());
-  m_input.TypeText("3");
-  EXPECT_EQ("1999-03-01 00:00:00", Value());
-  m_input.TypeText("1");
-  EXPECT_EQ("1999-01-01 00:00:00", Value());
-  m_input.TapKey(VK_RIGHT);
-  m_input.TypeText("35");
-  EXPECT_EQ("1999-01-05 00:00:00", Value());
-  EXPECT_EQ(
-      (std::vector<CString>{"1999-05-01 00:00:00", "1999-01-01 00:00:00", "1999-12-01 00:00:00", "1999-03-01 00:00:00",
-                            "1999-01-01 00:00:00", "1999-01-03 00:00:00", "1999-01-05 00:00:00"}),
-      m_parent.m_changes);
+}
+
+TEST_F(DateTimePickerTest, EachDigitThatFormsAValueNotifiesTheParent) {
+  NewPicker(DTS_UPDOWN, "HH:mm", Date(2004, 5, 1, 10, 20));
+  m_picker->SetFocus();
+  m_input.TypeText("1x345");
+  EXPECT_EQ((std::vector<CString>{"2004-05-01 01:20:00", "2004-05-01 13:20:00", "2004-05-01 13:04:00",
+                                  "2004-05-01 13:45:00"}),
+            m_parent.m_changes);
+}
+
+TEST_F(DateTimePickerTest, EveryFirstHourDigitThatNoSecondCanFollowMovesOnAtOnce) {
+  for (char digit = '3'; digit <= '9'; ++digit) {
+    SCOPED_TRACE(digit);
+    NewPicker(DTS_UPDOWN, "HH:mm", Date(2004, 5, 1, 10, 20));
+    m_picker->SetFocus();
+    m_input.TypeText(CString(digit, 1));
+    EXPECT_EQ(CString("shows \"0") + digit + ":[20]\"", State());
+    m_picker->DestroyWindow();
+  }
 }
 
 TEST_F(DateTimePickerTest, TimeFieldsGoRoundTheClock) {

@@ -123,6 +123,57 @@ TEST_F(IPAddressTest, TypingAnAddressMovesThroughTheFieldsAndNotifiesAsEachField
   EXPECT_TRUE(AfxGetBeeps().empty());
 }
 
+TEST_F(IPAddressTest, TypedDigitsReplaceTheFieldsTheFocusEnters) {
+  struct Case {
+    bool blank;
+    LPCTSTR typed;
+    LPCTSTR fields;
+    int focused;
+    std::size_t beeps;
+  };
+  // Each case starts on 10.0.0.3, or on a blank control, with the focus
+  // given to the control.
+  const Case cases[] = {
+      // The dot after a field's third digit is swallowed, whether the next
+      // field was blank or held a value.
+      {false, "192.168.1.1", "192|168|1|1", 3, 0},
+      {true, "192.168.1.1", "192|168|1|1", 3, 0},
+      {false, "1.2.3.4", "1|2|3|4", 3, 0},
+      // Leading zeros stay until the field is left.
+      {false, "192168001001", "192|168|1|001", 3, 0},
+      // A dot in a field that holds a value keeps it and moves on; in a
+      // blank field it does nothing.
+      {false, "1..5", "1|0|5|3", 2, 0},
+      {true, "1..5", "1|5||", 1, 0},
+      {true, ".", "|||", 0, 0},
+      {false, "...", "10|0|0|3", 3, 0},
+      // A full last field takes no fourth digit.
+      {false, "1.2.3.1234", "1|2|3|123", 3, 1},
+      // Values above 255 are corrected as the third digit leaves the field.
+      {false, "999888", "255|255|0|3", 2, 0},
+      {false, "1.2.3.999", "1|2|3|999", 3, 0},
+      // Backspace empties the entered field's selection, then goes on into
+      // the previous field at its end.
+      {false, "192\b\b\b5", "195||0|3", 1, 0},
+      {true, "1.\b\b7", "7|||", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.blank ? "blank" : "10.0.0.3") << " typed " << c.typed);
+    if (c.blank) {
+      m_address.ClearAddress();
+    } else {
+      m_address.SetAddress(10, 0, 0, 3);
+    }
+    m_address.SetFocus();
+    const std::size_t beeps = AfxGetBeeps().size();
+    m_input.TypeText(c.typed);
+    EXPECT_EQ(c.fields, Fields());
+    EXPECT_EQ(c.focused, FocusedField());
+    EXPECT_EQ(c.beeps, AfxGetBeeps().size() - beeps);
+    ClickOutside();
+  }
+}
+
 TEST_F(IPAddressTest, LeavingTheControlNotifiesTheFieldThenTellsTheControl) {
   ClickField(1);
   m_input.TypeText("5");
