@@ -129,7 +129,7 @@ TEST_F(InPlaceIPEditTest, AnAddressTypedOverTheShownOneIsStoredAsTyped) {
       {"10.0.0.3", "192.168.1.1", "192.168.1.1"},
       {"10.0.0.3", "172.16.254.3", "172.16.254.3"},
       {"", "10.1.2.3", "10.1.2.3"},
-      {"10.0.0.3", "1..9", "1.0.9.3"},
+      {"10.0.0.3", "1..9", "1.9.0.3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

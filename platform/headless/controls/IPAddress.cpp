@@ -34,9 +34,6 @@ class CFieldState : public CWindowExtra {
   int nSelEnd = 0;
   CEntry entry = CEntry::SelectAll;
   int nEntryCaret = 0;
-  // Set when the previous field's third digit moved the focus here: a '.'
-  // typed next ends that full field and is swallowed.
-  bool bDotEndsPrevious = false;
   HWND hWnd = nullptr;
 
   void DescribeState(CString& text) const override {
@@ -135,7 +132,6 @@ HWND FieldAt(HWND hWndControl, int nIndex) {
 void EnterField(HWND hWnd, CEntry entry, int nCaret = 0) {
   CFieldState* field = FieldOf(hWnd);
   if (field == nullptr) return;
-  field->bDotEndsPrevious = false;
   if (GetFocus() == hWnd) {
     const int length = TextOf(hWnd).GetLength();
     if (entry == CEntry::SelectAll) SetSelection(hWnd, 0, length);
@@ -149,13 +145,11 @@ void EnterField(HWND hWnd, CEntry entry, int nCaret = 0) {
   SetFocus(hWnd);
 }
 
-// The field entered, null when there is no neighbour that way.
-HWND EnterNeighbour(HWND hWndField, int nStep, CEntry entry) {
+void EnterNeighbour(HWND hWndField, int nStep, CEntry entry) {
   const CFieldState* field = FieldOf(hWndField);
-  if (field == nullptr) return nullptr;
+  if (field == nullptr) return;
   const HWND neighbour = FieldAt(GetParent(hWndField), field->nIndex + nStep);
   if (neighbour != nullptr) EnterField(neighbour, entry);
-  return neighbour;
 }
 
 // The field's value put into its range; a blank field stays blank.
@@ -196,8 +190,6 @@ bool IsBeingDestroyed(HWND hWnd) {
 
 void OnFieldChar(HWND hWnd, UINT nChar) {
   CFieldState* field = FieldOf(hWnd);
-  const bool dotEndsPrevious = field->bDotEndsPrevious;
-  field->bDotEndsPrevious = false;
   const CString text = TextOf(hWnd);
   const int start = std::min(field->nSelStart, field->nSelEnd);
   const int end = std::max(field->nSelStart, field->nSelEnd);
@@ -209,14 +201,15 @@ void OnFieldChar(HWND hWnd, UINT nChar) {
     }
     SetFieldText(hWnd, typed, start + 1);
     if (typed.GetLength() == kMaxDigits && start + 1 == kMaxDigits) {
-      const HWND next = EnterNeighbour(hWnd, 1, CEntry::SelectAll);
-      CFieldState* entered = FieldOf(next);
-      if (entered != nullptr && GetFocus() == next) entered->bDotEndsPrevious = true;
+      EnterNeighbour(hWnd, 1, CEntry::SelectAll);
     }
     return;
   }
   if (nChar == '.') {
-    if (!text.IsEmpty() && !dotEndsPrevious) EnterNeighbour(hWnd, 1, CEntry::SelectAll);
+    // Nothing typed yet into a field the focus entered, its text still all
+    // selected: the '.' is the one that ended the previous field.
+    const bool wholeSelected = start == 0 && end == text.GetLength();
+    if (!text.IsEmpty() && !wholeSelected) EnterNeighbour(hWnd, 1, CEntry::SelectAll);
     return;
   }
   if (nChar == '\b') {
@@ -295,7 +288,6 @@ void OnFieldSetFocus(HWND hWnd) {
   }
   // Focus that comes from elsewhere selects the whole field.
   field->entry = CEntry::SelectAll;
-  field->bDotEndsPrevious = false;
 }
 
 void OnFieldKillFocus(HWND hWnd, HWND hWndNewFocus) {
@@ -342,12 +334,7 @@ LRESULT CALLBACK FieldWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
       OnFieldChar(hWnd, static_cast<UINT>(wParam));
       return 0;
     case WM_KEYDOWN:
-      if (OnFieldKeyDown(hWnd, static_cast<UINT>(wParam))) {
-        // An editing key between the third digit and the '.' makes the
-        // '.' an ordinary one.
-        if (CFieldState* field = FieldOf(hWnd)) field->bDotEndsPrevious = false;
-        return 0;
-      }
+      if (OnFieldKeyDown(hWnd, static_cast<UINT>(wParam))) return 0;
       break;
     case WM_SETFOCUS:
       OnFieldSetFocus(hWnd);

@@ -2,15 +2,16 @@
 // fields, each a child window of the control, separated by dots.
 //
 // A field takes digits only, at most three. The focus moves to the next
-// field on '.' (in a field that is not blank), when the third digit fills
-// a field, and with Right at a field's end; Left at a field's start and
-// Backspace there move it to the previous field. A field entered by '.',
-// by the third digit, by a click or by the focus has its text selected, so
-// that typed digits replace it; the '.' typed right after a third digit
-// ends the full field and is swallowed, so that the user may type the
-// dots or not. When a field loses the
-// focus its value is corrected into the field's range (a blank field stays
-// blank) and the control's parent hears IPN_FIELDCHANGED; when the focus
+// field on '.', when the third digit fills a field, and with Right at a
+// field's end; Left at a field's start and Backspace there move it to the
+// previous field. A field entered by '.', by the third digit or by the
+// focus given to the control has its text selected, so that typed digits
+// replace it (a click puts the caret where it is). A '.' in a blank field,
+// or in one whose text is still all selected, does not move on: the '.'
+// typed after a third digit ends that full field, so that the user may
+// type the dots or not. When a field loses the focus its value is
+// corrected into the field's range (a blank field stays blank) and the
+// control's parent hears IPN_FIELDCHANGED; when the focus
 // leaves the control altogether, the control itself then gets WM_KILLFOCUS
 // with the window that receives the focus, so that a class over the
 // control learns that its edit ended.

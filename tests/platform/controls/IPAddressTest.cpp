@@ -141,12 +141,14 @@ TEST_F(IPAddressTest, TypedDigitsReplaceTheFieldsTheFocusEnters) {
       {false, "1.2.3.4", "1|2|3|4", 3, 0},
       // Leading zeros stay until the field is left.
       {false, "192168001001", "192|168|1|001", 3, 0},
-      // A dot in a field that holds a value keeps it and moves on; in a
-      // blank field it does nothing.
-      {false, "1..5", "1|0|5|3", 2, 0},
+      // A dot moves on from a field typed into; in a blank field, or in
+      // one whose value is still all selected, it does nothing.
+      {false, "1..5", "1|5|0|3", 1, 0},
       {true, "1..5", "1|5||", 1, 0},
       {true, ".", "|||", 0, 0},
-      {false, "...", "10|0|0|3", 3, 0},
+      {false, "...", "10|0|0|3", 0, 0},
+      {false, ".5", "5|0|0|3", 0, 0},
+      {false, "19.5", "19|5|0|3", 1, 0},
       // A full last field takes no fourth digit.
       {false, "1.2.3.1234", "1|2|3|123", 3, 1},
       // Values above 255 are corrected as the third digit leaves the field.
