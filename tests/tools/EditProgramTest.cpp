@@ -565,7 +565,9 @@ TEST_F(TmuxTest, AResizeWithAnEditorOpenEndsTheEditAndKeepsItsValue) {
   ASSERT_TRUE(Shows("F10 quit")) << Screen();
   Keys({"Enter", "1", "2"});
   ASSERT_TRUE(Shows("Range 0 to 65535")) << Screen();
+  // Each size is seen before the next, so that the two are not taken as one.
   Resize(20, 4);
+  ASSERT_TRUE(Shows("*+ Cell ID")) << Screen();
   Resize(80, 24);
   ASSERT_TRUE(Shows("*+ Cell ID                 12\n")) << Screen();
   ASSERT_TRUE(Shows("F10 quit and print")) << Screen();
