@@ -76,6 +76,9 @@ TEST_F(EditProgramTest, EveryCommandOfTheExampleIsEditedWithItsEditorsAndPrinted
       // The check list of a bit field: a click cycles a box from not given
       // to on; the date picker stores the date it shows.
       {"SET ALMFLT", "<Enter><click 28 3><Esc><Down><Enter><Tab>", "SET ALMFLT:ALMLVL=MINOR-1,STARTDATE=2000&1&1;\n"},
+      // Typing on a date row, without Enter, types into the picker.
+      {"SET ALMFLT", "<Enter><click 28 3><Esc><Down>20240315<Tab>",
+       "SET ALMFLT:ALMLVL=MINOR-1,STARTDATE=2024&3&15;\n"},
       // The IP editor, the hexadecimal and the text editor.
       {"ADD SIGLNK", "<Enter>3<Down><Enter>10.0.0.1<Tab><Down><Enter>1a2B<Down>SCTP<Tab>",
        "ADD SIGLNK:LNKID=3,PEERIP=\"10.0.0.1\",DPC=H'1a2B,LNKTYPE=SCTP;\n"},

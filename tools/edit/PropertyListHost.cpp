@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/HostContract.h"
+#include "model/ParaType.h"
 #include "platform/testing/Testing.h"
 
 namespace mmlkit_tool {
@@ -22,6 +23,14 @@ CString Line(LPCTSTR lpszFormat, const Args&... args) {
 // The client point of a mouse message.
 CPoint MousePoint(LPARAM lParam) {
   return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+}
+
+// Whether the row's editor is one whose control takes typed characters but
+// whose constructor leaves the opening character unused.
+bool TypesIntoItsControl(const PropertyRow& row) {
+  if (row.editor != RowEditor::ByType || row.item == nullptr) return false;
+  const int type = row.item->m_nParaType;
+  return type == MML_TYPE_DATE || type == MML_TYPE_TIME || type == MML_TYPE_IP;
 }
 
 }  // namespace
@@ -105,7 +114,14 @@ struct CPropertyListHost::Windows {
           // characters (Control with a letter) type nothing; any other
           // character starts an edit with it.
           if (wParam >= ' ' && wParam != 0x7F && m_host.selected >= 0) {
-            m_host.Open(m_host.selected, static_cast<UINT>(wParam));
+            const int row = m_host.selected;
+            CWnd* editor = m_host.Open(row, static_cast<UINT>(wParam));
+            // The date, time and IP address editors do not take the
+            // character that opened them; a person who starts typing on
+            // such a row expects it typed, so it goes on to the control.
+            if (editor != nullptr && TypesIntoItsControl(m_host.rows[row])) {
+              ::SendMessage(::GetFocus(), WM_CHAR, wParam, 0);
+            }
           }
           return 0;
         case WM_INPLACE_REJECTED:
