@@ -165,6 +165,8 @@ void Describe(HWND hWnd, int depth, CString& out) {
     DescribeAddress(hWnd, line);
   } else if (className.CompareNoCase(DATETIMEPICK_CLASS) == 0) {
     DescribePicker(hWnd, style, line);
+  } else if (className.CompareNoCase("MDIClient") == 0 && SendMessage(hWnd, WM_MDIGETACTIVE, 0, 0) != 0) {
+    line += " active-child";
   }
   out += line + "\n";
   std::vector<HWND> children;

@@ -206,4 +206,22 @@ TEST_F(SpyAndSnapshotTest, TheSnapshotReadsEachControlsStateThroughItsOwnMessage
       << snapshot;
 }
 
+TEST_F(SpyAndSnapshotTest, TheSnapshotMarksAnMdiClientWithAnActiveChild) {
+  CWinApp app;
+  auto* frame = new CMDIFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "Main"));
+  app.m_pMainWnd = frame;
+  const CString before = AfxSnapshotWindowTree(frame->m_hWnd);
+  // The class's name is written in either case.
+  CString upper = before;
+  upper.MakeUpper();
+  EXPECT_NE(upper.Find("  MDICLIENT "), -1) << before;
+  EXPECT_EQ(before.Find("active-child"), -1) << before;
+  auto* child = new CMDIChildWnd;
+  ASSERT_TRUE(child->Create(nullptr, "one"));
+  const CString after = AfxSnapshotWindowTree(frame->m_hWnd);
+  EXPECT_NE(after.Find("active-child"), -1) << after;
+  frame->DestroyWindow();
+}
+
 }  // namespace
