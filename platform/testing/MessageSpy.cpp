@@ -1,9 +1,12 @@
 // The message spy and the names of messages.
 #include "platform/testing/MessageSpy.h"
 
+#include <algorithm>
 #include <utility>
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 #include "platform/headless/Messages.h"
+#endif
 
 namespace {
 
@@ -44,6 +47,87 @@ CString CopyPosition(WPARAM, LPARAM lParam) {
   return text;
 }
 
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+
+// The thread's hooks, held while any spy lives, and the spies they tell.
+struct SpyHooks {
+  std::vector<CMessageObserver*> spies;
+  HHOOK hCall = nullptr;
+  HHOOK hReturn = nullptr;
+  HHOOK hGet = nullptr;
+  // Sent messages being delivered around the current one.
+  int depth = 0;
+};
+
+SpyHooks& Hooks() {
+  static SpyHooks hooks;
+  return hooks;
+}
+
+LRESULT CALLBACK CallHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  SpyHooks& hooks = Hooks();
+  if (nCode == HC_ACTION) {
+    const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const MSG message{sent->hwnd, sent->message, sent->wParam, sent->lParam, 0, {0, 0}};
+    const std::vector<CMessageObserver*> spies = hooks.spies;
+    for (CMessageObserver* spy : spies) spy->OnDeliver(message, hooks.depth, FALSE);
+    ++hooks.depth;
+  }
+  return CallNextHookEx(hooks.hCall, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK ReturnHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  SpyHooks& hooks = Hooks();
+  if (nCode == HC_ACTION) {
+    const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    const MSG message{sent->hwnd, sent->message, sent->wParam, sent->lParam, 0, {0, 0}};
+    if (hooks.depth > 0) --hooks.depth;
+    const std::vector<CMessageObserver*> spies = hooks.spies;
+    for (CMessageObserver* spy : spies) spy->OnReturn(message, sent->lResult, hooks.depth);
+  }
+  return CallNextHookEx(hooks.hReturn, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK GetHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  SpyHooks& hooks = Hooks();
+  // A message only looked at stays in the queue and is not yet received.
+  if (nCode == HC_ACTION && wParam == PM_REMOVE) {
+    const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+    const std::vector<CMessageObserver*> spies = hooks.spies;
+    for (CMessageObserver* spy : spies) spy->OnDeliver(message, hooks.depth, TRUE);
+  }
+  return CallNextHookEx(hooks.hGet, nCode, wParam, lParam);
+}
+
+void AddMessageObserver(CMessageObserver* pObserver) {
+  SpyHooks& hooks = Hooks();
+  if (hooks.spies.empty()) {
+    const DWORD thread = GetCurrentThreadId();
+    hooks.hCall = SetWindowsHookEx(WH_CALLWNDPROC, &CallHook, nullptr, thread);
+    hooks.hReturn = SetWindowsHookEx(WH_CALLWNDPROCRET, &ReturnHook, nullptr, thread);
+    hooks.hGet = SetWindowsHookEx(WH_GETMESSAGE, &GetHook, nullptr, thread);
+    hooks.depth = 0;
+  }
+  hooks.spies.push_back(pObserver);
+}
+
+void RemoveMessageObserver(CMessageObserver* pObserver) {
+  SpyHooks& hooks = Hooks();
+  hooks.spies.erase(std::remove(hooks.spies.begin(), hooks.spies.end(), pObserver), hooks.spies.end());
+  if (!hooks.spies.empty()) return;
+  for (HHOOK* hook : {&hooks.hCall, &hooks.hReturn, &hooks.hGet}) {
+    if (*hook != nullptr) UnhookWindowsHookEx(*hook);
+    *hook = nullptr;
+  }
+}
+
+#else
+
+void AddMessageObserver(CMessageObserver* pObserver) { AfxAddMessageObserver(pObserver); }
+void RemoveMessageObserver(CMessageObserver* pObserver) { AfxRemoveMessageObserver(pObserver); }
+
+#endif
+
 }  // namespace
 
 CMessageSpy::CMessageSpy() {
@@ -53,10 +137,10 @@ CMessageSpy::CMessageSpy() {
   m_copiers[WM_NCCREATE] = &CopyCreate;
   m_copiers[WM_WINDOWPOSCHANGING] = &CopyPosition;
   m_copiers[WM_WINDOWPOSCHANGED] = &CopyPosition;
-  AfxAddMessageObserver(this);
+  AddMessageObserver(this);
 }
 
-CMessageSpy::~CMessageSpy() { AfxRemoveMessageObserver(this); }
+CMessageSpy::~CMessageSpy() { RemoveMessageObserver(this); }
 
 void CMessageSpy::Watch(HWND hWnd, BOOL bWithDescendants) { m_watched[hWnd] = bWithDescendants; }
 
@@ -76,8 +160,14 @@ bool CMessageSpy::Wanted(HWND hWnd, UINT message) const {
 }
 
 void CMessageSpy::OnDeliver(const MSG& message, int nDepth, BOOL bPosted) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system reports no return for a posted message.
+  const bool bWaitsForReturn = !bPosted;
+#else
+  const bool bWaitsForReturn = true;
+#endif
   if (!Wanted(message.hwnd, message.message)) {
-    m_open.push_back(kNotRecorded);
+    if (bWaitsForReturn) m_open.push_back(kNotRecorded);
     return;
   }
   CString payload;
@@ -85,7 +175,7 @@ void CMessageSpy::OnDeliver(const MSG& message, int nDepth, BOOL bPosted) {
   if (copier != m_copiers.end()) payload = copier->second(message.wParam, message.lParam);
   m_messages.push_back(
       CSpiedMessage{message.hwnd, message.message, message.wParam, message.lParam, nDepth, bPosted, FALSE, 0, payload});
-  m_open.push_back(m_messages.size() - 1);
+  if (bWaitsForReturn) m_open.push_back(m_messages.size() - 1);
 }
 
 void CMessageSpy::OnReturn(const MSG& /*message*/, LRESULT lResult, int /*nDepth*/) {

@@ -2,6 +2,13 @@
 // with their arguments, the nesting of sent messages, the results, and a
 // text copy of what pointer arguments pointed to while the message was
 // being delivered, for assertions after the pointers have gone.
+//
+// On the system's window API the spy hears of messages through the
+// thread's hooks, which it holds while it lives: a sent message when it is
+// delivered and when it returns, a posted one when it is taken from the
+// queue. The system does not report a posted message's dispatch, so a
+// posted message there has no result and the sends made while handling it
+// are not nested in it.
 #pragma once
 
 #include <functional>
@@ -10,7 +17,19 @@
 #include <vector>
 
 #include "platform/core/String.h"
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+#include "platform/mfc/Win32.h"
+
+// What the spy's hooks tell it.
+class AFX_EXT_CLASS CMessageObserver {
+ public:
+  virtual ~CMessageObserver() = default;
+  virtual void OnDeliver(const MSG& message, int nDepth, BOOL bPosted) = 0;
+  virtual void OnReturn(const MSG& message, LRESULT lResult, int nDepth) = 0;
+};
+#else
 #include "platform/headless/Window.h"
+#endif
 
 struct AFX_EXT_CLASS CSpiedMessage {
   HWND hWnd;

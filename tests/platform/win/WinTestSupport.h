@@ -9,17 +9,7 @@
 
 #include "platform/afx.h"
 #include "platform/testing/Testing.h"
-
-// Whether the program runs under Wine, whose windows depart from the
-// documented system in a few places that the tests name.
-inline bool RunningUnderWine() {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  const HMODULE ntdll = GetModuleHandle("ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-  return false;
-#endif
-}
+#include "tests/support/Wine.h"
 
 class WinTest : public ::testing::Test {
  protected:

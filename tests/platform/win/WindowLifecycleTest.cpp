@@ -1,29 +1,26 @@
 // Creation and destruction of windows: the messages and their order, the
 // failures, self-deletion, dead handles, and the window tree.
+#include <utility>
+
 #include "WinTestSupport.h"
 
 namespace {
 
 using LifecycleTest = WinTest;
 
-#ifndef MMLKIT_SYSTEM_WINDOW_API
-std::vector<CString> Names(const CMessageSpy& spy) {
+std::vector<CString> Names(const std::vector<CSpiedMessage>& messages) {
   std::vector<CString> names;
-  for (const CSpiedMessage& message : spy.Messages()) names.push_back(AfxMessageName(message.message));
+  for (const CSpiedMessage& message : messages) names.push_back(AfxMessageName(message.message));
   return names;
 }
-#endif
 
 TEST_F(LifecycleTest, CreationSendsTheCreationMessagesInOrderThenShows) {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << "needs the message spy, which the system build does not have yet";
-#else
   auto parent = NewTopLevel(CRect(0, 0, 200, 100));
   CMessageSpy spy;
   spy.OnlyMessages({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW});
   CWnd child;
   ASSERT_TRUE(child.Create(nullptr, "name", WS_VISIBLE, CRect(5, 6, 25, 16), parent.get(), 42));
-  EXPECT_EQ(Names(spy), (std::vector<CString>{"WM_NCCREATE", "WM_CREATE", "WM_SIZE", "WM_MOVE", "WM_SHOWWINDOW"}));
+  EXPECT_EQ(Names(spy.Messages()), (std::vector<CString>{"WM_NCCREATE", "WM_CREATE", "WM_SIZE", "WM_MOVE", "WM_SHOWWINDOW"}));
   EXPECT_EQ(spy.Messages()[2].lParam, MAKELPARAM(20, 10));
   EXPECT_EQ(spy.Messages()[3].lParam, MAKELPARAM(5, 6));
   EXPECT_NE(spy.Messages()[0].payload.Find("style=0x50000000"), -1);
@@ -32,7 +29,6 @@ TEST_F(LifecycleTest, CreationSendsTheCreationMessagesInOrderThenShows) {
   CString text;
   child.GetWindowText(text);
   EXPECT_EQ(text, "name");
-#endif
 }
 
 TEST_F(LifecycleTest, InjectedCreationFailureSendsNothingAndLeavesTheObjectToItsCreator) {
@@ -68,11 +64,6 @@ TEST_F(LifecycleTest, FaultsOfAnotherClassAndUnknownClassesOrParents) {
 #endif
 }
 
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-TEST_F(LifecycleTest, AWindowThatRefusesCreationIsDestroyed) {
-  GTEST_SKIP() << "needs the message spy, which the system build does not have yet";
-}
-#else
 class CRefusingWnd : public CWnd {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
@@ -87,15 +78,15 @@ TEST_F(LifecycleTest, AWindowThatRefusesCreationIsDestroyed) {
   spy.OnlyMessages({WM_CREATE, WM_DESTROY, WM_NCDESTROY});
   CRefusingWnd wnd;
   EXPECT_FALSE(wnd.CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-  EXPECT_EQ(Names(spy), (std::vector<CString>{"WM_CREATE", "WM_DESTROY", "WM_NCDESTROY"}));
+  // The real system makes windows of its own for the thread (its input
+  // method's): only the refusing window's messages count.
+  ASSERT_FALSE(spy.Messages().empty());
+  EXPECT_EQ(Names(spy.MessagesOf(spy.Messages().front().hWnd)),
+            (std::vector<CString>{"WM_CREATE", "WM_DESTROY", "WM_NCDESTROY"}));
   EXPECT_EQ(wnd.m_hWnd, nullptr);
 }
-#endif
 
 TEST_F(LifecycleTest, DestructionOrderOwnedFirstThenDestroyDownAndNcDestroyUp) {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << "needs the message spy, which the system build does not have yet";
-#else
   auto top = NewTopLevel(CRect(0, 0, 100, 100));
   auto child = NewChild(top.get(), CRect(0, 0, 50, 50));
   auto grandchild = NewChild(child.get(), CRect(0, 0, 10, 10));
@@ -105,10 +96,13 @@ TEST_F(LifecycleTest, DestructionOrderOwnedFirstThenDestroyDownAndNcDestroyUp) {
 
   CMessageSpy spy;
   spy.OnlyMessages({WM_DESTROY, WM_NCDESTROY});
-  spy.Name(top->m_hWnd, "top");
-  spy.Name(child->m_hWnd, "child");
-  spy.Name(grandchild->m_hWnd, "grandchild");
-  spy.Name(popup->m_hWnd, "popup");
+  // Only these four: the real system may keep windows of its own among them.
+  const std::pair<CWnd*, LPCTSTR> named[] = {
+      {top.get(), "top"}, {child.get(), "child"}, {grandchild.get(), "grandchild"}, {popup.get(), "popup"}};
+  for (const auto& window : named) {
+    spy.Watch(window.first->m_hWnd);
+    spy.Name(window.first->m_hWnd, window.second);
+  }
   EXPECT_TRUE(top->DestroyWindow());
   std::vector<CString> order;
   for (const CSpiedMessage& message : spy.Messages())
@@ -119,7 +113,6 @@ TEST_F(LifecycleTest, DestructionOrderOwnedFirstThenDestroyDownAndNcDestroyUp) {
   EXPECT_EQ(top->m_hWnd, nullptr);
   EXPECT_EQ(grandchild->m_hWnd, nullptr);
   EXPECT_EQ(popup->m_hWnd, nullptr);
-#endif
 }
 
 class CTracingWnd : public CWnd {
