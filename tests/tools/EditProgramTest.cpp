@@ -567,8 +567,11 @@ TEST_F(TmuxTest, AResizeWithAnEditorOpenEndsTheEditAndKeepsItsValue) {
   Start("ADD CELL");
   ASSERT_TRUE(Shows("F10 quit")) << Screen();
   Keys({"Enter", "1", "2"});
+  // The terminal library reports a resize ahead of the input not yet read,
+  // so the typed text must be in the editor before the terminal changes
+  // size; and each size must be seen before the next, or two come as one.
+  ASSERT_TRUE(Shows("*  Cell ID                 12")) << Screen();
   ASSERT_TRUE(Shows("Range 0 to 65535")) << Screen();
-  // Each size is seen before the next, so that the two are not taken as one.
   Resize(20, 4);
   ASSERT_TRUE(Shows("*+ Cell ID")) << Screen();
   Resize(80, 24);
