@@ -94,7 +94,7 @@ class TitleTipTest : public ::testing::Test {
 
 TEST_F(TitleTipTest, RegistersItsClassOnceWithTheTooltipFields) {
   WNDCLASS wndClass{};
-  ASSERT_TRUE(GetClassInfo(nullptr, "XTitleTip", &wndClass));
+  ASSERT_TRUE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", &wndClass));
   EXPECT_EQ(static_cast<UINT>(CS_SAVEBITS), wndClass.style);
   EXPECT_EQ(&DefWindowProc, wndClass.lpfnWndProc);
   EXPECT_EQ(0, wndClass.cbClsExtra);
@@ -114,7 +114,7 @@ TEST_F(TitleTipTest, RegistersItsClassOnceWithTheTooltipFields) {
 TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
   m_tip.reset();
   AfxResetWindowClasses();
-  ASSERT_FALSE(GetClassInfo(nullptr, "XTitleTip", nullptr));
+  ASSERT_FALSE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", nullptr));
   AfxFailClassRegistration(1);
   bool thrown = false;
   try {
@@ -124,10 +124,10 @@ TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
     pException->Delete();
   }
   EXPECT_TRUE(thrown);
-  EXPECT_FALSE(GetClassInfo(nullptr, "XTitleTip", nullptr));
+  EXPECT_FALSE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", nullptr));
   // The next construction registers the class after all.
   CTitleTip tip;
-  EXPECT_TRUE(GetClassInfo(nullptr, "XTitleTip", nullptr));
+  EXPECT_TRUE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", nullptr));
 }
 
 TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
@@ -135,7 +135,8 @@ TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
   char className[32] = {};
   GetClassName(m_tip->GetSafeHwnd(), className, sizeof className);
   EXPECT_STREQ("XTitleTip", className);
-  EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_BORDER), m_tip->GetStyle());
+  // The system adds WS_CLIPSIBLINGS to every top-level window.
+  EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS), m_tip->GetStyle());
   EXPECT_EQ(static_cast<DWORD>(WS_EX_TOOLWINDOW | WS_EX_TOPMOST), m_tip->GetExStyle());
   EXPECT_EQ(nullptr, ::GetParent(m_tip->GetSafeHwnd()));
   EXPECT_EQ(CRect(0, 0, 768, 576), WindowRect(*m_tip));
