@@ -137,6 +137,8 @@ class CKeptItems::CStore {
     return m_paras.size() >= count ? m_paras.data() : MakeKnownParas(count);
   }
   Para* MakeKnownParas(std::size_t count) noexcept;
+  // Groups the pieces of the first count positions into runs.
+  void MakeRuns(int count) noexcept;
   // Whether the pieces were kept for the parameter array and host strings
   // as they stand.
   bool ArePiecesCurrent(const CCmd& cmd) const {
@@ -155,7 +157,36 @@ class CKeptItems::CStore {
   std::uint64_t m_textStamp = 0;
   UINT m_textRevision = 0;
   bool m_writing = false;  // while Write runs
+  // Neighbouring pieces with one writer key that each let the command be
+  // ready however their parameter is selected: readiness compares a run in
+  // one call. Made from the pieces of the last text, on the first readiness
+  // after it.
+  struct Run {
+    int first;
+    int count;
+    const CWriterKey* key;
+  };
+  std::vector<Run> m_runs;
+  bool m_runsMade = false;
 };
+
+void CKeptItems::CStore::MakeRuns(int count) noexcept {
+  m_runsMade = true;
+  m_runs.clear();
+  try {
+    for (int i = 0; i < count; ++i) {
+      const Piece& piece = m_paras[static_cast<std::size_t>(i)].piece;
+      if (piece.cls == nullptr || piece.facts != Piece::kAllFacts) continue;
+      if (!m_runs.empty() && m_runs.back().first + m_runs.back().count == i && *m_runs.back().key == piece.key) {
+        ++m_runs.back().count;
+      } else {
+        m_runs.push_back(Run{i, 1, &piece.key});
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    m_runs.clear();  // without room each piece answers alone
+  }
+}
 
 Para* CKeptItems::CStore::MakeKnownParas(std::size_t count) noexcept {
   try {
@@ -226,22 +257,41 @@ bool CKeptItems::CStore::IsReady(CCmd& cmd) {
     // answers of the pieces that still match; nothing here runs a host's
     // code.
     firstAsked = count;
-    for (int i = 0; i < count; ++i) {
+    const auto answer = [&](int i) {
       const CParaItem* item = items[i];
       if (item == nullptr) return false;
       Para& para = known[i];
       const bool matches = para.piece.Matches(*item);
       // A piece that lets the command be ready however the parameter is
       // selected answers without the selection.
-      if (matches && para.piece.facts == Piece::kAllFacts) continue;
-      if (!CCmd::IsSelected(*item)) continue;
+      if (matches && para.piece.facts == Piece::kAllFacts) return true;
+      if (!CCmd::IsSelected(*item)) return true;
       if (matches) {
-        if (para.piece.IsReadyAndSafe(*item)) continue;
+        if (para.piece.IsReadyAndSafe(*item)) return true;
         if (!para.piece.IsReady(*item)) return false;
       } else if (firstAsked == count) {
         firstAsked = i;
       }
-      if (!IsSafe(*item, &para)) return false;
+      return IsSafe(*item, &para);
+    };
+    if (!m_runsMade) MakeRuns(count);
+    int i = 0;
+    for (const Run& run : m_runs) {
+      for (; i < run.first; ++i) {
+        if (!answer(i)) return false;
+      }
+      // The array is as it was when the pieces were kept, so each item is
+      // the object it was then, of the same class.
+      const int end = run.first + run.count;
+      while (i < end) {
+        i += run.key->CountMatching(items + i, known[i].piece.inputs, sizeof(Para), end - i);
+        if (i == end) break;
+        if (!answer(i)) return false;
+        ++i;
+      }
+    }
+    for (; i < count; ++i) {
+      if (!answer(i)) return false;
     }
   }
   if (firstAsked == count) return true;  // every piece answered
@@ -283,6 +333,7 @@ CString CKeptItems::CStore::Write(CCmd& cmd) {
   const bool reuses = keeps && m_textStamp == stamp && m_textRevision == revision;
   // Nothing is kept of a text until it is whole, also when writing it fails.
   m_textStamp = 0;
+  m_runsMade = false;
   struct Writing {
     explicit Writing(bool& flag, bool was) : m_flag(flag), m_was(was) { m_flag = true; }
     ~Writing() { m_flag = m_was; }
