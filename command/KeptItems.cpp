@@ -139,6 +139,10 @@ class CKeptItems::CStore {
   Para* MakeKnownParas(std::size_t count) noexcept;
   // Groups the pieces of the first count positions into runs.
   void MakeRuns(int count) noexcept;
+  // Whether the runs made for the count items answer for the command: each
+  // run's items still hold what their pieces were kept from, and no item
+  // outside a run is written.
+  bool DoRunsMatch(const CParaItem* const* items, int count) const;
   // Whether the pieces were kept for the parameter array and host strings
   // as they stand.
   bool ArePiecesCurrent(const CCmd& cmd) const {
@@ -169,6 +173,24 @@ class CKeptItems::CStore {
   std::vector<Run> m_runs;
   bool m_runsMade = false;
 };
+
+inline bool CKeptItems::CStore::DoRunsMatch(const CParaItem* const* items, int count) const {
+  // A parameter that is not written lets the command be ready.
+  const auto isLeftOut = [items](int i) { return items[i] != nullptr && !CCmd::IsSelected(*items[i]); };
+  int i = 0;
+  for (const Run& run : m_runs) {
+    for (; i < run.first; ++i) {
+      if (!isLeftOut(i)) return false;
+    }
+    const SKeptInputs& first = m_paras[static_cast<std::size_t>(i)].piece.inputs;
+    if (run.key->CountMatching(items + i, first, sizeof(Para), run.count) != run.count) return false;
+    i += run.count;
+  }
+  for (; i < count; ++i) {
+    if (!isLeftOut(i)) return false;
+  }
+  return true;
+}
 
 void CKeptItems::CStore::MakeRuns(int count) noexcept {
   m_runsMade = true;
@@ -241,11 +263,16 @@ bool CKeptItems::CStore::AreSafe(const CCmd& cmd) {
 }
 
 bool CKeptItems::CStore::IsReady(CCmd& cmd) {
+  const CParaItemArray& paras = cmd.m_aParas;  // read only, so that its change stamp stands
+  // The common answer first, from the runs alone.
+  if (m_runsMade && ArePiecesCurrent(cmd) && Holds(m_cmdName, cmd.m_szCmdName) &&
+      DoRunsMatch(paras.GetData(), paras.GetSize())) {
+    return true;
+  }
   if (!Holds(m_cmdName, cmd.m_szCmdName)) {
     if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
     Remember(m_cmdName, cmd.m_szCmdName);
   }
-  const CParaItemArray& paras = cmd.m_aParas;  // read only, so that its change stamp stands
   const int count = paras.GetSize();
   const CParaItem* const* items = paras.GetData();
   Para* known = KnownParas(static_cast<std::size_t>(count));
