@@ -168,7 +168,8 @@ class CKeptItems::CStore {
   struct Run {
     int first;
     int count;
-    const CWriterKey* key;
+    CWriterKey key;  // a copy, so that a comparison is one call away
+    const SKeptInputs* inputs;  // the first piece's
   };
   std::vector<Run> m_runs;
   bool m_runsMade = false;
@@ -182,8 +183,7 @@ inline bool CKeptItems::CStore::DoRunsMatch(const CParaItem* const* items, int c
     for (; i < run.first; ++i) {
       if (!isLeftOut(i)) return false;
     }
-    const SKeptInputs& first = m_paras[static_cast<std::size_t>(i)].piece.inputs;
-    if (run.key->CountMatching(items + i, first, sizeof(Para), run.count) != run.count) return false;
+    if (run.key.CountMatching(items + i, *run.inputs, sizeof(Para), run.count) != run.count) return false;
     i += run.count;
   }
   for (; i < count; ++i) {
@@ -199,10 +199,10 @@ void CKeptItems::CStore::MakeRuns(int count) noexcept {
     for (int i = 0; i < count; ++i) {
       const Piece& piece = m_paras[static_cast<std::size_t>(i)].piece;
       if (piece.cls == nullptr || piece.facts != Piece::kAllFacts) continue;
-      if (!m_runs.empty() && m_runs.back().first + m_runs.back().count == i && *m_runs.back().key == piece.key) {
+      if (!m_runs.empty() && m_runs.back().first + m_runs.back().count == i && m_runs.back().key == piece.key) {
         ++m_runs.back().count;
       } else {
-        m_runs.push_back(Run{i, 1, &piece.key});
+        m_runs.push_back(Run{i, 1, piece.key, &piece.inputs});
       }
     }
   } catch (const std::bad_alloc&) {
@@ -211,6 +211,7 @@ void CKeptItems::CStore::MakeRuns(int count) noexcept {
 }
 
 Para* CKeptItems::CStore::MakeKnownParas(std::size_t count) noexcept {
+  m_runsMade = false;  // the runs point into the pieces
   try {
     m_paras.resize(count);
   } catch (const std::bad_alloc&) {
@@ -311,7 +312,7 @@ bool CKeptItems::CStore::IsReady(CCmd& cmd) {
       // the object it was then, of the same class.
       const int end = run.first + run.count;
       while (i < end) {
-        i += run.key->CountMatching(items + i, known[i].piece.inputs, sizeof(Para), end - i);
+        i += run.key.CountMatching(items + i, known[i].piece.inputs, sizeof(Para), end - i);
         if (i == end) break;
         if (!answer(i)) return false;
         ++i;
