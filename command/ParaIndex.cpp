@@ -123,8 +123,9 @@ class CParaIndex::CTable {
 
   // The first match in paras, which the table was made for; false when a
   // name that decides the answer is no longer the one kept, so that the
-  // table cannot answer.
-  bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
+  // table cannot answer. Inline in the look-up, which then makes no call
+  // of its own on the way.
+  [[gnu::always_inline]] bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
     int first = kNone;
     const std::uint32_t hash = Hash(trimmed);
     for (int position = SlotFor(trimmed, hash).first; position != kNone;
