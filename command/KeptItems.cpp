@@ -139,9 +139,9 @@ class CKeptItems::CStore {
   Para* MakeKnownParas(std::size_t count) noexcept;
   // Groups the pieces of the first count positions into runs.
   void MakeRuns(int count) noexcept;
-  // Whether the runs made for the count items answer for the command: each
-  // run's items still hold what their pieces were kept from, and no item
-  // outside a run is written.
+  // Whether the runs answer for the command, whose count items are the
+  // objects the pieces were kept from: each run's items still hold what
+  // their pieces were kept from, and no item outside a run is written.
   bool DoRunsMatch(const CParaItem* const* items, int count) const;
   // Whether the pieces were kept for the parameter array and host strings
   // as they stand.

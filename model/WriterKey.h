@@ -98,17 +98,16 @@ class CWriterKey {
   // Whether item still holds the inputs that Keep kept.
   bool Matches(const CParaItem& item, const SKeptInputs& kept) const noexcept { return m_matches(item, kept); }
   // How many of count items in a row, from the first, still hold the inputs
-  // kept for them, each of the same class as when its inputs were kept; the
-  // inputs kept for items[i] stand stride bytes after those of items[i - 1].
-  // One call for a run, so that a run of like parameters is compared without
-  // a call for each.
+  // kept for them; each item must be the object its inputs were kept from.
+  // The inputs kept for items[i] stand stride bytes after those of
+  // items[i - 1]. One call for a run, so that a run of like parameters is
+  // compared without a call for each.
   int CountMatching(const CParaItem* const* items, const SKeptInputs& first, std::ptrdiff_t stride,
                     int count) const noexcept {
     return m_matchesRun(items, first, stride, count);
   }
   // Whether two keys make the same comparison.
   bool operator==(const CWriterKey& other) const noexcept { return m_matchesRun == other.m_matchesRun; }
-  bool operator!=(const CWriterKey& other) const noexcept { return !(*this == other); }
 
   // The key that Inputs describes, one per description.
   template <class Inputs>
