@@ -147,9 +147,10 @@ class CWriterKey {
   static int CompareRunWith(const CParaItem* const* items, const SKeptInputs& first, std::ptrdiff_t stride,
                             int count) noexcept {
     const unsigned char* kept = reinterpret_cast<const unsigned char*>(&first);
-    for (int i = 0; i < count; ++i, kept += stride) {
+    const CParaItem* const* const end = items + count;
+    for (const CParaItem* const* item = items; item != end; ++item, kept += stride) {
       CInputComparer comparer(*reinterpret_cast<const SKeptInputs*>(kept));
-      if (!Inputs()(*items[i], comparer)) return i;
+      if (!Inputs()(**item, comparer)) return static_cast<int>(item - items);
     }
     return count;
   }
