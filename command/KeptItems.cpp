@@ -38,14 +38,17 @@ struct Piece {
   // Whether the item is still what the parameter writes.
   bool Matches(const CParaItem& item) const { return cls == &typeid(item) && key.Matches(item, inputs); }
   // Keeps the item written for the parameter at offset in the text about to
-  // be kept, length 0 for none, with what readiness asks of it;
-  // definitionSafe tells whether its MML name and constant value are the
-  // ones found safe. Without a class of this library's own, with a text
-  // whose buffer is locked, or for lack of memory, nothing is kept.
-  void Keep(CParaItem& item, int itemOffset, int itemLength, bool definitionSafe) noexcept;
+  // be kept, length 0 for none, with what readiness asks of it; hasValue
+  // tells whether the parameter's own text, before the replace list and
+  // the range check, was not empty, and definitionSafe whether its MML name
+  // and constant value are the ones found safe. Without a class of this
+  // library's own, with a text whose buffer is locked, or for lack of
+  // memory, nothing is kept.
+  void Keep(CParaItem& item, int itemOffset, int itemLength, bool hasValue, bool definitionSafe) noexcept;
   // Whether a command that writes the parameter can be ready, from what the
-  // parameter wrote: HasUnsafeValue() gave 0 and, when mandatory, the item
-  // was written.
+  // parameter wrote: HasUnsafeValue() gave 0 and, when mandatory, it wrote a
+  // value of its own and the item was written (a replace list may write a
+  // text for an empty value, which is still missing).
   bool IsReady(const CParaItem& item) const { return (facts & ReadyFact(item)) != 0; }
   // IsReady, with the MML name and constant value found safe.
   bool IsReadyAndSafe(const CParaItem& item) const {
@@ -70,7 +73,7 @@ struct Piece {
   int length = 0;
 };
 
-void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinitionSafe) noexcept {
+void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool hasValue, bool isDefinitionSafe) noexcept {
   cls = nullptr;
   const CWriterKey* itemKey = item.GetWriterKey();
   if (itemKey == nullptr) return;  // a host's class: its Format may write anything
@@ -81,7 +84,9 @@ void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinit
   // What readiness asks, from what was just written: the class is this
   // library's own, so HasUnsafeValue() reads nothing that the key leaves out.
   facts = 0;
-  if (item.HasUnsafeValue() == 0) facts |= itemLength != 0 ? kReadyOptional | kReadyMandatory : kReadyOptional;
+  if (item.HasUnsafeValue() == 0) {
+    facts |= hasValue && itemLength != 0 ? kReadyOptional | kReadyMandatory : kReadyOptional;
+  }
   if (isDefinitionSafe) facts |= kDefinitionSafe;
   cls = &typeid(item);
 }
@@ -410,12 +415,14 @@ CString CKeptItems::CStore::Write(CCmd& cmd) {
     endRun();
     writer.BeginItem(*item);
     item->AppendFormat(writer.Text(), 0);
+    const bool hasValue = !writer.Value().empty();
     const bool written = writer.EndItem(*item, ReplaceListAt(i));
     if (keeps) {
       Para& para = m_paras[static_cast<std::size_t>(i)];
       const bool definitionSafe =
           Holds(para.name, item->m_szMMLName) && (!item->IsConstant() || Holds(para.constValue, item->m_szConstValue));
-      para.piece.Keep(*item, written ? writer.ItemOffset() : 0, written ? writer.ItemLength() : 0, definitionSafe);
+      para.piece.Keep(*item, written ? writer.ItemOffset() : 0, written ? writer.ItemLength() : 0, hasValue,
+                      definitionSafe);
       para.piece.skipped = false;
     }
   }

@@ -670,6 +670,8 @@ TEST_F(ReadinessTest, AMandatoryValueTheTextLeavesOutKeepsTheCommandFromBeingRea
       {"replaced outside the limits", "HIGH", "Replace[HIGH=300]", 1, 0, "CMD:;"},
       {"replaced by nothing", "OFF", "Replace[OFF=]", 1, 0, "CMD:;"},
       {"optional, outside the limits", "700", "", 0, 1, "CMD:;"},
+      // The value is missing, whatever the replace list writes for it.
+      {"empty, replaced by a value", "", "Replace[=30]", 1, 0, "CMD:P0=30;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -685,6 +687,10 @@ TEST_F(ReadinessTest, AMandatoryValueTheTextLeavesOutKeepsTheCommandFromBeingRea
     EXPECT_EQ(c.ready, cmd.IsAllParaReady());
     EXPECT_EQ(CString(c.text), cmd.Format());
     // Asked again, from what the command kept of the remark.
+    EXPECT_EQ(c.ready, cmd.IsAllParaReady());
+    // And from what it keeps of its second text.
+    EXPECT_EQ(CString(c.text), cmd.Format());
+    EXPECT_EQ(c.ready, cmd.IsAllParaReady());
     EXPECT_EQ(c.ready, cmd.IsAllParaReady());
   }
 }
