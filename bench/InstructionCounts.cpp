@@ -79,6 +79,13 @@ bool CountCommand(int count) {
     cmd.SetParaValue(one.displayName.c_str(), oneValue);
     CString written = cmd.Format();
   });
+  // The same loop asking readiness after each text: the first readiness
+  // after a text that rewrote an item.
+  Count("set_format_ready/" + size, count, [&] {
+    cmd.SetParaValue(one.displayName.c_str(), oneValue);
+    CString written = cmd.Format();
+    cmd.IsAllParaReady();
+  });
   Count("set_hand/" + size, count, [&] {
     cmd.SetParaValue(one.displayName.c_str(), oneValue);
     std::string written = bench::HandWrittenText(cmd);

@@ -49,7 +49,8 @@ class CCmdTextWriter {
     m_valueStart = m_text.GetLength();
   }
   CString& Text() { return m_text; }
-  // The value of the item that EndItem kept last.
+  // The value of the item that EndItem kept last, or, before EndItem, the
+  // value appended for the item begun.
   std::string_view Value() const { return m_text.View().substr(static_cast<std::size_t>(m_valueStart)); }
   // Replaces the value, then keeps the item when its value is not empty;
   // returns whether it was kept.

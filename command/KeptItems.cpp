@@ -38,14 +38,17 @@ struct Piece {
   // Whether the item is still what the parameter writes.
   bool Matches(const CParaItem& item) const { return cls == &typeid(item) && key.Matches(item, inputs); }
   // Keeps the item written for the parameter at offset in the text about to
-  // be kept, length 0 for none, with what readiness asks of it;
-  // definitionSafe tells whether its MML name and constant value are the
-  // ones found safe. Without a class of this library's own, with a text
-  // whose buffer is locked, or for lack of memory, nothing is kept.
-  void Keep(CParaItem& item, int itemOffset, int itemLength, bool definitionSafe) noexcept;
+  // be kept, length 0 for none, with what readiness asks of it; hasValue
+  // tells whether the parameter's own text, before the replace list and
+  // the range check, was not empty, and definitionSafe whether its MML name
+  // and constant value are the ones found safe. Without a class of this
+  // library's own, with a text whose buffer is locked, or for lack of
+  // memory, nothing is kept.
+  void Keep(CParaItem& item, int itemOffset, int itemLength, bool hasValue, bool definitionSafe) noexcept;
   // Whether a command that writes the parameter can be ready, from what the
-  // parameter wrote: HasUnsafeValue() gave 0 and, when mandatory, the item
-  // was written.
+  // parameter wrote: HasUnsafeValue() gave 0 and, when mandatory, it wrote a
+  // value of its own and the item was written (a replace list may write a
+  // text for an empty value, which is still missing).
   bool IsReady(const CParaItem& item) const { return (facts & ReadyFact(item)) != 0; }
   // IsReady, with the MML name and constant value found safe.
   bool IsReadyAndSafe(const CParaItem& item) const {
@@ -70,7 +73,7 @@ struct Piece {
   int length = 0;
 };
 
-void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinitionSafe) noexcept {
+void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool hasValue, bool isDefinitionSafe) noexcept {
   cls = nullptr;
   const CWriterKey* itemKey = item.GetWriterKey();
   if (itemKey == nullptr) return;  // a host's class: its Format may write anything
@@ -81,7 +84,9 @@ void Piece::Keep(CParaItem& item, int itemOffset, int itemLength, bool isDefinit
   // What readiness asks, from what was just written: the class is this
   // library's own, so HasUnsafeValue() reads nothing that the key leaves out.
   facts = 0;
-  if (item.HasUnsafeValue() == 0) facts |= itemLength != 0 ? kReadyOptional | kReadyMandatory : kReadyOptional;
+  if (item.HasUnsafeValue() == 0) {
+    facts |= hasValue && itemLength != 0 ? kReadyOptional | kReadyMandatory : kReadyOptional;
+  }
   if (isDefinitionSafe) facts |= kDefinitionSafe;
   cls = &typeid(item);
 }
@@ -137,6 +142,12 @@ class CKeptItems::CStore {
     return m_paras.size() >= count ? m_paras.data() : MakeKnownParas(count);
   }
   Para* MakeKnownParas(std::size_t count) noexcept;
+  // Groups the pieces of the first count positions into runs.
+  void MakeRuns(int count) noexcept;
+  // Whether the runs answer for the command, whose count items are the
+  // objects the pieces were kept from: each run's items still hold what
+  // their pieces were kept from, and no item outside a run is written.
+  bool DoRunsMatch(const CParaItem* const* items, int count) const;
   // Whether the pieces were kept for the parameter array and host strings
   // as they stand.
   bool ArePiecesCurrent(const CCmd& cmd) const {
@@ -155,9 +166,57 @@ class CKeptItems::CStore {
   std::uint64_t m_textStamp = 0;
   UINT m_textRevision = 0;
   bool m_writing = false;  // while Write runs
+  // Neighbouring pieces with one writer key that each let the command be
+  // ready however their parameter is selected: readiness compares a run in
+  // one call. Made from the pieces of the last text, on the first readiness
+  // after it.
+  struct Run {
+    int first;
+    int count;
+    CWriterKey key;  // a copy, so that a comparison is one call away
+    const SKeptInputs* inputs;  // the first piece's
+  };
+  std::vector<Run> m_runs;
+  bool m_runsMade = false;
 };
 
+inline bool CKeptItems::CStore::DoRunsMatch(const CParaItem* const* items, int count) const {
+  // A parameter that is not written lets the command be ready.
+  const auto isLeftOut = [items](int i) { return items[i] != nullptr && !CCmd::IsSelected(*items[i]); };
+  int i = 0;
+  for (const Run& run : m_runs) {
+    for (; i < run.first; ++i) {
+      if (!isLeftOut(i)) return false;
+    }
+    if (run.key.CountMatching(items + i, *run.inputs, sizeof(Para), run.count) != run.count) return false;
+    i += run.count;
+  }
+  for (; i < count; ++i) {
+    if (!isLeftOut(i)) return false;
+  }
+  return true;
+}
+
+void CKeptItems::CStore::MakeRuns(int count) noexcept {
+  m_runsMade = true;
+  m_runs.clear();
+  try {
+    for (int i = 0; i < count; ++i) {
+      const Piece& piece = m_paras[static_cast<std::size_t>(i)].piece;
+      if (piece.cls == nullptr || piece.facts != Piece::kAllFacts) continue;
+      if (!m_runs.empty() && m_runs.back().first + m_runs.back().count == i && m_runs.back().key == piece.key) {
+        ++m_runs.back().count;
+      } else {
+        m_runs.push_back(Run{i, 1, piece.key, &piece.inputs});
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    m_runs.clear();  // without room each piece answers alone
+  }
+}
+
 Para* CKeptItems::CStore::MakeKnownParas(std::size_t count) noexcept {
+  m_runsMade = false;  // the runs point into the pieces
   try {
     m_paras.resize(count);
   } catch (const std::bad_alloc&) {
@@ -210,11 +269,16 @@ bool CKeptItems::CStore::AreSafe(const CCmd& cmd) {
 }
 
 bool CKeptItems::CStore::IsReady(CCmd& cmd) {
+  const CParaItemArray& paras = cmd.m_aParas;  // read only, so that its change stamp stands
+  // The common answer first, from the runs alone.
+  if (m_runsMade && ArePiecesCurrent(cmd) && Holds(m_cmdName, cmd.m_szCmdName) &&
+      DoRunsMatch(paras.GetData(), paras.GetSize())) {
+    return true;
+  }
   if (!Holds(m_cmdName, cmd.m_szCmdName)) {
     if (!mmlvalue::IsSafeCommandName(cmd.m_szCmdName.View())) return false;
     Remember(m_cmdName, cmd.m_szCmdName);
   }
-  const CParaItemArray& paras = cmd.m_aParas;  // read only, so that its change stamp stands
   const int count = paras.GetSize();
   const CParaItem* const* items = paras.GetData();
   Para* known = KnownParas(static_cast<std::size_t>(count));
@@ -226,22 +290,41 @@ bool CKeptItems::CStore::IsReady(CCmd& cmd) {
     // answers of the pieces that still match; nothing here runs a host's
     // code.
     firstAsked = count;
-    for (int i = 0; i < count; ++i) {
+    const auto answer = [&](int i) {
       const CParaItem* item = items[i];
       if (item == nullptr) return false;
       Para& para = known[i];
       const bool matches = para.piece.Matches(*item);
       // A piece that lets the command be ready however the parameter is
       // selected answers without the selection.
-      if (matches && para.piece.facts == Piece::kAllFacts) continue;
-      if (!CCmd::IsSelected(*item)) continue;
+      if (matches && para.piece.facts == Piece::kAllFacts) return true;
+      if (!CCmd::IsSelected(*item)) return true;
       if (matches) {
-        if (para.piece.IsReadyAndSafe(*item)) continue;
+        if (para.piece.IsReadyAndSafe(*item)) return true;
         if (!para.piece.IsReady(*item)) return false;
       } else if (firstAsked == count) {
         firstAsked = i;
       }
-      if (!IsSafe(*item, &para)) return false;
+      return IsSafe(*item, &para);
+    };
+    if (!m_runsMade) MakeRuns(count);
+    int i = 0;
+    for (const Run& run : m_runs) {
+      for (; i < run.first; ++i) {
+        if (!answer(i)) return false;
+      }
+      // The array is as it was when the pieces were kept, so each item is
+      // the object it was then, of the same class.
+      const int end = run.first + run.count;
+      while (i < end) {
+        i += run.key.CountMatching(items + i, known[i].piece.inputs, sizeof(Para), end - i);
+        if (i == end) break;
+        if (!answer(i)) return false;
+        ++i;
+      }
+    }
+    for (; i < count; ++i) {
+      if (!answer(i)) return false;
     }
   }
   if (firstAsked == count) return true;  // every piece answered
@@ -283,6 +366,7 @@ CString CKeptItems::CStore::Write(CCmd& cmd) {
   const bool reuses = keeps && m_textStamp == stamp && m_textRevision == revision;
   // Nothing is kept of a text until it is whole, also when writing it fails.
   m_textStamp = 0;
+  m_runsMade = false;
   struct Writing {
     explicit Writing(bool& flag, bool was) : m_flag(flag), m_was(was) { m_flag = true; }
     ~Writing() { m_flag = m_was; }
@@ -331,12 +415,14 @@ CString CKeptItems::CStore::Write(CCmd& cmd) {
     endRun();
     writer.BeginItem(*item);
     item->AppendFormat(writer.Text(), 0);
+    const bool hasValue = !writer.Value().empty();
     const bool written = writer.EndItem(*item, ReplaceListAt(i));
     if (keeps) {
       Para& para = m_paras[static_cast<std::size_t>(i)];
       const bool definitionSafe =
           Holds(para.name, item->m_szMMLName) && (!item->IsConstant() || Holds(para.constValue, item->m_szConstValue));
-      para.piece.Keep(*item, written ? writer.ItemOffset() : 0, written ? writer.ItemLength() : 0, definitionSafe);
+      para.piece.Keep(*item, written ? writer.ItemOffset() : 0, written ? writer.ItemLength() : 0, hasValue,
+                      definitionSafe);
       para.piece.skipped = false;
     }
   }

@@ -29,6 +29,30 @@ std::uint32_t HalfWordAt(const char* at) {
   return word;
 }
 
+// Whether two texts of size characters are the same, eight characters at a
+// time, as the names of a look-up are short.
+bool SameCharacters(const char* left, const char* right, std::size_t size) {
+  if (size >= sizeof(std::uint64_t)) {
+    const std::size_t last = size - sizeof(std::uint64_t);
+    for (std::size_t at = 0; at < last; at += sizeof(std::uint64_t)) {
+      if (WordAt(left + at) != WordAt(right + at)) return false;
+    }
+    return WordAt(left + last) == WordAt(right + last);
+  }
+  if (size >= sizeof(std::uint32_t)) {
+    const std::size_t last = size - sizeof(std::uint32_t);
+    return ((HalfWordAt(left) ^ HalfWordAt(right)) | (HalfWordAt(left + last) ^ HalfWordAt(right + last))) == 0;
+  }
+  for (std::size_t at = 0; at < size; ++at) {
+    if (left[at] != right[at]) return false;
+  }
+  return true;
+}
+
+bool SameText(std::string_view left, std::string_view right) {
+  return left.size() == right.size() && SameCharacters(left.data(), right.data(), left.size());
+}
+
 // The high half folded into the low, which picks the slot.
 std::uint32_t Folded(std::uint64_t hash) { return static_cast<std::uint32_t>(hash ^ hash >> 32); }
 
@@ -99,8 +123,9 @@ class CParaIndex::CTable {
 
   // The first match in paras, which the table was made for; false when a
   // name that decides the answer is no longer the one kept, so that the
-  // table cannot answer.
-  bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
+  // table cannot answer. Inline in the look-up, which then makes no call
+  // of its own on the way.
+  [[gnu::always_inline]] bool Find(const CParaItemArray& paras, std::string_view trimmed, CParaItem*& found) const {
     int first = kNone;
     const std::uint32_t hash = Hash(trimmed);
     for (int position = SlotFor(trimmed, hash).first; position != kNone;
@@ -145,7 +170,7 @@ class CParaIndex::CTable {
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = m_slots[at];
       if (slot.first == kNone) return slot;
-      if (slot.hash == hash && slot.name == name) return slot;
+      if (slot.hash == hash && SameText(slot.name, name)) return slot;
     }
   }
   Slot& SlotFor(std::string_view name, std::uint32_t hash) {

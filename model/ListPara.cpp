@@ -1,6 +1,8 @@
 // Value operations and text forms of the enumerated parameter.
 #include "model/ListPara.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "host/HostContract.h"
@@ -15,14 +17,6 @@ CListPara::CListPara(const CListPara* other) : CParaItem(other) {
   if (other == nullptr) return;
   m_arrRealValue.Copy(other->m_arrRealValue);
   m_arrOriginValue.Copy(other->m_arrOriginValue);
-}
-
-bool CListPara::IsNameAmong(const CString& name, const CStringArray& values) {
-  const std::string_view trimmedName = AfxTrimmedView(name.View());
-  for (int i = 0; i < values.GetSize(); ++i) {
-    if (AfxTrimmedView(values.ElementAt(i).View()) == trimmedName) return true;
-  }
-  return false;
 }
 
 int CListPara::HasUnsafeWrittenValue(WrittenItems items) const {
@@ -171,10 +165,23 @@ int CListPara::FillValue(const CStringArray& values) {
 }
 
 int CListPara::SelectNamedItems(const CStringArray& values, DWORD notNamed) {
+  // The first values trimmed once, not once per name; any beyond them are
+  // trimmed at each comparison.
+  constexpr int kTrimmedOnce = 8;
+  std::array<std::string_view, kTrimmedOnce> trimmed;
+  const int held = std::min(values.GetSize(), kTrimmedOnce);
+  for (int i = 0; i < held; ++i) trimmed[static_cast<std::size_t>(i)] = AfxTrimmedView(values.ElementAt(i).View());
+  const auto isAmongValues = [&](std::string_view name) {
+    if (std::find(trimmed.begin(), trimmed.begin() + held, name) != trimmed.begin() + held) return true;
+    for (int i = held; i < values.GetSize(); ++i) {
+      if (AfxTrimmedView(values.ElementAt(i).View()) == name) return true;
+    }
+    return false;
+  };
   int selected = 0;
   const CStringArray& names = m_AttributeItem.m_aEnumName;
   for (int i = 0; i < names.GetSize(); ++i) {
-    const bool named = IsNameAmong(names.ElementAt(i), values);
+    const bool named = isAmongValues(AfxTrimmedView(names.ElementAt(i).View()));
     m_arrRealValue.Add(named ? 1 : notNamed);
     m_arrOriginValue.Add(named ? 1 : 0);
     if (named) {

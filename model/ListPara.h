@@ -56,10 +56,9 @@ class AFX_EXT_CLASS CListPara : public CParaItem {
   static const CString* TextAt(const CStringArray& texts, int nIndex) {
     return nIndex >= 0 && nIndex < texts.GetSize() ? &texts.ElementAt(nIndex) : nullptr;
   }
-  // Whether a display name, trimmed, equals one of values, trimmed (exactly).
-  static bool IsNameAmong(const CString& name, const CStringArray& values);
   // Appends one state per display name to the emptied arrays: 1 to both for
-  // a name among values, otherwise notNamed to the value and 0 to the origin.
+  // a name among values (both trimmed, then compared exactly), otherwise
+  // notNamed to the value and 0 to the origin.
   // A name among values clears m_bModified; returns 1 when any was.
   int SelectNamedItems(const CStringArray& values, DWORD notNamed);
 

@@ -14,6 +14,7 @@
 // and the comparison.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 
@@ -90,27 +91,44 @@ class CInputComparer {
 class CWriterKey {
  public:
   // A key that keeps nothing and matches nothing.
-  constexpr CWriterKey() noexcept : m_keep(&KeepNothing), m_matches(&MatchNothing) {}
+  constexpr CWriterKey() noexcept : m_keep(&KeepNothing), m_matches(&MatchNothing), m_matchesRun(&MatchNoRun) {}
 
   // Keeps what the writer of item reads; false when nothing could be kept.
   bool Keep(const CParaItem& item, SKeptInputs& kept) const noexcept { return m_keep(item, kept); }
   // Whether item still holds the inputs that Keep kept.
   bool Matches(const CParaItem& item, const SKeptInputs& kept) const noexcept { return m_matches(item, kept); }
+  // How many of count items in a row, from the first, still hold the inputs
+  // kept for them; each item must be the object its inputs were kept from.
+  // The inputs kept for items[i] stand stride bytes after those of
+  // items[i - 1]. One call for a run, so that a run of like parameters is
+  // compared without a call for each.
+  int CountMatching(const CParaItem* const* items, const SKeptInputs& first, std::ptrdiff_t stride,
+                    int count) const noexcept {
+    return m_matchesRun(items, first, stride, count);
+  }
+  // Whether two keys make the same comparison.
+  bool operator==(const CWriterKey& other) const noexcept { return m_matchesRun == other.m_matchesRun; }
 
   // The key that Inputs describes, one per description.
   template <class Inputs>
   static const CWriterKey& Of() noexcept {
-    static constexpr CWriterKey key(&KeepWith<Inputs>, &CompareWith<Inputs>);
+    static constexpr CWriterKey key(&KeepWith<Inputs>, &CompareWith<Inputs>, &CompareRunWith<Inputs>);
     return key;
   }
 
  private:
   using KeepFunction = bool (*)(const CParaItem&, SKeptInputs&) noexcept;
   using MatchFunction = bool (*)(const CParaItem&, const SKeptInputs&) noexcept;
-  constexpr CWriterKey(KeepFunction keep, MatchFunction matches) : m_keep(keep), m_matches(matches) {}
+  using MatchRunFunction = int (*)(const CParaItem* const*, const SKeptInputs&, std::ptrdiff_t, int) noexcept;
+  constexpr CWriterKey(KeepFunction keep, MatchFunction matches, MatchRunFunction matchesRun)
+      : m_keep(keep), m_matches(matches), m_matchesRun(matchesRun) {}
 
   static bool KeepNothing(const CParaItem& /*item*/, SKeptInputs& /*kept*/) noexcept { return false; }
   static bool MatchNothing(const CParaItem& /*item*/, const SKeptInputs& /*kept*/) noexcept { return false; }
+  static int MatchNoRun(const CParaItem* const* /*items*/, const SKeptInputs& /*first*/, std::ptrdiff_t /*stride*/,
+                        int /*count*/) noexcept {
+    return 0;
+  }
 
   template <class Inputs>
   static bool KeepWith(const CParaItem& item, SKeptInputs& kept) noexcept {
@@ -125,6 +143,19 @@ class CWriterKey {
     return Inputs()(item, comparer);
   }
 
+  template <class Inputs>
+  static int CompareRunWith(const CParaItem* const* items, const SKeptInputs& first, std::ptrdiff_t stride,
+                            int count) noexcept {
+    const unsigned char* kept = reinterpret_cast<const unsigned char*>(&first);
+    const CParaItem* const* const end = items + count;
+    for (const CParaItem* const* item = items; item != end; ++item, kept += stride) {
+      CInputComparer comparer(*reinterpret_cast<const SKeptInputs*>(kept));
+      if (!Inputs()(**item, comparer)) return static_cast<int>(item - items);
+    }
+    return count;
+  }
+
   KeepFunction m_keep;
   MatchFunction m_matches;
+  MatchRunFunction m_matchesRun;
 };

@@ -285,6 +285,25 @@ TEST_F(ParaIndexTest, ARenameAtAnyPositionBeforeTheAnswerIsSeen) {
   }
 }
 
+// Two names of one length that the index hashes alike are told apart by
+// their characters.
+TEST_F(ParaIndexTest, NamesWithOneHashAreToldApart) {
+  const char* first = "Name 0062013";
+  const char* second = "Name 0116359";
+  for (const bool both : {false, true}) {
+    SCOPED_TRACE(both ? "both names" : "the first name alone");
+    SCmd rec;
+    AddPara(rec, {1, "P", first});
+    if (both) AddPara(rec, {1, "P", second});
+    cmd = CCmd(rec);
+    for (int i = 0; i < cmd.GetParaCount(); ++i) SetTextValue(cmd, i, ("v" + std::to_string(i)).c_str());
+    for (int round = 0; round < 2; ++round) {
+      ExpectLookUp(second, both ? "v1" : "-");
+      ExpectLookUp(first, "v0");
+    }
+  }
+}
+
 TEST_F(ParaIndexTest, AnIndexThatCannotBeBuiltGivesTheScannedAnswer) {
   std::string value;
   testhost::FailEveryAllocation({[&] { SetUp(); }, [&] { value = LookedUp(cmd, "Band"); },

@@ -618,20 +618,24 @@ TEST_F(ReadinessAfterWritesTest, TheSecondCheckSeesEveryWrite) {
        },
        0},
   };
-  // The first check on a command that has written no text yet, or after a
-  // text, whose items the command keeps with what readiness asks of them;
-  // the write then comes between the two checks, or also before a text
-  // written again.
+  // The first check on a command that has written no text yet, or after
+  // one or two texts (from the second on the command keeps its items with
+  // what readiness asks of them); the write then comes between the two
+  // checks, or also before a text written again.
   const struct {
     const char* name;
-    bool textFirst;
+    int textsFirst;
     bool textBetween;
-  } orders[] = {{"without a text", false, false}, {"after a text", true, false}, {"a text between", true, true}};
+  } orders[] = {{"without a text", 0, false},
+                {"after a text", 1, false},
+                {"after two texts", 2, false},
+                {"a text between", 1, true},
+                {"two texts, then one between", 2, true}};
   for (const auto& order : orders) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(order.name) + ": " + c.name);
       CCmd cmd = ReadyCommand();
-      if (order.textFirst) {
+      for (int text = 0; text < order.textsFirst; ++text) {
         ASSERT_FALSE(cmd.Format().IsEmpty());
       }
       ASSERT_EQ(1, cmd.IsAllParaReady());
@@ -666,6 +670,8 @@ TEST_F(ReadinessTest, AMandatoryValueTheTextLeavesOutKeepsTheCommandFromBeingRea
       {"replaced outside the limits", "HIGH", "Replace[HIGH=300]", 1, 0, "CMD:;"},
       {"replaced by nothing", "OFF", "Replace[OFF=]", 1, 0, "CMD:;"},
       {"optional, outside the limits", "700", "", 0, 1, "CMD:;"},
+      // The value is missing, whatever the replace list writes for it.
+      {"empty, replaced by a value", "", "Replace[=30]", 1, 0, "CMD:P0=30;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -681,6 +687,10 @@ TEST_F(ReadinessTest, AMandatoryValueTheTextLeavesOutKeepsTheCommandFromBeingRea
     EXPECT_EQ(c.ready, cmd.IsAllParaReady());
     EXPECT_EQ(CString(c.text), cmd.Format());
     // Asked again, from what the command kept of the remark.
+    EXPECT_EQ(c.ready, cmd.IsAllParaReady());
+    // And from what it keeps of its second text.
+    EXPECT_EQ(CString(c.text), cmd.Format());
+    EXPECT_EQ(c.ready, cmd.IsAllParaReady());
     EXPECT_EQ(c.ready, cmd.IsAllParaReady());
   }
 }

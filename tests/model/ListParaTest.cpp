@@ -144,6 +144,9 @@ TEST(CListParaTest, FillValueMatchesTrimmedDisplayNamesExactly) {
       {"name twice in the enumeration", Texts({"Automatic"}), 1, {0, 0, 1, 1}},
       {"one of several unknown", Texts({"nothing", "Fast mode"}), 1, {1, 0, 0, 0}},
       {"empty text", Texts({""}), 0, {0, 0, 0, 0}},
+      {"first of many values", Texts({"Slow mode", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), 1, {0, 1, 0, 0}},
+      {"last of many values, blanks around", Texts({"a", "b", "c", "d", "e", "f", "g", "h", "i", "\tAutomatic "}), 1,
+       {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
