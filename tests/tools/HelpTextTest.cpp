@@ -134,7 +134,7 @@ TEST_F(HelpTextTest, CompletionOffersCommandsOptionsFilesAndTheFilesCommands) {
       {{"help", "e"}, "edit\n"},
       {{"check", "--"}, "--help\n--max-size\n--json\n"},
       {{"format", "--s"}, "--semantic\n"},
-      {{"edit", "--"}, "--help\n--max-size\n--keys\n--size\n--screenshot\n--set\n--no-semantic\n"},
+      {{"edit", "--"}, "--help\n--max-size\n--keys\n--size\n--screenshot\n--show\n--set\n--no-semantic\n"},
       {{"list", "examples/netw"}, "examples/network.json\n"},
       {{"format", "examples/network.json", "ADD N"}, "ADD\\ NCELL\n"},
       {{"edit", "--size", "80x24", "examples/network.json", "SET"}, "SET\\ ALMFLT\n"},
