@@ -152,6 +152,11 @@ struct CPropertyListHost::Windows {
    private:
     void Paint() {
       CPaintDC dc(this);
+      // The window's class has no background brush, as MFC's own has none:
+      // the list paints all of its area.
+      CRect client;
+      GetClientRect(&client);
+      dc.FillSolidRect(&client, ::GetSysColor(COLOR_WINDOW));
       CFont* previous = dc.SelectObject(GetFont());
       const HostLayout& layout = m_host.layout;
       const int last = std::min(static_cast<int>(m_host.rows.size()), m_host.top + m_host.ShownRows() + 1);
