@@ -17,7 +17,9 @@
 namespace mmlkit_tool {
 namespace {
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 bool IsSvgName(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0; }
+#endif
 
 // Whether this build can do what the request asks for; else why not.
 bool Available(const EditRequest& request, std::ostream& err) {
