@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,34 @@ TEST_F(EditBuildTest, TheShownWindowsTellTheirPlaceAndKeepTheEdit) {
   EXPECT_EQ(run.out, std::string("window 0 0 480 320\n") + kTypedCommand);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exitCode, 0);
+}
+
+// The transcript of --show in tools/README.md: the keys that its printf
+// line writes, the program's words after "mmlkit.exe" (quotes kept
+// together), and what it prints.
+TEST_F(EditBuildTest, TheToolReadmesShowTranscriptHolds) {
+  std::istringstream readme(ReadAll(MMLKIT_SOURCE_DIR "/tools/README.md"));
+  const std::string keysPrompt = "    $ printf '";
+  const std::string runPrompt = "    $ wine build-windows-system/bin/mmlkit.exe ";
+  std::string keys, words, expected, line;
+  while (std::getline(readme, line)) {
+    if (line.rfind(keysPrompt, 0) == 0) {
+      keys = line.substr(keysPrompt.size(), line.find('\'', keysPrompt.size()) - keysPrompt.size());
+    } else if (line.rfind(runPrompt, 0) == 0) {
+      words = line.substr(runPrompt.size(), line.find(" < /dev/null") - runPrompt.size());
+    } else if (!words.empty() && line.rfind("    ", 0) == 0) {
+      expected += line.substr(4) + "\n";
+    } else if (!words.empty()) {
+      break;
+    }
+  }
+  ASSERT_FALSE(keys.empty());
+  ASSERT_FALSE(words.empty());
+  std::vector<std::string> arguments = {MMLKIT_TOOL_PROGRAM};
+  std::istringstream split(words);
+  for (std::string word; split >> std::quoted(word);) arguments.push_back(word == "keys" ? Write("keys", keys) : word);
+  const ProgramRun run = tooltest::RunProgram(arguments, m_scratch);
+  EXPECT_EQ(run.out + run.err, expected);
 }
 #else
 // The same keys, pictured: the same command as on the system's windows.
