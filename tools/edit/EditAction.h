@@ -61,7 +61,8 @@ struct EditRequest {
   // for a name ending in .svg, else the screen's text, line by line.
   std::string screenshot;
   // The windows are shown on the system's screen once the keys are played,
-  // with the editor still open, and stay until standard input ends: first
+  // with the editor still open, and stay until standard input ends (or the
+  // window is closed): first
   // the line "window LEFT TOP WIDTH HEIGHT" (the window's place on the
   // screen, in pixels) goes to out. Only a build on the system's windows
   // shows them; a picture of the screen needs our own layer's drawing

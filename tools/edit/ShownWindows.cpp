@@ -40,7 +40,7 @@ bool HoldShownWindows(EditSession& session, std::ostream& out, std::string& erro
   out << "window " << place.left << " " << place.top << " " << place.right - place.left << " "
       << place.bottom - place.top << "\n"
       << std::flush;
-  const Handle ended(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  Handle ended(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
   if (!ended) {
     error = "no event to wait on";
     return false;
@@ -50,7 +50,8 @@ bool HoldShownWindows(EditSession& session, std::ostream& out, std::string& erro
     error = "no thread to read standard input";
     return false;
   }
-  // Messages left in the queue by a bounded pump wake the wait too.
+  // Messages left in the queue by a bounded pump wake the wait too. A
+  // person who closes the window (Alt and F4) ends the wait as well.
   const HANDLE waited = ended.get();
   for (;;) {
     const DWORD woken = ::MsgWaitForMultipleObjectsEx(1, &waited, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -60,6 +61,14 @@ bool HoldShownWindows(EditSession& session, std::ostream& out, std::string& erro
       return false;
     }
     AfxPumpMessages();
+    if (!::IsWindow(window)) {
+      // The reader still waits for input: its read is cancelled, or, where
+      // that fails, it keeps its event until the program ends.
+      if (!::CancelSynchronousIo(reader.get()) || ::WaitForSingleObject(reader.get(), 1000) != WAIT_OBJECT_0) {
+        static_cast<void>(ended.release());
+      }
+      return true;
+    }
   }
   ::WaitForSingleObject(reader.get(), INFINITE);
   return true;
