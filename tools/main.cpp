@@ -85,15 +85,21 @@ int RunEdit(const std::vector<std::string>& positional, const std::string& keys,
     return UsageError("edit", "--size takes COLUMNSxLINES, as 80x24, not \"" + size + "\"");
   }
   std::unique_ptr<mmlkit_tool::EditFrontEnd> frontEnd;
-  if (!keys.empty()) {
+  if (!keys.empty() || request.show) {
+    // Shown windows take a person's own keys and clicks after those of the
+    // file, if any.
     std::vector<mmlkit_tool::InputEvent> events;
-    if (!mmlkit_tool::ReadKeyScript(keys, events, std::cerr, sizeLimit)) return kExitUsage;
+    if (!keys.empty() && !mmlkit_tool::ReadKeyScript(keys, events, std::cerr, sizeLimit)) return kExitUsage;
     frontEnd = std::make_unique<mmlkit_tool::ScriptFrontEnd>(std::move(events), columns, lines);
   } else {
 #ifdef MMLKIT_TOOL_TERMINAL
     frontEnd = std::make_unique<mmlkit_tool::TerminalFrontEnd>();
 #else
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    std::cerr << "mmlkit: edit needs a terminal, or --keys FILE or --show; this build has no terminal\n";
+#else
     std::cerr << "mmlkit: edit needs a terminal, or --keys FILE; this build has no terminal\n";
+#endif
     return kExitUsage;
 #endif
   }
@@ -162,6 +168,8 @@ int Run(const std::vector<std::string>& arguments) {
       form = mmlkit_tool::OutputForm::Json;
     } else if (argument == "--no-semantic" && verb->name == std::string("edit")) {
       edit.semantic = false;
+    } else if (argument == "--show" && verb->name == std::string("edit")) {
+      edit.show = true;
     } else if (argument == "--set" && verb->name == std::string("edit")) {
       if (i + 1 >= arguments.size()) return UsageError(verb->name, "--set needs NAME=VALUE");
       edit.assignments.push_back(arguments[++i]);
@@ -186,7 +194,7 @@ int Run(const std::vector<std::string>& arguments) {
       if (verb->name != std::string("edit")) options.emplace_back("--json");
       if (verb->name == std::string("format")) options.emplace_back("--semantic");
       if (verb->name == std::string("edit")) {
-        options.insert(options.end(), {"--keys", "--size", "--screenshot", "--set", "--no-semantic"});
+        options.insert(options.end(), {"--keys", "--size", "--screenshot", "--show", "--set", "--no-semantic"});
       }
       const std::string suggestion = mmlkit_tool::DidYouMean(argument, options);
       return UsageError(verb->name,

@@ -11,6 +11,7 @@
 #include "tools/cli/Actions.h"
 #include "tools/definitions/ParameterText.h"
 #include "tools/edit/CellGrid.h"
+#include "tools/edit/CellPicture.h"
 #include "tools/edit/EditSession.h"
 #include "tools/edit/KeyScript.h"
 

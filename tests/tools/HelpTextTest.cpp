@@ -107,16 +107,23 @@ TEST_F(HelpTextTest, ManPageEscapesWhatRoffWouldTakeAsItsOwn) {
 }
 
 // A build without a terminal says in the edit action's help that it edits
-// only with --keys, and refuses an edit without them as its help says.
+// only with --keys (or --show, on the system's windows), and refuses an edit without them as its help says.
 TEST_F(HelpTextTest, EditHelpTellsWhetherThisBuildHasATerminal) {
   const ProgramRun help = Run({MMLKIT_TOOL_PROGRAM, "edit", "--help"});
-  const bool saysKeysOnly = help.out.find("edit\nruns only with --keys.") != std::string::npos;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  const std::string ways = "--keys or --show";
+  const std::string needed = "--keys FILE or --show";
+#else
+  const std::string ways = "--keys";
+  const std::string needed = "--keys FILE";
+#endif
+  const bool saysKeysOnly = help.out.find("edit\nruns only with " + ways + ".") != std::string::npos;
 #ifdef MMLKIT_TOOL_TERMINAL
   EXPECT_FALSE(saysKeysOnly) << help.out;
 #else
   EXPECT_TRUE(saysKeysOnly) << help.out;
   const ProgramRun edit = Run({MMLKIT_TOOL_PROGRAM, "edit", "examples/network.json", "ADD CELL"});
-  EXPECT_EQ(edit.err, "mmlkit: edit needs a terminal, or --keys FILE; this build has no terminal\n");
+  EXPECT_EQ(edit.err, "mmlkit: edit needs a terminal, or " + needed + "; this build has no terminal\n");
   EXPECT_EQ(edit.exitCode, 2);
 #endif
 }
@@ -134,7 +141,7 @@ TEST_F(HelpTextTest, CompletionOffersCommandsOptionsFilesAndTheFilesCommands) {
       {{"help", "e"}, "edit\n"},
       {{"check", "--"}, "--help\n--max-size\n--json\n"},
       {{"format", "--s"}, "--semantic\n"},
-      {{"edit", "--"}, "--help\n--max-size\n--keys\n--size\n--screenshot\n--set\n--no-semantic\n"},
+      {{"edit", "--"}, "--help\n--max-size\n--keys\n--size\n--screenshot\n--show\n--set\n--no-semantic\n"},
       {{"list", "examples/netw"}, "examples/network.json\n"},
       {{"format", "examples/network.json", "ADD N"}, "ADD\\ NCELL\n"},
       {{"edit", "--size", "80x24", "examples/network.json", "SET"}, "SET\\ ALMFLT\n"},

@@ -4,9 +4,14 @@
 #include <sstream>
 
 // A build without a curses library (every Windows build) edits only from a
-// file of keys.
+// file of keys, or, on the system's own windows, in the windows shown.
 #ifdef MMLKIT_TOOL_TERMINAL
 #define MMLKIT_EDIT_TERMINAL_NOTE ""
+#elif defined(MMLKIT_SYSTEM_WINDOW_API)
+#define MMLKIT_EDIT_TERMINAL_NOTE \
+  "This build of mmlkit has no terminal (it was built without curses): edit\n" \
+  "runs only with --keys or --show.\n"                                      \
+  "\n"
 #else
 #define MMLKIT_EDIT_TERMINAL_NOTE \
   "This build of mmlkit has no terminal (it was built without curses): edit\n" \
@@ -95,7 +100,7 @@ const char kCheckHelp[] =
 
 const char kEditHelp[] =
     "Usage: mmlkit edit [--keys KEYS] [--size COLUMNSxLINES] [--screenshot PICTURE]\n"
-    "                   [--set NAME=VALUE]... [--no-semantic] FILE [COMMAND]\n"
+    "                   [--show] [--set NAME=VALUE]... [--no-semantic] FILE [COMMAND]\n"
     "\n"
     "Shows COMMAND (its MML name) as a property list in the terminal, one row\n"
     "per parameter (\"*\" mandatory, \"+\" given), and edits the values with the\n"
@@ -119,6 +124,13 @@ const char kEditHelp[] =
     "  --size CxL       the screen of --keys, 80x24 if not given\n"
     "  --screenshot F   write the screen when quitting, with the editor still\n"
     "                   open: as SVG for a name ending in .svg, else as text\n"
+    "                   (not in a build on the system's own windows)\n"
+    "  --show           only in a Windows build on the system's own windows:\n"
+    "                   show the windows on the screen after the keys, with the\n"
+    "                   editor still open, print \"window LEFT TOP WIDTH HEIGHT\"\n"
+    "                   (their place, in pixels), and keep them until standard\n"
+    "                   input ends or the window is closed; then quit as F10\n"
+    "                   does\n"
     "  --set NAME=VALUE set a value as format sets it before the editing starts\n"
     "  --no-semantic    judge and print the command as format without --semantic:\n"
     "                   \"Equal to\" rules are not applied\n"
@@ -126,7 +138,8 @@ const char kEditHelp[] =
     "\n"
     "Exit codes: 0 printed; 1 the command is not ready or a value was refused;\n"
     "2 a usage error, a file that cannot be read or has problems, no such\n"
-    "command, a picture that cannot be written, or no terminal; 130 Ctrl-C.\n";
+    "command, a picture that cannot be written, no terminal, or a picture or\n"
+    "--show that this build cannot make; 130 Ctrl-C.\n";
 
 const std::vector<ActionHelp>& ActionHelps() {
   static const std::vector<ActionHelp> helps = {

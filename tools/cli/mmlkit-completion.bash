@@ -41,7 +41,7 @@ _mmlkit() {
   case "$action" in
     list | check) options+=" --json" ;;
     format) options+=" --json --semantic" ;;
-    edit) options+=" --keys --size --screenshot --set --no-semantic" ;;
+    edit) options+=" --keys --size --screenshot --show --set --no-semantic" ;;
     *) return ;;
   esac
 

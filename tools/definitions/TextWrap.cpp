@@ -6,26 +6,35 @@
 #include "platform/afx.h"
 
 namespace mmlkit_tool {
-namespace {
 
-struct Character {
-  std::size_t bytes;
-  std::size_t columns;
-};
-
-// The character at at: its bytes and its display columns.
-Character CharacterAt(std::string_view text, std::size_t at) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+TextCharacter CharacterAt(std::string_view text, std::size_t at) {
+  // The shortest run of bytes that the system reads as one UTF-8
+  // character, of at most four.
+  const std::size_t most = std::min<std::size_t>(4, text.size() - at);
+  for (std::size_t bytes = 1; bytes <= most; ++bytes) {
+    wchar_t wide[2] = {};
+    const int units = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data() + at,
+                                            static_cast<int>(bytes), wide, 2);
+    if (units <= 0) continue;
+    const bool combining = (wide[0] >= 0x300 && wide[0] <= 0x36F) || (wide[0] >= 0x20D0 && wide[0] <= 0x20FF) ||
+                           (wide[0] >= 0xFE20 && wide[0] <= 0xFE2F);
+    return {bytes, combining ? 0u : 1u};
+  }
+  return {1, 1};
+}
+#else
+TextCharacter CharacterAt(std::string_view text, std::size_t at) {
   int bytes = 1;
   const int columns = AfxCharacterColumns(text.data() + at, static_cast<int>(text.size() - at), &bytes);
   return {static_cast<std::size_t>(bytes), static_cast<std::size_t>(columns)};
 }
-
-}  // namespace
+#endif
 
 std::size_t ColumnsOf(std::string_view text) {
   std::size_t columns = 0;
   for (std::size_t at = 0; at < text.size();) {
-    const Character character = CharacterAt(text, at);
+    const TextCharacter character = CharacterAt(text, at);
     columns += character.columns;
     at += character.bytes;
   }
@@ -44,7 +53,7 @@ std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
     std::size_t columns = 0;
     std::size_t lastBlank = std::string_view::npos;
     while (end < text.size()) {
-      const Character character = CharacterAt(text, end);
+      const TextCharacter character = CharacterAt(text, end);
       // A character wider than the whole line still takes one.
       if (columns + character.columns > width && end > at) break;
       if (text[end] == ' ') lastBlank = end;

@@ -1,25 +1,14 @@
-// The terminal's picture of the windows: a grid of character cells, each
-// with a character and its colours, made from the windows' drawing records
-// by a fixed mapping of pixels to cells (one column per average character
-// width of the host's font, one line per row height).
-//
-// Fills colour the cells they cover; texts put their characters from the
-// cell of their start, a character in as many cells as the host's font
-// gives it average widths (a combining mark joins the character before
-// it), and '?' for a control character or a byte that is no UTF-8; a frame smaller than a cell line is a check box,
-// drawn "[ ]", and the lines of its mark make it "[x]" (or "[-]" when the
-// mark is grey, the indeterminate state); larger frames are drawn with
-// '+', '-' and '|'. A window that lies over the rows (a tip, an opened
-// list: see IsLyingOver) gets a frame just outside it: '|' on its left and
-// right side, and '-' under it when it is taller than one line, so that it
-// stands out from the rows under it; an editor in its cell gets none.
+// The terminal's screen: a grid of character cells, each with a character
+// and its colours. A text puts its characters from a cell on, a character
+// in as many cells as the host's font gives it average widths (a combining
+// mark joins the character before it), and '?' for a control character or
+// a byte that is no UTF-8. CellPicture.h draws the windows into a grid.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/afx.h"
-#include "tools/edit/WindowDrawing.h"
 
 namespace mmlkit_tool {
 
@@ -80,13 +69,5 @@ class CellGrid {
   bool m_bell = false;
   std::vector<Cell> m_cells;
 };
-
-// The cells a pixel rectangle covers: its left and right edges rounded to
-// the nearest column edge, its top and bottom taken to the line they fall in
-// (counting a fifth of a line above it as its own).
-CRect CellsOf(const CRect& pixels, const CellMetrics& metrics);
-
-// Draws the windows into the grid, in their order.
-void RenderWindows(const std::vector<DrawnWindow>& windows, const CellMetrics& metrics, CellGrid& grid);
 
 }  // namespace mmlkit_tool

@@ -10,11 +10,45 @@
 #include "tools/definitions/StandardStreams.h"
 #include "tools/edit/CommandChooser.h"
 #include "tools/edit/EditSession.h"
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+#include "tools/edit/ShownWindows.h"
+#endif
 
 namespace mmlkit_tool {
 namespace {
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 bool IsSvgName(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0; }
+#endif
+
+// Whether this build can do what the request asks for; else why not.
+bool Available(const EditRequest& request, std::ostream& err) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  if (!request.screenshot.empty()) {
+    err << "mmlkit: this build edits on the system's own windows, which keep no drawing records to make a "
+           "picture of: --screenshot is not available here (--show shows the windows)\n";
+    return false;
+  }
+#else
+  if (request.show) {
+    err << "mmlkit: this build draws its windows for the terminal, not on a screen: --show needs the Windows "
+           "build on the system's windows\n";
+    return false;
+  }
+#endif
+  return true;
+}
+
+// Shows the session after an event: drawn for a front end that someone
+// watches; on the system's windows the windows are the screen.
+void ShowScreen(EditSession& session, EditFrontEnd& frontEnd) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  static_cast<void>(frontEnd);
+  session.ShowPanels();
+#else
+  if (frontEnd.Watched()) frontEnd.Show(session.Render());
+#endif
+}
 
 // Lets the person choose the command; answers kExitDone with it, else the
 // exit code of leaving.
@@ -75,6 +109,7 @@ bool ReadKeyScript(const std::string& file, std::vector<InputEvent>& events, std
 }
 
 int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream& out, std::ostream& err) {
+  if (!Available(request, err)) return kExitUsage;
   DefinitionFile definition;
   if (!LoadForUse(request.file, definition, err, request.sizeLimit)) return kExitUsage;
   const SCmd* record = nullptr;
@@ -115,22 +150,30 @@ int EditAction(const EditRequest& request, EditFrontEnd& frontEnd, std::ostream&
       }
       session.Refresh();
     }
-    if (frontEnd.Watched()) frontEnd.Show(session.Render());
+    ShowScreen(session, frontEnd);
     InputEvent event;
     SessionStep step = SessionStep::Continue;
     while (step == SessionStep::Continue && frontEnd.Next(event)) {
       step = session.Apply(event);
-      if (step == SessionStep::Continue && frontEnd.Watched()) frontEnd.Show(session.Render());
+      if (step == SessionStep::Continue) ShowScreen(session, frontEnd);
     }
     if (step == SessionStep::Interrupt || step == SessionStep::Abort) {
       frontEnd.Stop();
       return step == SessionStep::Interrupt ? kExitInterrupted : kExitAborted;
     }
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    if (request.show && !HoldShownWindows(session, out, error)) {
+      frontEnd.Stop();
+      err << "mmlkit: cannot show the windows: " << error << "\n";
+      return kExitUsage;
+    }
+#else
     if (IsSvgName(request.screenshot)) {
       picture = session.Svg();
     } else if (!request.screenshot.empty()) {
       picture = session.Render().Text();
     }
+#endif
     session.EndOpenEdit();
     judgement = session.Judge();
   }

@@ -60,6 +60,14 @@ struct EditRequest {
   // A picture written when quitting, before the edit in progress ends: SVG
   // for a name ending in .svg, else the screen's text, line by line.
   std::string screenshot;
+  // The windows are shown on the system's screen once the keys are played,
+  // with the editor still open, and stay until standard input ends (or the
+  // window is closed): first
+  // the line "window LEFT TOP WIDTH HEIGHT" (the window's place on the
+  // screen, in pixels) goes to out. Only a build on the system's windows
+  // shows them; a picture of the screen needs our own layer's drawing
+  // records, which only the other build keeps.
+  bool show = false;
   // NAME=VALUE, set as format sets them before the editing starts.
   std::vector<std::string> assignments;
   // The semantic copy is what is judged and printed, as format --semantic.

@@ -8,7 +8,10 @@
 #include "platform/testing/Testing.h"
 #include "tools/definitions/ParameterText.h"
 #include "tools/definitions/TextWrap.h"
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+#include "tools/edit/CellPicture.h"
 #include "tools/edit/SvgPicture.h"
+#endif
 
 namespace mmlkit_tool {
 namespace {
@@ -20,6 +23,18 @@ constexpr int kNameColumns = 27;
 
 const char kRuleAdvice[] = "edit applies unless --no-semantic is given";
 const char kTurnHelpPage[] = "-- Page Down or Down: more keys; any other key goes back --";
+
+// The screen that the editors fit their drop-downs and tips into: the
+// terminal's on our own layer; the system's screen keeps its own size.
+void SetScreenSize(int width, int height) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  static_cast<void>(width);
+  static_cast<void>(height);
+#else
+  AfxSetSystemMetric(SM_CXSCREEN, width);
+  AfxSetSystemMetric(SM_CYSCREEN, height);
+#endif
+}
 
 }  // namespace
 
@@ -64,8 +79,7 @@ EditSession::EditSession(const DefinitionFile& definition, const SCmd& record, i
       m_semantic(semantic),
       m_host(definition),
       m_command(record) {
-  AfxSetSystemMetric(SM_CXSCREEN, m_columns * m_metrics.cellWidth);
-  AfxSetSystemMetric(SM_CYSCREEN, m_lines * m_metrics.lineHeight);
+  SetScreenSize(m_columns * m_metrics.cellWidth, m_lines * m_metrics.lineHeight);
   m_shown = std::make_unique<ShownCommand>(m_command);
   m_list = std::make_unique<CPropertyListHost>(HostFonts::OwnerAndList, LayoutFor(m_columns, m_lines));
   for (int i = 0; i < m_command.GetParaCount(); ++i) {
@@ -189,10 +203,9 @@ void EditSession::Type(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     // One whole character at a time: a character beyond ASCII is its
     // UTF-8 bytes, which the editor takes together.
-    int bytes = 1;
-    AfxCharacterColumns(text.c_str() + i, static_cast<int>(text.size() - i), &bytes);
-    const std::string character = text.substr(i, static_cast<std::size_t>(bytes));
-    i += static_cast<std::size_t>(bytes);
+    const std::size_t bytes = CharacterAt(text, i).bytes;
+    const std::string character = text.substr(i, bytes);
+    i += bytes;
     const HWND editor = TextEditorWindow();
     if (editor == nullptr) {
       m_driver.TypeText(character.c_str());
@@ -250,18 +263,22 @@ void EditSession::TakeMessages() {
 }
 
 bool EditSession::TakeBeeps() {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system's beep sounds and leaves no record.
+  return false;
+#else
   if (AfxGetBeeps().empty()) return false;
   m_bell = true;
   AfxClearBeeps();
   return true;
+#endif
 }
 
 void EditSession::Resize(int columns, int lines) {
   EndOpenEdit();
   m_columns = std::min(std::max(columns, kMinimumColumns), kMaximumScreenSide);
   m_lines = std::min(std::max(lines, kMinimumLines), kMaximumScreenSide);
-  AfxSetSystemMetric(SM_CXSCREEN, m_columns * m_metrics.cellWidth);
-  AfxSetSystemMetric(SM_CYSCREEN, m_lines * m_metrics.lineHeight);
+  SetScreenSize(m_columns * m_metrics.cellWidth, m_lines * m_metrics.lineHeight);
   const HostLayout layout = LayoutFor(m_columns, m_lines);
   m_list->SetLayout(layout);
   m_title->MoveWindow(CRect(0, 0, layout.windowSize.cx, m_metrics.lineHeight));
@@ -376,7 +393,7 @@ std::vector<EditSession::StatusLine> EditSession::StatusLines(const EditJudgemen
   return lines;
 }
 
-CellGrid EditSession::Render() {
+void EditSession::ShowPanels() {
   const EditJudgement judgement = Judge();
   std::string title = m_command.GetCmdName().Str() + ": " + m_command.GetCmdDisplayName().Str();
   title += judgement.Ready() ? "  (ready)" : "  (not ready)";
@@ -397,6 +414,11 @@ CellGrid EditSession::Render() {
     status.push_back({line.text, line.alert ? RGB(128, 0, 0) : ::GetSysColor(COLOR_WINDOWTEXT)});
   }
   m_status->SetLines(std::move(status), m_metrics.lineHeight);
+}
+
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+CellGrid EditSession::Render() {
+  ShowPanels();
   CellGrid grid(m_columns, m_lines);
   RenderWindows(RepaintWindows(), m_metrics, grid);
   if (const HWND owner = AfxGetVisibleCaretWindow()) {
@@ -418,6 +440,7 @@ CellGrid EditSession::Render() {
   }
   return grid;
 }
+#endif
 
 std::vector<std::vector<std::string>> EditSession::HelpPages() {
   std::vector<std::string> lines;
@@ -441,9 +464,11 @@ std::vector<std::vector<std::string>> EditSession::HelpPages() {
   return pages;
 }
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 std::string EditSession::Svg() {
   Render();
   return SvgOfWindows(RepaintWindows(), CSize(m_columns * m_metrics.cellWidth, m_lines * m_metrics.lineHeight));
 }
+#endif
 
 }  // namespace mmlkit_tool

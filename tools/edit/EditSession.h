@@ -1,7 +1,7 @@
 // The edit action's host: one command of a definition file shown as a
-// property list on the headless layer, edited with the library's editors
-// through the input driver, and pictured as a grid of terminal cells or as
-// SVG. No terminal is needed here; the terminal front end feeds events in
+// property list, edited with the library's editors through the input
+// driver, and on the headless layer pictured as a grid of terminal cells or
+// as SVG. No terminal is needed here; the terminal front end feeds events in
 // and draws the grid.
 //
 // The screen, for a terminal of C columns and L lines: line 0 names the
@@ -90,10 +90,15 @@ class EditSession {
   bool EditorOpen() const;
   const CPropertyListHost& List() const { return *m_list; }
 
-  // The screen as the terminal shows it.
+  // Writes the title and the status afresh into their windows.
+  void ShowPanels();
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+  // The screen as the terminal shows it, drawn from the windows' drawing
+  // records, which only our own layer keeps.
   CellGrid Render();
   // The screen as an SVG picture, in pixels.
   std::string Svg();
+#endif
 
   EditJudgement Judge();
   bool IsReady() { return Judge().Ready(); }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "tools/definitions/TextWrap.h"
+
 namespace mmlkit_tool {
 namespace {
 
@@ -198,14 +200,13 @@ bool ParseKeyScript(const std::string& text, std::vector<InputEvent>& events, st
       }
       if (character >= 0x80) {
         // A character beyond ASCII is typed whole, as its UTF-8 bytes.
-        int bytes = 1;
-        AfxCharacterColumns(line.c_str() + i, static_cast<int>(line.size() - i), &bytes);
+        const std::size_t bytes = CharacterAt(line, i).bytes;
         if (bytes == 1) {
           error = "line " + std::to_string(lineNumber) + ": a byte that starts or continues no UTF-8 character";
           return false;
         }
-        typed += line.substr(i, static_cast<std::size_t>(bytes));
-        i += static_cast<std::size_t>(bytes) - 1;
+        typed += line.substr(i, bytes);
+        i += bytes - 1;
         continue;
       }
       if (character < 32 || character == 127) {
