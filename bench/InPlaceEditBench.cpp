@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/ForgetDrawing.h"
 #include "bench/HeapCounter.h"
 #include "editors/InPlaceEdit.h"
 #include "host/HostContract.h"
@@ -49,7 +50,7 @@ struct SmallHost {
   void EndEdit() {
     list.SetFocus();
     AfxPumpMessages();
-    AfxClearDrawCalls();
+    bench::ForgetDrawing();
   }
 
   CWnd owner;
@@ -112,7 +113,7 @@ void BM_PlainEditCycle(benchmark::State& state) {
     host.driver.TypeText(typed);
     edit.DestroyWindow();
     host.list.SetFocus();
-    AfxClearDrawCalls();
+    bench::ForgetDrawing();
   }
   state.counters["allocs"] = static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/ForgetDrawing.h"
 #include "bench/HeapCounter.h"
 #include "editors/InPlaceList.h"
 #include "editors/InplaceCheck.h"
@@ -66,7 +67,7 @@ CAttributeItem Enumeration(int nType, int nCount) {
 void EndEdit(BenchHost& host) {
   host.list.SetFocus();
   AfxPumpMessages();
-  AfxClearDrawCalls();
+  bench::ForgetDrawing();
 }
 
 // One whole edit: open, paint, lose the focus, close and delete.
