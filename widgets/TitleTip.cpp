@@ -95,6 +95,11 @@ BOOL CTitleTip::Create(CWnd* pParentWnd) {
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr);
 }
 
+BOOL CTitleTip::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.hInstance = MmlkitGetExtensionModule().hModule;
+  return CWnd::PreCreateWindow(cs);
+}
+
 void CTitleTip::Show(CRect rectTitle, LPCTSTR lpszTitleText, int xOffset, int nMaxChars, LPRECT /*lpHoverRect*/,
                      LPLOGFONT lpLogFont) {
   if (rectTitle.IsRectEmpty()) return;
