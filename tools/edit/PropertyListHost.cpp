@@ -32,6 +32,28 @@ bool TypesIntoItsControl(const PropertyRow& row) {
   return type == MML_TYPE_DATE || type == MML_TYPE_TIME || type == MML_TYPE_IP;
 }
 
+// A window that keeps the font it is given, as a list control does; the
+// system's default window procedure keeps none, and the editors copy the
+// font of the owner or the list.
+class CFontWnd : public CWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_SETFONT:
+        m_hFont = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != 0) Invalidate();
+        return 0;
+      case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_hFont);
+      default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+  }
+
+ private:
+  HFONT m_hFont = nullptr;
+};
+
 }  // namespace
 
 struct CPropertyListHost::Windows {
@@ -56,7 +78,7 @@ struct CPropertyListHost::Windows {
 
   // The list's parent: it takes the end-edit notification and updates the
   // row's value text from it.
-  class COwnerWindow : public CWnd {
+  class COwnerWindow : public CFontWnd {
    public:
     explicit COwnerWindow(Windows& host) : m_host(host) {}
 
@@ -82,7 +104,7 @@ struct CPropertyListHost::Windows {
   };
 
   // The property list itself.
-  class CListWindow : public CWnd {
+  class CListWindow : public CFontWnd {
    public:
     explicit CListWindow(Windows& host) : m_host(host) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -139,12 +161,12 @@ struct CPropertyListHost::Windows {
           m_host.commands.push_back(ControlCommand{LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
           // A list control's parent handling reflects the notification to
           // the control that sent it.
-          return CWnd::WindowProc(message, wParam, lParam);
+          return CFontWnd::WindowProc(message, wParam, lParam);
         case WM_PAINT:
           Paint();
           return 0;
         default:
-          return CWnd::WindowProc(message, wParam, lParam);
+          return CFontWnd::WindowProc(message, wParam, lParam);
       }
     }
 
