@@ -4,6 +4,7 @@
 // order and failure path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "editors/InPlaceIPEdit.h"
@@ -51,7 +52,26 @@ class InPlaceIPEditTest : public ::testing::Test {
     driver.Click(host.ValueCellPoint(0));
     ASSERT_NE(host.EditorWindow(), nullptr);
   }
-  HWND Field(int nIndex) const { return ::GetDlgItem(host.EditorWindow(), nIndex); }
+  // The fields from left to right: the control's child windows by their
+  // place, since the control gives them no identifiers of their own.
+  std::vector<HWND> FieldWindows() const {
+    std::vector<HWND> fields;
+    for (HWND child = ::GetWindow(host.EditorWindow(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      fields.push_back(child);
+    }
+    std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) {
+      CRect first, second;
+      ::GetWindowRect(a, &first);
+      ::GetWindowRect(b, &second);
+      return first.left < second.left;
+    });
+    return fields;
+  }
+  HWND Field(int nIndex) const {
+    const std::vector<HWND> fields = FieldWindows();
+    return nIndex < static_cast<int>(fields.size()) ? fields[nIndex] : nullptr;
+  }
   CString Fields() const {
     CString text;
     for (int i = 0; i < 4; ++i) {
@@ -63,8 +83,9 @@ class InPlaceIPEditTest : public ::testing::Test {
   }
   // The index of the field with the focus, -1 when no field has it.
   int FocusedField() const {
-    const HWND focus = ::GetFocus();
-    return focus != nullptr && ::GetParent(focus) == host.EditorWindow() ? ::GetDlgCtrlID(focus) : -1;
+    const std::vector<HWND> fields = FieldWindows();
+    const auto found = std::find(fields.begin(), fields.end(), ::GetFocus());
+    return found != fields.end() ? static_cast<int>(found - fields.begin()) : -1;
   }
   void ClickField(int nIndex) {
     driver.Click(CInputDriver::ScreenPoint(CWnd::FromHandle(Field(nIndex)), CPoint(2, 2)));
