@@ -42,19 +42,28 @@ TEST_F(TestingAidsTest, ModifiersGoDownBeforeAndUpAfterTheKey) {
   spy.OnlyMessages({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_CHAR, WM_SYSCHAR});
   CInputDriver driver;
   driver.TapKey('X', kControl | kShift);
-  driver.TapKey(VK_F4, kAlt);
+  // Alt and F4 would close the window on the real system.
+  driver.TapKey(VK_F5, kAlt);
   std::vector<CString> lines;
   for (const CSpiedMessage& message : spy.Messages()) {
     CString line;
     line.Format("%s %u", static_cast<LPCTSTR>(AfxMessageName(message.message)), static_cast<UINT>(message.wParam));
     lines.push_back(line);
   }
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system sends Alt's own release as a system key only when no other
+  // key came while it was down, so that only a lone Alt opens the menu.
+  const CString altUp = "WM_KEYUP 18";
+#else
+  const CString altUp = "WM_SYSKEYUP 18";
+#endif
   EXPECT_EQ(lines, (std::vector<CString>{"WM_KEYDOWN 17", "WM_KEYDOWN 16", "WM_KEYDOWN 88", "WM_CHAR 24", "WM_KEYUP 88",
-                                         "WM_KEYUP 16", "WM_KEYUP 17", "WM_SYSKEYDOWN 18", "WM_SYSKEYDOWN 115",
-                                         "WM_SYSKEYUP 115", "WM_SYSKEYUP 18"}));
+                                         "WM_KEYUP 16", "WM_KEYUP 17", "WM_SYSKEYDOWN 18", "WM_SYSKEYDOWN 116",
+                                         "WM_SYSKEYUP 116", altUp}));
   EXPECT_NE(spy.Messages()[8].lParam & (1 << 29), 0);
 }
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 // A window of a class without state of its own that paints the texts it
 // is given.
 class CTextPainter : public CWnd {
@@ -75,8 +84,12 @@ class CTextPainter : public CWnd {
 BEGIN_MESSAGE_MAP(CTextPainter, CWnd)
 ON_WM_PAINT()
 END_MESSAGE_MAP()
+#endif
 
 TEST_F(TestingAidsTest, TheSnapshotOfAWindowWithoutStateShowsWhatItsLastPaintWrote) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system keeps no record of what a window drew";
+#else
   CTextPainter tip;
   tip.texts = {"Range: 0 to 50"};
   ASSERT_TRUE(tip.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(CS_SAVEBITS), "",
@@ -108,12 +121,18 @@ TEST_F(TestingAidsTest, TheSnapshotOfAWindowWithoutStateShowsWhatItsLastPaintWro
   AfxPumpMessages();
   AfxClearDrawCalls(tip.m_hWnd);
   EXPECT_TRUE(AfxGetPaintedTexts(tip.m_hWnd).empty());
+#endif
 }
 
 TEST_F(TestingAidsTest, TheResetDestroysEveryWindowAndRestoresTheDefaults) {
   auto* frame = new CMDIFrameWnd;
   ASSERT_TRUE(frame->Create(nullptr, "Main"));
   const HWND hWnd = frame->m_hWnd;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  AfxResetPlatform();
+  EXPECT_FALSE(IsWindow(hWnd));
+  GTEST_SKIP() << "the real system's metrics, clock and beeps are not the program's to reset";
+#else
   AfxSetSystemMetric(SM_CXSCREEN, 10);
   AfxAdvanceVirtualTime(100);
   MessageBeep(0);
@@ -125,6 +144,7 @@ TEST_F(TestingAidsTest, TheResetDestroysEveryWindowAndRestoresTheDefaults) {
   EXPECT_TRUE(AfxGetBeeps().empty());
   CWnd wnd;
   EXPECT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+#endif
 }
 
 }  // namespace
