@@ -3,6 +3,7 @@
 #include "widgets/TitleTip.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "module.h"
 
@@ -63,6 +64,12 @@ void KeepOnScreen(CRect& rect, const CRect& client, int nScreenWidth) {
     rect.OffsetRect(room >= shortfall ? shortfall : room, 0);
     if (rect.left < client.left) rect.left = client.left;
   }
+}
+
+// The desktop window, under every other window, is none of the program's.
+bool IsDesktopWindow(HWND hWnd) {
+  char name[16] = "";
+  return ::GetClassName(hWnd, name, sizeof name) > 0 && std::strcmp(name, "#32769") == 0;
 }
 
 UINT NonClientButtonMessage(UINT message) {
@@ -210,7 +217,7 @@ CWnd* CTitleTip::WindowBelow(POINT ptScreen) {
   m_bSeeThrough = true;
   CWnd* pWnd = CWnd::WindowFromPoint(ptScreen);
   m_bSeeThrough = false;
-  if (pWnd == nullptr || pWnd == this) return m_pParentWnd;
+  if (pWnd == nullptr || pWnd == this || IsDesktopWindow(pWnd->m_hWnd)) return m_pParentWnd;
   return pWnd;
 }
 

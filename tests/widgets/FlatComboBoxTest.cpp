@@ -4,7 +4,9 @@
 // the raised flag that every flat combo box shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/afx.h"
@@ -109,10 +111,46 @@ class FlatComboBoxTest : public ::testing::Test {
   CPoint Outside() const { return CInputDriver::ScreenPoint(&m_parent, CPoint(300, 250)); }
   static bool Raised() { return CFlatComboAccess::Raised(); }
 
+  // Moves the mouse. The real system moves the cursor in its own time, and
+  // the tracking timer reads where it is, so the move is waited for there.
+  void MoveMouse(POINT ptScreen) {
+    m_input.MoveMouse(ptScreen);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    CPoint cursor;
+    const DWORD start = GetTickCount();
+    while (GetCursorPos(&cursor) && cursor != CPoint(ptScreen) && GetTickCount() - start < 1000) Sleep(5);
+#endif
+  }
+  // Lets the tracking timers tick: on our platform one period passes; on
+  // the real system, whose timers come in their own time, time passes until
+  // each control given has had a tick, in the order given.
+  void Tick(std::initializer_list<const CWnd*> controls) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    CMessageSpy spy;
+    for (const CWnd* control : controls) spy.Watch(control->m_hWnd);
+    spy.OnlyMessages({WM_TIMER});
+    const DWORD start = GetTickCount();
+    while (!TickedInOrder(spy.Messages(), controls) && GetTickCount() - start < 2000) m_input.AdvanceClock(10);
+#else
+    (void)controls;
+    m_input.AdvanceClock(10);
+#endif
+  }
+  void Tick() { Tick({&m_combo}); }
+  static bool TickedInOrder(const std::vector<CSpiedMessage>& ticks, std::initializer_list<const CWnd*> controls) {
+    auto next = ticks.begin();
+    for (const CWnd* control : controls) {
+      next = std::find_if(next, ticks.end(), [control](const CSpiedMessage& tick) { return tick.hWnd == control->m_hWnd; });
+      if (next == ticks.end()) return false;
+      ++next;
+    }
+    return true;
+  }
+
   // Moves the mouse onto the control and lets the first tick raise it.
   void Enter(const CWnd& wnd) {
-    m_input.MoveMouse(Inside(wnd));
-    m_input.AdvanceClock(10);
+    MoveMouse(Inside(wnd));
+    Tick({&wnd});
     EXPECT_TRUE(Raised());
     ExpectFrames(wnd, kRaisedLook);
   }
@@ -220,7 +258,7 @@ TEST_F(FlatComboBoxTest, APaintIsTheDefaultPaintingThenThePressedButtonInAWhiteF
 }
 
 TEST_F(FlatComboBoxTest, TheMouseRaisesTheButtonOnceAndLeavingDrawsItFlatOnceAndStopsTheTimer) {
-  m_input.MoveMouse(Inside(m_combo));
+  MoveMouse(Inside(m_combo));
 #ifndef MMLKIT_SYSTEM_WINDOW_API
   UINT elapse = 0;
   EXPECT_TRUE(AfxIsTimerRunning(m_combo.m_hWnd, 1, &elapse));
@@ -229,19 +267,19 @@ TEST_F(FlatComboBoxTest, TheMouseRaisesTheButtonOnceAndLeavingDrawsItFlatOnceAnd
   ExpectTracking(m_combo, true);
   ExpectFrames(m_combo, kNothing);
 
-  m_input.AdvanceClock(10);
+  Tick();
   EXPECT_TRUE(Raised());
   ExpectFrames(m_combo, kRaisedLook);
   // Later ticks and moves inside draw nothing.
   m_input.AdvanceClock(50);
-  m_input.MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(140, 10)));
+  MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(140, 10)));
   m_input.AdvanceClock(15);
   EXPECT_TRUE(Raised());
   ExpectFrames(m_combo, kNothing);
   ExpectTracking(m_combo, true);
 
-  m_input.MoveMouse(Outside());
-  m_input.AdvanceClock(10);
+  MoveMouse(Outside());
+  Tick();
   EXPECT_FALSE(Raised());
   ExpectFrames(m_combo, kFlatLook);
   ExpectTracking(m_combo, false);
@@ -254,8 +292,11 @@ TEST_F(FlatComboBoxTest, HoldingTheLeftButtonSinksTheRaisedButtonAtTheNextTick) 
   m_input.PressButton(Inside(m_combo));
   // The list dropped by the press had the control repainted.
   ExpectFrames(m_combo, kPaintedLook);
-  EXPECT_TRUE(Raised());
-  m_input.AdvanceClock(10);
+  // The real timer may tick while the press is delivered.
+  if (testhost::kHeadlessPlatform) {
+    EXPECT_TRUE(Raised());
+  }
+  Tick();
   EXPECT_FALSE(Raised());
   ExpectFrames(m_combo, kSunkLook);
   ExpectTracking(m_combo, false);
@@ -268,7 +309,7 @@ TEST_F(FlatComboBoxTest, TheReleaseRepaintsThePressedLookAndTheMouseRaisesTheBut
   m_input.PressButton(Inside(m_combo));
   // The list dropped by the press had the control repainted.
   ExpectFrames(m_combo, kPaintedLook);
-  m_input.AdvanceClock(10);
+  Tick();
   EXPECT_FALSE(Raised());
   ExpectFrames(m_combo, kSunkLook);
   ASSERT_FALSE(m_combo.GetUpdateRect(nullptr));
@@ -304,36 +345,36 @@ TEST_F(FlatComboBoxTest, TheSnapshotShowsTheLookAPersonSeesAtEachStep) {
       {"a new control", [] {}, " look=sunk", false},
       {"the mouse enters",
        [this] {
-         m_input.MoveMouse(Inside(m_combo));
-         m_input.AdvanceClock(10);
+         MoveMouse(Inside(m_combo));
+         Tick();
        },
        " look=raised", true},
       {"the mouse leaves",
        [this] {
-         m_input.MoveMouse(Outside());
-         m_input.AdvanceClock(10);
+         MoveMouse(Outside());
+         Tick();
        },
        " look=flat", false},
       {"the button is held",
        [this] {
-         m_input.MoveMouse(Inside(m_combo));
-         m_input.AdvanceClock(10);
+         MoveMouse(Inside(m_combo));
+         Tick();
          m_input.PressButton(Inside(m_combo));
-         m_input.AdvanceClock(10);
+         Tick();
        },
        " look=sunk", false},
       {"the button is released", [this] { m_input.ReleaseButton(Inside(m_combo)); }, " look=sunk", false},
       {"the list is closed and the mouse moves",
        [this] {
          m_input.TapKey(VK_ESCAPE);
-         m_input.MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(30, 8)));
-         m_input.AdvanceClock(10);
+         MoveMouse(CInputDriver::ScreenPoint(&m_combo, CPoint(30, 8)));
+         Tick();
        },
        " look=raised", true},
       {"the control is disabled",
        [this] {
-         m_input.MoveMouse(Outside());
-         m_input.AdvanceClock(10);
+         MoveMouse(Outside());
+         Tick();
          m_combo.EnableWindow(FALSE);
          m_combo.Invalidate();
          m_input.Pump();
@@ -359,11 +400,11 @@ TEST_F(FlatComboBoxTest, TheSnapshotShowsTheLookAPersonSeesAtEachStep) {
 }
 
 TEST_F(FlatComboBoxTest, AnyTimerMessageTracksTheMouse) {
-  m_input.MoveMouse(Inside(m_combo));
+  MoveMouse(Inside(m_combo));
   m_combo.SendMessage(WM_TIMER, 5, 0);
   EXPECT_TRUE(Raised());
   ExpectFrames(m_combo, kRaisedLook);
-  m_input.MoveMouse(Outside());
+  MoveMouse(Outside());
   m_combo.SendMessage(WM_TIMER, 5, 0);
   EXPECT_FALSE(Raised());
   ExpectFrames(m_combo, kFlatLook);
@@ -380,14 +421,14 @@ TEST_F(FlatComboBoxTest, OneRaisedFlagServesEveryControl) {
   Enter(m_combo);
 
   // The second control's first tick comes while the first is still raised.
-  m_input.MoveMouse(Inside(second));
+  MoveMouse(Inside(second));
   second.SendMessage(WM_TIMER, 1, 0);
   EXPECT_TRUE(Raised());
   ExpectFrames(second, kNothing);
   ExpectTracking(second, true);
 
   // The first draws itself back at its tick; only then is the second raised.
-  m_input.AdvanceClock(10);
+  Tick({&m_combo, &second});
   EXPECT_TRUE(Raised());
   ExpectFrames(m_combo, kFlatLook);
   ExpectFrames(second, kRaisedLook);
