@@ -21,11 +21,8 @@ CInPlaceDT::~CInPlaceDT() {
 }
 
 BOOL CInPlaceDT::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-  INITCOMMONCONTROLSEX init{};
-  init.dwSize = sizeof(init);
-  init.dwICC = ICC_DATE_CLASSES;
   // Without the date classes there may be no picker class to create.
-  if (!InitCommonControlsEx(&init)) return FALSE;
+  if (!AfxInitCommonControls(ICC_DATE_CLASSES)) return FALSE;
   return CWnd::Create(DATETIMEPICK_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 

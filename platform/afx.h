@@ -28,8 +28,6 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/mfc/WndClass.h"
 
-// Injected faults, for the failure paths of window creation and class
-// registration (our headless system's).
-#ifndef MMLKIT_SYSTEM_WINDOW_API
-#include "platform/headless/Faults.h"
-#endif
+// Injected faults, for the failure paths of window creation, class
+// registration and the common controls' initialization.
+#include "platform/testing/Faults.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless/Faults.h"
+#include "platform/testing/Faults.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
 #include "platform/headless/Hooks.h"
@@ -111,7 +111,7 @@ HWND WINAPI CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindo
                            int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
   const CWindowClassInfo* windowClass = AfxLookUpWindowClass(lpClassName);
   const bool child = (dwStyle & WS_CHILD) != 0;
-  if (windowClass == nullptr || (child && !IsWindow(hWndParent)) || AfxTakeWindowCreationFault(lpClassName)) {
+  if (windowClass == nullptr || (child && !IsWindow(hWndParent)) || AfxTakeWindowCreationFault(windowClass->className)) {
     return nullptr;
   }
   if (!child && hWndParent != nullptr && !IsWindow(hWndParent)) return nullptr;

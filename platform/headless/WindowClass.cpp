@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/headless/Faults.h"
+#include "platform/testing/Faults.h"
 #include "platform/headless/Styles.h"
 #include "platform/headless/Window.h"
 #include "platform/headless/WindowTable.h"
@@ -22,10 +22,13 @@ struct Registry {
   ATOM nextAtom = 0xC000;
 };
 
+// A class by its name, ignoring case, or by its atom (MAKEINTATOM).
 CWindowClassInfo* Find(Registry& registry, LPCTSTR lpszClassName) {
   if (lpszClassName == nullptr) return nullptr;
+  const bool byAtom = IS_INTRESOURCE(lpszClassName);
+  const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpszClassName));
   for (const std::unique_ptr<CWindowClassInfo>& info : registry.classes) {
-    if (info->className.CompareNoCase(lpszClassName) == 0) return info.get();
+    if (byAtom ? info->atom == atom : info->className.CompareNoCase(lpszClassName) == 0) return info.get();
   }
   return nullptr;
 }
@@ -93,7 +96,11 @@ Registry& TheRegistry() {
 }  // namespace
 
 ATOM WINAPI RegisterClass(const WNDCLASS* lpWndClass) {
-  if (lpWndClass == nullptr || lpWndClass->lpszClassName == nullptr || *lpWndClass->lpszClassName == '\0') return 0;
+  // A new class needs a name: an atom names only a class that exists.
+  if (lpWndClass == nullptr || lpWndClass->lpszClassName == nullptr || IS_INTRESOURCE(lpWndClass->lpszClassName) ||
+      *lpWndClass->lpszClassName == '\0') {
+    return 0;
+  }
   if (AfxTakeClassRegistrationFault()) return 0;
   Registry& registry = TheRegistry();
   if (Find(registry, lpWndClass->lpszClassName) != nullptr) return 0;

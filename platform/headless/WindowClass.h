@@ -26,6 +26,8 @@ typedef WNDCLASS* LPWNDCLASS;
 // A resource number in place of a resource name.
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPTSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
+// A class atom in place of its name.
+#define MAKEINTATOM(i) (reinterpret_cast<LPTSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
 
 // The system's cursors.
 #define IDC_ARROW MAKEINTRESOURCE(32512)

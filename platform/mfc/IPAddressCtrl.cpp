@@ -1,13 +1,14 @@
 // CIPAddressCtrl: each member sends the control its IPM_ message.
 #include "platform/mfc/IPAddressCtrl.h"
 
+#include "platform/mfc/WndClass.h"
+
 IMPLEMENT_DYNAMIC(CIPAddressCtrl, CWnd)
 
 CIPAddressCtrl::~CIPAddressCtrl() { DestroyWindow(); }
 
 BOOL CIPAddressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-  INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_INTERNET_CLASSES};
-  if (!InitCommonControlsEx(&init)) return FALSE;
+  if (!AfxInitCommonControls(ICC_INTERNET_CLASSES)) return FALSE;
   return CWnd::Create(WC_IPADDRESS, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 

@@ -46,7 +46,11 @@ HandleMaps& TheMaps() {
 }  // namespace
 
 LRESULT CALLBACK CWnd::CreationHook(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HCBT_CREATEWND && g_pWndInit != nullptr) {
+  // The older hooks answer first: an object is attached only to a window
+  // that none of them refused, so that a refused creation leaves the object
+  // to its creator.
+  const LRESULT refused = ::CallNextHookEx(g_hHookCreation, nCode, wParam, lParam);
+  if (nCode == HCBT_CREATEWND && refused == 0 && g_pWndInit != nullptr) {
     CWnd* pWnd = g_pWndInit;
     g_pWndInit = nullptr;
     const HWND hWnd = reinterpret_cast<HWND>(wParam);
@@ -58,7 +62,7 @@ LRESULT CALLBACK CWnd::CreationHook(int nCode, WPARAM wParam, LPARAM lParam) {
       }
     }
   }
-  return ::CallNextHookEx(g_hHookCreation, nCode, wParam, lParam);
+  return refused;
 }
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {

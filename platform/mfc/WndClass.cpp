@@ -7,6 +7,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/testing/Faults.h"
 
 BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass) {
   if (lpWndClass == nullptr) return FALSE;
@@ -18,7 +19,20 @@ BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass) {
 #endif
   WNDCLASS existing{};
   if (GetClassInfo(hInstance, lpWndClass->lpszClassName, &existing)) return TRUE;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // Our headless RegisterClass meets its injected faults itself.
+  if (AfxTakeClassRegistrationFault()) return FALSE;
+#endif
   return RegisterClass(lpWndClass) != 0;
+}
+
+BOOL AFXAPI AfxInitCommonControls(DWORD dwICC) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // Our headless InitCommonControlsEx meets its injected faults itself.
+  if (AfxTakeCommonControlsFault()) return FALSE;
+#endif
+  const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), dwICC};
+  return InitCommonControlsEx(&init);
 }
 
 #ifdef MMLKIT_SYSTEM_WINDOW_API

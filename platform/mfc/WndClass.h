@@ -15,6 +15,11 @@ AFX_EXT_API BOOL AFXAPI AfxRegisterDefaultWndClass();
 // registered.
 AFX_EXT_API BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);
 
+// The common control classes of the ICC_ flags in dwICC, registered as a
+// control class does before it creates its first window: TRUE when they
+// can be created.
+AFX_EXT_API BOOL AFXAPI AfxInitCommonControls(DWORD dwICC);
+
 // MFC's generated class: the name of a class with the default window
 // procedure and these fields, registered for the application's instance on
 // first use ("Afx:400000:8:10003:19:0" style: instance, class style, cursor,

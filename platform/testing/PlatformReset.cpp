@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/testing/Faults.h"
+
 #ifdef MMLKIT_SYSTEM_WINDOW_API
 
 #include "platform/mfc/Win32.h"
@@ -18,7 +20,8 @@ BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam) {
 }  // namespace
 
 // On the real system a test can put back only what its thread owns: its
-// windows, its queue, the capture and the reported exceptions.
+// windows, its queue, the capture, the reported exceptions and the
+// injected faults.
 void AFXAPI AfxResetPlatform() {
   std::vector<HWND> windows;
   EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
@@ -30,11 +33,11 @@ void AFXAPI AfxResetPlatform() {
   while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
   }
   AfxResetReportedWndProcExceptions();
+  AfxClearInjectedFaults();
 }
 
 #else
 
-#include "platform/headless/Faults.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
 #include "platform/headless/Hooks.h"

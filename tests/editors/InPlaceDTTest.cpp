@@ -129,9 +129,6 @@ TEST_F(InPlaceDTTest, CreatesThePickerAfterInitializingTheDateClasses) {
 }
 
 TEST_F(InPlaceDTTest, AFailedStepOfCreationLeavesNoWindow) {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << "needs the fault switches, which the system build does not have yet";
-#else
   struct Case {
     const char* name;
     void (*inject)();
@@ -152,7 +149,6 @@ TEST_F(InPlaceDTTest, AFailedStepOfCreationLeavesNoWindow) {
     picker.DestroyWindow();
     AfxClearInjectedFaults();
   }
-#endif
 }
 
 TEST_F(InPlaceDTTest, TheDestructorDestroysTheWindow) {

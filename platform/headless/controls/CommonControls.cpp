@@ -1,7 +1,7 @@
 // The common controls' initialization and the classes it registers.
 #include "platform/headless/controls/CommonControls.h"
 
-#include "platform/headless/Faults.h"
+#include "platform/testing/Faults.h"
 #include "platform/headless/controls/DateTimePicker.h"
 #include "platform/headless/controls/IPAddress.h"
 

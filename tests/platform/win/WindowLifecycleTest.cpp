@@ -1,5 +1,6 @@
 // Creation and destruction of windows: the messages and their order, the
 // failures, self-deletion, dead handles, and the window tree.
+#include <iostream>
 #include <utility>
 
 #include "WinTestSupport.h"
@@ -31,29 +32,33 @@ TEST_F(LifecycleTest, CreationSendsTheCreationMessagesInOrderThenShows) {
   EXPECT_EQ(text, "name");
 }
 
-TEST_F(LifecycleTest, InjectedCreationFailureSendsNothingAndLeavesTheObjectToItsCreator) {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << "needs the fault switches, which the system build does not have yet";
-#else
+TEST_F(LifecycleTest, InjectedCreationFailureSendsNoCreationMessageAndLeavesTheObjectToItsCreator) {
   bool deleted = false;
   auto* pWnd = new CSelfDeletingWnd(&deleted);
   CMessageSpy spy;
   AfxFailWindowCreation(1, AFX_WND);
   EXPECT_FALSE(pWnd->CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   EXPECT_EQ(pWnd->m_hWnd, nullptr);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The real system refuses the creation from its creation hook and then
+  // sends the window only WM_NCDESTROY, which its object never sees.
+  if (RunningUnderWine()) {
+    std::cout << "[   NOTE   ] Wine sends no WM_NCDESTROY to a window that a CBT hook refused; the documented "
+                 "system does, so the messages of the refused window are not checked\n";
+  } else {
+    EXPECT_EQ(Names(spy.Messages()), (std::vector<CString>{"WM_NCDESTROY"}));
+  }
+#else
   EXPECT_TRUE(spy.Messages().empty());
+#endif
   EXPECT_FALSE(deleted);
   // The fault was used up: the next creation succeeds.
   EXPECT_TRUE(pWnd->CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   pWnd->DestroyWindow();
   EXPECT_TRUE(deleted);
-#endif
 }
 
 TEST_F(LifecycleTest, FaultsOfAnotherClassAndUnknownClassesOrParents) {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << "needs the fault switches, which the system build does not have yet";
-#else
   AfxFailWindowCreation(1, "OtherClass");
   CWnd first;
   EXPECT_TRUE(first.CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
@@ -61,7 +66,41 @@ TEST_F(LifecycleTest, FaultsOfAnotherClassAndUnknownClassesOrParents) {
   EXPECT_FALSE(unknown.CreateEx(0, "NoSuchClass", "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   CWnd orphan;
   EXPECT_FALSE(orphan.Create(nullptr, "x", 0, CRect(0, 0, 1, 1), nullptr, 1));
-#endif
+}
+
+TEST_F(LifecycleTest, AClassFaultCountsOnlyTheCreationsOfItsClassByNameInAnyCaseOrByAtom) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = &DefWindowProc;
+  wc.hInstance = AfxGetInstanceHandle();
+  wc.lpszClassName = "XFaulty";
+  const ATOM atom = RegisterClass(&wc);
+  ASSERT_NE(atom, 0);
+  auto create = [](LPCTSTR lpszClassName, DWORD dwStyle = WS_POPUP) {
+    return CreateWindowEx(0, lpszClassName, "", dwStyle, 0, 0, 1, 1, nullptr, nullptr, AfxGetInstanceHandle(),
+                          nullptr);
+  };
+  AfxFailWindowCreation(2, "xFAULTY");
+  // Another class, an unknown class and a child without a parent use up
+  // none of the faults.
+  CWnd other;
+  EXPECT_TRUE(other.CreateEx(0, nullptr, "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+  EXPECT_EQ(create("NoSuchClass"), nullptr);
+  EXPECT_EQ(create("XFaulty", WS_CHILD), nullptr);
+  // The class's next two creations fail, by atom and through an object.
+  EXPECT_EQ(create(MAKEINTATOM(atom)), nullptr);
+  CWnd wnd;
+  EXPECT_FALSE(wnd.CreateEx(0, "XFAULTY", "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+  EXPECT_EQ(wnd.m_hWnd, nullptr);
+  EXPECT_TRUE(wnd.CreateEx(0, "XFaulty", "x", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+  const HWND byAtom = create(MAKEINTATOM(atom));
+  ASSERT_NE(byAtom, nullptr);
+  char name[16] = {};
+  GetClassName(byAtom, name, sizeof(name));
+  EXPECT_STREQ(name, "XFaulty");
+  DestroyWindow(byAtom);
+  wnd.DestroyWindow();
+  // No refused window of the class is left behind.
+  EXPECT_TRUE(UnregisterClass("XFaulty", AfxGetInstanceHandle()));
 }
 
 class CRefusingWnd : public CWnd {
