@@ -10,7 +10,6 @@
 #include "editors/InPlaceEditing.h"
 #include "model/TextPara.h"
 #include "platform/testing/Testing.h"
-#include "tests/support/PlatformRecords.h"
 #include "tests/support/PropertyListHost.h"
 #include "tests/support/TestHost.h"
 
@@ -84,9 +83,7 @@ class PropertyListHostTest : public ::testing::Test {
     for (CTextPara& item : items) host.AddRow(&item);
     host.SetEditorFactory([this](EditorRequest& request) -> CWnd* {
       openings.push_back(Opening{request.nRow, request.nFirstChar, request.rect, request.nID, request.nColumn});
-#ifndef MMLKIT_SYSTEM_WINDOW_API
       if (failCreation) AfxFailWindowCreation(1);
-#endif
       return new CProbeEditor(request);
     });
   }
@@ -153,9 +150,6 @@ TEST_F(PropertyListHostTest, ARejectedRowIsOpenedAgain) {
 }
 
 TEST_F(PropertyListHostTest, AnEditorWithoutAWindowIsDeletedByTheHost) {
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << testhost::kNoFaultSwitches;
-#endif
   failCreation = true;
   EXPECT_EQ(host.Open(0), nullptr);
   EXPECT_EQ(CProbeEditor::s_deleted, 1);

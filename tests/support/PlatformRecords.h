@@ -11,7 +11,6 @@ namespace testhost {
 constexpr char kNoDrawingRecords[] = "drawing records exist only on the headless platform";
 constexpr char kNoTimerRecords[] = "running timers are listed only on the headless platform";
 constexpr char kNoSetMetrics[] = "system metrics can be set only on the headless platform";
-constexpr char kNoFaultSwitches[] = "the fault switches do not reach the system's window creation yet";
 
 // Whether the platform beneath keeps those records.
 #ifdef MMLKIT_SYSTEM_WINDOW_API

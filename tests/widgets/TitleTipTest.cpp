@@ -176,13 +176,9 @@ TEST_F(TitleTipTest, RegistersItsClassOnceWithTheTooltipFields) {
   EXPECT_EQ(nullptr, wndClass.lpszMenuName);
 
   // A second tip finds the class and registers nothing.
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  NoteLeftOut(testhost::kNoFaultSwitches);
-#else
   AfxFailClassRegistration(1);
   EXPECT_NO_THROW(CTitleTip());
   AfxClearInjectedFaults();
-#endif
 }
 
 TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
@@ -191,9 +187,6 @@ TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
   ASSERT_TRUE(UnregisterClass("XTitleTip", hInstance));
   WNDCLASS wndClass{};
   ASSERT_FALSE(GetClassInfo(hInstance, "XTitleTip", &wndClass));
-#ifdef MMLKIT_SYSTEM_WINDOW_API
-  GTEST_SKIP() << testhost::kNoFaultSwitches;
-#else
   AfxFailClassRegistration(1);
   bool thrown = false;
   try {
@@ -207,7 +200,6 @@ TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
   // The next construction registers the class after all.
   CTitleTip tip;
   EXPECT_TRUE(GetClassInfo(hInstance, "XTitleTip", &wndClass));
-#endif
 }
 
 TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
