@@ -147,10 +147,14 @@ class FlatComboBoxTest : public ::testing::Test {
     return true;
   }
 
-  // Moves the mouse onto the control and lets the first tick raise it.
+  // Moves the mouse onto the control and lets the first tick raise it; on
+  // the real system, where the cursor and the ticks come in their own
+  // time, as many ticks as come within two seconds.
   void Enter(const CWnd& wnd) {
     MoveMouse(Inside(wnd));
     Tick({&wnd});
+    const DWORD start = GetTickCount();
+    while (!testhost::kHeadlessPlatform && !Raised() && GetTickCount() - start < 2000) Tick({&wnd});
     EXPECT_TRUE(Raised());
     ExpectFrames(wnd, kRaisedLook);
   }
