@@ -39,8 +39,11 @@ CInplaceCheck::CInplaceCheck(CWnd* pParent, CRect& rect, UINT nID, int nRow, int
   const int height = rect.Height();
   PlaceOverCell(pParent, rect);
 
-  const DWORD style =
-      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED;
+  // The control keeps the height placed above: a list box left to its
+  // integral height would shrink to whole rows of its first item height and
+  // hide the last box.
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_HASSTRINGS |
+                      LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
   if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;
   for (int i = 0; i < count; ++i) AddString(names.GetAt(i));
   if (m_pItem->m_nParaType == MML_TYPE_ENUM) {

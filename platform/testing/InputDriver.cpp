@@ -29,10 +29,12 @@ constexpr DWORD kQuietPeriod = 50;
 
 struct DriverState {
   HHOOK hKeyboardHook = nullptr;
+  HHOOK hMouseHook = nullptr;
   bool inputSent = false;
   int markersSeen = 0;
   ~DriverState() {
     if (hKeyboardHook != nullptr) UnhookWindowsHookEx(hKeyboardHook);
+    if (hMouseHook != nullptr) UnhookWindowsHookEx(hMouseHook);
   }
 };
 
@@ -49,6 +51,14 @@ LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(State().hKeyboardHook, nCode, wParam, lParam);
 }
 
+// The driver's mouse is the only one: a pointer that moves on its own (a
+// display that follows the driver's moves late, a person's hand) would move
+// the cursor between the driver's events.
+LRESULT CALLBACK MouseHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  if (nCode == HC_ACTION && (reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->flags & LLMHF_INJECTED) == 0) return 1;
+  return CallNextHookEx(State().hMouseHook, nCode, wParam, lParam);
+}
+
 bool OwnsForeground() {
   const HWND foreground = GetForegroundWindow();
   return foreground != nullptr && GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId();
@@ -58,6 +68,9 @@ void Send(INPUT input) {
   DriverState& state = State();
   if (state.hKeyboardHook == nullptr) {
     state.hKeyboardHook = SetWindowsHookEx(WH_KEYBOARD, &KeyboardHook, nullptr, GetCurrentThreadId());
+  }
+  if (state.hMouseHook == nullptr && input.type == INPUT_MOUSE) {
+    state.hMouseHook = SetWindowsHookEx(WH_MOUSE_LL, &MouseHook, GetModuleHandle(nullptr), 0);
   }
   SendInput(1, &input, sizeof(INPUT));
   state.inputSent = true;

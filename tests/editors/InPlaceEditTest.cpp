@@ -30,6 +30,11 @@ class CProbeEdit : public CInPlaceEdit {
     if (s_onDelete) s_onDelete();
   }
   CTitleTip& Tip() { return m_tip; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KEYDOWN) ++m_nKeyDowns;
+    return CInPlaceEdit::WindowProc(message, wParam, lParam);
+  }
+  int m_nKeyDowns = 0;
   static std::function<void()> s_onDelete;
 };
 std::function<void()> CProbeEdit::s_onDelete;
@@ -429,9 +434,10 @@ TEST_F(InPlaceEditTest, LeavingStoresTheValueWhereverTheFocusGoes) {
 
 TEST_F(InPlaceEditTest, TabIsLeftToTheHostsWindowsByPreTranslation) {
   Add({1, 0, 0, "", "", ""});
-  CWnd* editor = host.Open(0);
+  UseProbe();
+  host.Open(0);
+  CProbeEdit* editor = Probe();
   ASSERT_NE(editor, nullptr);
-  CMessageSpy spy;
   struct Case {
     UINT key;
     BOOL claimed;
@@ -439,14 +445,14 @@ TEST_F(InPlaceEditTest, TabIsLeftToTheHostsWindowsByPreTranslation) {
   const Case cases[] = {{VK_TAB, FALSE}, {VK_LEFT, TRUE}, {VK_RIGHT, TRUE}, {VK_DELETE, TRUE}, {'A', FALSE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    spy.Clear();
+    editor->m_nKeyDowns = 0;
     MSG msg{};
     msg.hwnd = editor->m_hWnd;
     msg.message = WM_KEYDOWN;
     msg.wParam = c.key;
     EXPECT_EQ(editor->PreTranslateMessage(&msg), c.claimed);
     // A claimed key is dispatched to the editor at once; others are not.
-    EXPECT_EQ(spy.MessagesOf(editor->m_hWnd).empty(), !c.claimed);
+    EXPECT_EQ(editor->m_nKeyDowns, c.claimed ? 1 : 0);
   }
 }
 

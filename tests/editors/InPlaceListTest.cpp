@@ -4,6 +4,7 @@
 // gives the list and its face, and the order of the end of an edit.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <vector>
 
 #include "editors/InPlaceList.h"
@@ -11,6 +12,7 @@
 #include "tests/editors/EnumerationTestSupport.h"
 #include "tests/support/PlatformAids.h"
 #include "tests/support/PropertyListHost.h"
+#include "tests/support/Wine.h"
 
 namespace {
 
@@ -63,7 +65,13 @@ TEST_F(InPlaceListTest, EntriesAreTheBlankThenTheNamesAndTheOpenedListIsAtMostTe
     EXPECT_EQ(opened.Height(), cell.Height() * (1 + c.dropItems) + ::GetSystemMetrics(SM_CYHSCROLL));
     CRect dropped;
     combo->GetDroppedControlRect(&dropped);
-    EXPECT_EQ(dropped.Height(), opened.Height());
+    if (RunningUnderWine()) {
+      // Even with CBS_NOINTEGRALHEIGHT Wine answers 24 pixels less than the
+      // height the combo box was created with.
+      std::cout << "[   NOTE   ] Wine's dropped rectangle is not the one created: that assertion is skipped\n";
+    } else {
+      EXPECT_EQ(dropped.Height(), opened.Height());
+    }
   }
 }
 

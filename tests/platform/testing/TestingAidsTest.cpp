@@ -63,6 +63,105 @@ TEST_F(TestingAidsTest, ModifiersGoDownBeforeAndUpAfterTheKey) {
   EXPECT_NE(spy.Messages()[8].lParam & (1 << 29), 0);
 }
 
+// The messages of the kinds given, as "name x,y" (the client point of a
+// mouse message) or "name wParam".
+std::vector<CString> Lines(const CMessageSpy& spy) {
+  std::vector<CString> lines;
+  for (const CSpiedMessage& message : spy.Messages()) {
+    CString line;
+    const bool mouse = message.message >= WM_MOUSEMOVE && message.message <= WM_MBUTTONDBLCLK;
+    if (mouse) {
+      line.Format("%s %d,%d", static_cast<LPCTSTR>(AfxMessageName(message.message)),
+                  static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam)));
+    } else {
+      line.Format("%s %u", static_cast<LPCTSTR>(AfxMessageName(message.message)), static_cast<UINT>(message.wParam));
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(TestingAidsTest, MouseEventsReachTheWindowUnderTheScreenPointAtThatPixel) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(100, 120, 300, 220), nullptr, 0));
+  CMessageSpy spy;
+  spy.Watch(wnd.m_hWnd);
+  spy.OnlyMessages({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP});
+  CInputDriver driver;
+  const CPoint corner = CInputDriver::ScreenPoint(&wnd, CPoint(0, 0));
+  EXPECT_EQ(corner, CPoint(100, 120));
+  driver.Click(CInputDriver::ScreenPoint(&wnd, CPoint(5, 7)));
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  EXPECT_EQ(CPoint(cursor), CPoint(105, 127));
+  // Far enough from the click before for a double click of its own; the
+  // window's class takes double clicks.
+  driver.DoubleClick(CInputDriver::ScreenPoint(&wnd, CPoint(199, 99)));
+  driver.Click(CInputDriver::ScreenPoint(&wnd, CPoint(60, 40)), CMouseButton::Right);
+  EXPECT_EQ(Lines(spy), (std::vector<CString>{"WM_LBUTTONDOWN 5,7", "WM_LBUTTONUP 5,7", "WM_LBUTTONDOWN 199,99",
+                                              "WM_LBUTTONUP 199,99", "WM_LBUTTONDBLCLK 199,99", "WM_LBUTTONUP 199,99",
+                                              "WM_RBUTTONDOWN 60,40", "WM_RBUTTONUP 60,40"}));
+}
+
+TEST_F(TestingAidsTest, InManualModeTheInputWaitsForThePump) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), nullptr, 0));
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_CHAR, WM_LBUTTONDOWN});
+  CInputDriver driver(CPumpMode::Manual);
+  driver.TypeText("ab");
+  driver.Click(CInputDriver::ScreenPoint(&wnd, CPoint(2, 3)));
+  EXPECT_TRUE(spy.Messages().empty());
+  EXPECT_GT(driver.Pump(), 0);
+  EXPECT_EQ(Lines(spy), (std::vector<CString>{"WM_CHAR 97", "WM_CHAR 98", "WM_LBUTTONDOWN 2,3"}));
+  EXPECT_EQ(driver.Pump(), 0);
+}
+
+TEST_F(TestingAidsTest, AdvancingTheClockDeliversTheTimersThatFallDue) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_TIMER});
+  ASSERT_NE(wnd.SetTimer(7, 100, nullptr), 0u);
+  CInputDriver driver;
+  driver.AdvanceClock(250);
+  ASSERT_FALSE(spy.Messages().empty());
+  EXPECT_EQ(spy.Messages()[0].wParam, 7u);
+  // A timer killed falls due no more.
+  wnd.KillTimer(7);
+  spy.Clear();
+  driver.AdvanceClock(150);
+  EXPECT_TRUE(spy.Messages().empty());
+}
+
+TEST_F(TestingAidsTest, AnotherApplicationTakesTheActivationAndAClickBringsItBack) {
+  CWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  CWnd child;
+  ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 50, 50), &wnd, 1));
+  child.SetFocus();
+  CMessageSpy spy;
+  spy.OnlyMessages({WM_ACTIVATEAPP, WM_KILLFOCUS});
+  CInputDriver driver;
+  driver.MoveFocusToOtherApplication();
+  EXPECT_EQ(::GetFocus(), nullptr);
+  EXPECT_EQ(::GetActiveWindow(), nullptr);
+  ASSERT_EQ(spy.MessagesOf(child.m_hWnd).size(), 1u);
+  EXPECT_EQ(spy.MessagesOf(child.m_hWnd)[0].message, static_cast<UINT>(WM_KILLFOCUS));
+  ASSERT_EQ(spy.MessagesOf(wnd.m_hWnd).size(), 1u);
+  EXPECT_EQ(spy.MessagesOf(wnd.m_hWnd)[0].message, static_cast<UINT>(WM_ACTIVATEAPP));
+  EXPECT_EQ(spy.MessagesOf(wnd.m_hWnd)[0].wParam, static_cast<WPARAM>(FALSE));
+  // Keys now go to the other application.
+  spy.Clear();
+  spy.OnlyMessages({WM_KEYDOWN, WM_ACTIVATEAPP});
+  driver.TapKey('A');
+  EXPECT_TRUE(spy.Messages().empty());
+  driver.Click(CInputDriver::ScreenPoint(&wnd, CPoint(80, 80)));
+  EXPECT_EQ(::GetActiveWindow(), wnd.m_hWnd);
+  ASSERT_EQ(spy.MessagesOf(wnd.m_hWnd).size(), 1u);
+  EXPECT_EQ(spy.MessagesOf(wnd.m_hWnd)[0].wParam, static_cast<WPARAM>(TRUE));
+}
+
 #ifndef MMLKIT_SYSTEM_WINDOW_API
 // A window of a class without state of its own that paints the texts it
 // is given.
