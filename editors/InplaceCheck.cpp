@@ -39,9 +39,9 @@ CInplaceCheck::CInplaceCheck(CWnd* pParent, CRect& rect, UINT nID, int nRow, int
   const int height = rect.Height();
   PlaceOverCell(pParent, rect);
 
-  // The control keeps the height placed above: a list box left to its
-  // integral height would shrink to whole rows of its first item height and
-  // hide the last box.
+  // LBS_NOINTEGRALHEIGHT: the rows were counted to fit, and the system
+  // would otherwise cut the list to whole rows of the font's height before
+  // the items take the cell's, losing a row.
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_HASSTRINGS |
                       LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
   if (!InPlaceEditing::CreateControl(*this, [&] { return Create(style, rect, pParent, nID); })) return;

@@ -74,8 +74,18 @@ HWND AFXAPI AfxActivateWindow(HWND hWnd, UINT nState) {
 }
 
 HWND WINAPI SetActiveWindow(HWND hWnd) {
-  if (hWnd == nullptr || !IsWindow(hWnd)) return nullptr;
-  return AfxActivateWindow(TopLevelOf(hWnd), WA_ACTIVE);
+  if (hWnd != nullptr && !IsWindow(hWnd)) return nullptr;
+  // Only a top-level window can be active: a child changes nothing.
+  const CWindowState* state = AfxLookUpWindow(hWnd);
+  if (state != nullptr && (state->style & WS_CHILD) != 0) return GetActiveWindow();
+  const HWND focus = GetFocus();
+  const HWND previous = AfxActivateWindow(hWnd, WA_ACTIVE);
+  // With no active window the focus, which was in the old one, goes too.
+  if (hWnd == nullptr && focus != nullptr && GetFocus() == focus) {
+    g_focus = nullptr;
+    SendMessage(focus, WM_KILLFOCUS, 0, 0);
+  }
+  return previous;
 }
 
 void AFXAPI AfxMoveFocusToOtherApplication() {

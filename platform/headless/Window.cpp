@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/testing/Faults.h"
 #include "platform/headless/Focus.h"
 #include "platform/headless/Gdi.h"
 #include "platform/headless/Hooks.h"
@@ -15,6 +14,7 @@
 #include "platform/headless/Metrics.h"
 #include "platform/headless/Timers.h"
 #include "platform/headless/WindowTable.h"
+#include "platform/testing/Faults.h"
 
 namespace {
 
@@ -126,6 +126,10 @@ HWND WINAPI CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindo
   state.pClass = windowClass;
   state.wndProc = windowClass->fields.lpfnWndProc;
   state.style = dwStyle & ~WS_VISIBLE;
+  // A top-level window always clips its siblings, and an overlapped one
+  // (neither child nor pop-up) always has a caption.
+  if (!child) state.style |= WS_CLIPSIBLINGS;
+  if ((dwStyle & (WS_CHILD | WS_POPUP)) == 0) state.style |= WS_CAPTION;
   state.exStyle = dwExStyle;
   state.hInstance = hInstance;
   state.rectWindow = CRect(x, y, x + std::max(nWidth, 0), y + std::max(nHeight, 0));
@@ -325,7 +329,8 @@ LONG_PTR WINAPI SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
       state->style = static_cast<DWORD>(dwNewLong);
       break;
     case GWL_EXSTYLE:
-      state->exStyle = static_cast<DWORD>(dwNewLong);
+      // Only SetWindowPos makes a window topmost or not.
+      state->exStyle = (static_cast<DWORD>(dwNewLong) & ~WS_EX_TOPMOST) | (state->exStyle & WS_EX_TOPMOST);
       break;
     case GWL_USERDATA:
       state->userData = dwNewLong;

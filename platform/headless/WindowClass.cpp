@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/testing/Faults.h"
 #include "platform/headless/Styles.h"
 #include "platform/headless/Window.h"
 #include "platform/headless/WindowTable.h"
 #include "platform/headless/controls/ComboBoxWindow.h"
 #include "platform/headless/controls/EditWindow.h"
 #include "platform/headless/controls/ListBoxWindow.h"
+#include "platform/testing/Faults.h"
 
 namespace {
 
@@ -119,9 +119,16 @@ BOOL WINAPI UnregisterClass(LPCTSTR lpClassName, HINSTANCE /*hInstance*/) {
   return TRUE;
 }
 
-BOOL WINAPI GetClassInfo(HINSTANCE /*hInstance*/, LPCTSTR lpClassName, LPWNDCLASS lpWndClass) {
+BOOL WINAPI GetClassInfo(HINSTANCE hInstance, LPCTSTR lpClassName, LPWNDCLASS lpWndClass) {
   const CWindowClassInfo* info = Find(TheRegistry(), lpClassName);
   if (info == nullptr) return FALSE;
+  // A null instance asks for the system's classes. An application's class
+  // is found through the instance that registered it (one registered with
+  // none belongs to the program), a global class through any.
+  const bool global = info->system || (info->fields.style & CS_GLOBALCLASS) != 0;
+  if (!global && (hInstance == nullptr || (info->fields.hInstance != nullptr && info->fields.hInstance != hInstance))) {
+    return FALSE;
+  }
   if (lpWndClass != nullptr) *lpWndClass = info->fields;
   return TRUE;
 }

@@ -318,10 +318,16 @@ LRESULT AFXAPI AfxDefaultHitTest(HWND hWnd, POINT ptScreen) {
     const bool left = ptScreen.x < inner.left, right = ptScreen.x >= inner.right;
     const bool top = ptScreen.y < window.top + GetSystemMetrics(SM_CYFRAME);
     const bool bottom = ptScreen.y >= window.bottom - GetSystemMetrics(SM_CYFRAME);
-    if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
-    if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
-    if (left) return HTLEFT;
-    if (right) return HTRIGHT;
+    // A corner reaches along its two edges past the frame by as much as a
+    // caption button is wide or tall, so that it can be caught.
+    const int cornerX = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXSIZE);
+    const int cornerY = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYSIZE);
+    const bool nearLeft = ptScreen.x < window.left + cornerX, nearRight = ptScreen.x >= window.right - cornerX;
+    const bool nearTop = ptScreen.y < window.top + cornerY, nearBottom = ptScreen.y >= window.bottom - cornerY;
+    if (top) return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
+    if (bottom) return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (left) return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
+    if (right) return nearTop ? HTTOPRIGHT : nearBottom ? HTBOTTOMRIGHT : HTRIGHT;
   }
   return HTBORDER;
 }

@@ -292,10 +292,20 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 void CWnd::SetWindowText(LPCTSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
 
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
+  // An object without a window has no text, whatever the system makes of
+  // a null handle.
+  if (m_hWnd == nullptr) {
+    if (lpszStringBuf != nullptr && nMaxCount > 0) lpszStringBuf[0] = '\0';
+    return 0;
+  }
   return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
 }
 
 void CWnd::GetWindowText(CString& rString) const {
+  if (m_hWnd == nullptr) {
+    rString.Empty();
+    return;
+  }
   const int length = ::GetWindowTextLength(m_hWnd);
   LPTSTR buffer = rString.GetBuffer(length);
   ::GetWindowText(m_hWnd, buffer, length + 1);

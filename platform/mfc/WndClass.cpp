@@ -12,10 +12,12 @@
 BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass) {
   if (lpWndClass == nullptr) return FALSE;
   HINSTANCE hInstance = lpWndClass->hInstance;
-#ifdef MMLKIT_SYSTEM_WINDOW_API
   // A class registered with no instance belongs to the program's module;
   // GetClassInfo reads a null instance as the system's own classes.
+#ifdef MMLKIT_SYSTEM_WINDOW_API
   if (hInstance == nullptr) hInstance = ::GetModuleHandle(nullptr);
+#else
+  if (hInstance == nullptr) hInstance = AfxGetInstanceHandle();
 #endif
   WNDCLASS existing{};
   if (GetClassInfo(hInstance, lpWndClass->lpszClassName, &existing)) return TRUE;

@@ -69,7 +69,10 @@ TEST_F(InplaceCheckTest, ABitFieldOpensWithItsStatesAndStoresThemAgain) {
   EXPECT_EQ(Picture(editor), "[x] \"A\", [ ] \"B\", [-] \"C\"");
   EXPECT_EQ(::GetFocus(), editor);
   EXPECT_EQ(Boxes(editor)->GetCheckStyle(), static_cast<UINT>(BS_AUTO3STATE));
-  const DWORD fixedStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOSEL | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED;
+  // Its height is the rows it was given, not cut down to whole rows of the
+  // font's height before the items get the cell's.
+  const DWORD fixedStyle =
+      WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOSEL | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
   EXPECT_EQ(static_cast<DWORD>(::GetWindowLong(editor, GWL_STYLE)) & fixedStyle, fixedStyle);
   driver.Click(host.OutsidePoint());
   EXPECT_FALSE(::IsWindow(editor));

@@ -34,9 +34,6 @@ if(SYSTEM_WINDOWS)
   math(EXPR day "${day}")
   string(REPLACE "\"2000-1-1\"" "\"${year}-${month}-${day}\"" expected "${expected}")
   string(REPLACE "STARTDATE=2000&1&1" "STARTDATE=${year}&${month}&${day}" expected "${expected}")
-  # The system gives every top-level window WS_CLIPSIBLINGS.
-  string(REPLACE "\"Signalling link\" (0,0)-(480,240) style=0x90000000"
-                 "\"Signalling link\" (0,0)-(480,240) style=0x94000000" expected "${expected}")
   # The system's combo box hands WS_VSCROLL to its list and keeps none.
   string(REPLACE "ComboBox \"PARIS\" id=7 (150,40)-(460,60) style=0x50200003"
                  "ComboBox \"PARIS\" id=7 (150,40)-(460,60) style=0x50000003" expected "${expected}")

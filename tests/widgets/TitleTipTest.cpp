@@ -207,8 +207,8 @@ TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
   char className[32] = {};
   GetClassName(m_tip->GetSafeHwnd(), className, sizeof className);
   EXPECT_STREQ("XTitleTip", className);
-  // The system gives every top-level window WS_CLIPSIBLINGS.
-  EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_BORDER), m_tip->GetStyle() & ~WS_CLIPSIBLINGS);
+  // The system adds WS_CLIPSIBLINGS to every top-level window.
+  EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS), m_tip->GetStyle());
   EXPECT_EQ(static_cast<DWORD>(WS_EX_TOOLWINDOW | WS_EX_TOPMOST), m_tip->GetExStyle());
   EXPECT_EQ(nullptr, ::GetParent(m_tip->GetSafeHwnd()));
   EXPECT_EQ(nullptr, ::GetWindow(m_tip->GetSafeHwnd(), GW_OWNER));

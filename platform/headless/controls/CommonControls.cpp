@@ -1,9 +1,9 @@
 // The common controls' initialization and the classes it registers.
 #include "platform/headless/controls/CommonControls.h"
 
-#include "platform/testing/Faults.h"
 #include "platform/headless/controls/DateTimePicker.h"
 #include "platform/headless/controls/IPAddress.h"
+#include "platform/testing/Faults.h"
 
 namespace {
 DWORD g_initialized = 0;

@@ -135,6 +135,20 @@ void Changed(HWND hWnd) {
   InvalidateRect(hWnd, nullptr, TRUE);
 }
 
+// Without LBS_NOINTEGRALHEIGHT a list box taller than one item shows no
+// partial item: its height shrinks to the last whole row.
+void FitWholeItems(HWND hWnd) {
+  const CListBoxState* list = ListOf(hWnd);
+  if (list == nullptr || (StyleOf(hWnd) & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE)) != 0) return;
+  const int height = ClientOf(hWnd).Height();
+  const int partial = height % list->itemHeight;
+  if (height <= list->itemHeight || partial == 0) return;
+  CRect window;
+  GetWindowRect(hWnd, &window);
+  SetWindowPos(hWnd, nullptr, 0, 0, window.Width(), window.Height() - partial,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void EnsureVisible(HWND hWnd, int index) {
   CListBoxState* list = ListOf(hWnd);
   if (list == nullptr || !list->Valid(index)) return;
@@ -400,6 +414,7 @@ LRESULT ListMessage(HWND hWnd, CListBoxState& list, UINT message, WPARAM wParam,
       const int height = LOWORD(lParam);
       if (height <= 0 || height > 255) return LB_ERR;
       list.itemHeight = height;
+      FitWholeItems(hWnd);
       Changed(hWnd);
       return LB_OKAY;
     }
@@ -442,12 +457,14 @@ LRESULT CALLBACK AfxListBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LP
       OnCreate(hWnd, reinterpret_cast<const CREATESTRUCT*>(lParam));
       return 0;
     case WM_SIZE:
+      FitWholeItems(hWnd);
       UpdateScrolling(hWnd);
       return 0;
     case WM_SETFONT:
       DefWindowProc(hWnd, message, wParam, lParam);
       if (CListBoxState* list = ListOf(hWnd); list != nullptr && !OwnerDrawn(hWnd)) {
         list->itemHeight = AfxFontCellHeight(hWnd);
+        FitWholeItems(hWnd);
         Changed(hWnd);
       }
       return 0;

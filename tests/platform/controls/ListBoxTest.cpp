@@ -217,9 +217,46 @@ class CDrawnList : public CListBox {
   void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override { lpMeasureItemStruct->itemHeight = 18; }
 };
 
+TEST_F(ListBoxTest, WithoutNoIntegralHeightTheListShrinksToWholeItems) {
+  struct Case {
+    const char* name;
+    DWORD style;
+    int frame;  // the borders' share of the height
+    bool whole;
+  };
+  const Case cases[] = {
+      {"plain", 0, 0, true},
+      {"border", WS_BORDER, 2, true},
+      {"no integral height", LBS_NOINTEGRALHEIGHT, 0, false},
+  };
+  UINT id = 10;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    CListBox list;
+    Create(list, test.style, id++);
+    const int item = list.GetItemHeight(0);
+    ASSERT_GT(item, 0);
+    CRect window;
+    list.GetWindowRect(&window);
+    const int client = 70 - test.frame;
+    EXPECT_EQ(window.Height(), test.whole ? client / item * item + test.frame : 70);
+    // A new item height fits the list again.
+    list.SetItemHeight(0, 20);
+    list.GetWindowRect(&window);
+    EXPECT_EQ((window.Height() - test.frame) % 20 == 0, test.whole);
+    EXPECT_GT(window.Height(), 70 - 20);
+  }
+  // A list no taller than one item keeps its height.
+  CListBox low;
+  ASSERT_TRUE(low.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 5), parent.get(), 20));
+  CRect window;
+  low.GetWindowRect(&window);
+  EXPECT_EQ(window.Height(), 5);
+}
+
 TEST_F(ListBoxTest, OwnerDrawnFixedItemsAreMeasuredOnceAndDrawnThroughTheParent) {
   CDrawnList list;
-  Create(list, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
+  Create(list, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT);
   EXPECT_EQ(list.GetItemHeight(0), 18);
   Fill(list, 5);
   input.Pump();

@@ -16,13 +16,6 @@ const bool kSystemWindows = true;
 const bool kSystemWindows = false;
 #endif
 
-// The system gives every top-level window WS_CLIPSIBLINGS; our layer keeps
-// the style as it was asked for.
-CString TopStyle(DWORD dwStyle) {
-  CString text;
-  text.Format("style=0x%08X", static_cast<UINT>(kSystemWindows ? dwStyle | WS_CLIPSIBLINGS : dwStyle));
-  return text;
-}
 
 class SpyAndSnapshotTest : public ::testing::Test {
  protected:
@@ -137,7 +130,7 @@ TEST_F(SpyAndSnapshotTest, TheSnapshotShowsTheTreeWithStateAndFocus) {
   ASSERT_TRUE(hidden.Create(nullptr, "", WS_DISABLED, CRect(0, 0, 5, 5), &top, 4));
   child.SetFocus();
   EXPECT_EQ(AfxSnapshotWindowTree(),
-            "AfxWnd42 \"Main\" (10,20)-(110,120) " + TopStyle(0x90800000) + " visible active\n"
+            "AfxWnd42 \"Main\" (10,20)-(110,120) style=0x94800000 visible active\n"
             "  AfxWnd42 \"Name\" id=3 (1,2)-(51,22) style=0x50000000 ex=0x00000200 visible focus\n"
             "  AfxWnd42 \"\" id=4 (0,0)-(5,5) style=0x48000000 hidden disabled\n");
   EXPECT_EQ(AfxSnapshotWindowTree(hidden.m_hWnd), "AfxWnd42 \"\" id=4 (0,0)-(5,5) style=0x48000000 hidden disabled\n");
@@ -201,7 +194,7 @@ TEST_F(SpyAndSnapshotTest, TheSnapshotReadsEachControlsStateThroughItsOwnMessage
   }
   edit.SetFocus();
   const CString snapshot = AfxSnapshotWindowTree(top.m_hWnd);
-  EXPECT_EQ(snapshot.Left(snapshot.Find('\n')), "AfxWnd42 \"Main\" (0,0)-(300,300) " + TopStyle(0x90000000) + " visible active");
+  EXPECT_EQ(snapshot.Left(snapshot.Find('\n')), "AfxWnd42 \"Main\" (0,0)-(300,300) style=0x94000000 visible active");
   EXPECT_NE(snapshot.Find("\n  Edit \"abcdef\" id=1 (0,0)-(100,20) style=0x50000080 visible focus sel=1-4"), -1)
       << snapshot;
 }

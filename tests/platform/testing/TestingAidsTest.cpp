@@ -196,7 +196,7 @@ TEST_F(TestingAidsTest, TheSnapshotOfAWindowWithoutStateShowsWhatItsLastPaintWro
   EXPECT_EQ(AfxSnapshotWindowTree(tip.m_hWnd).Find(" painted="), -1);
   AfxPumpMessages();
   EXPECT_EQ(AfxSnapshotWindowTree(tip.m_hWnd),
-            CString("Afx:400000:800 \"\" (10,20)-(110,36) style=0x90800000 ex=0x00000088 visible focus active "
+            CString("Afx:400000:800 \"\" (10,20)-(110,36) style=0x94800000 ex=0x00000088 visible focus active "
                     "painted=\"Range: 0 to 50\"\n"));
 
   // Only the latest paint counts; texts drawn outside a paint do not.

@@ -3,6 +3,7 @@
 // descendant, owners, control numbers, texts, the non-client hit test and
 // the scroll bars.
 #include <cstring>
+#include <iostream>
 
 #include "WinTestSupport.h"
 
@@ -192,15 +193,22 @@ TEST_F(HostFrameTest, OwnersControlNumbersAndTexts) {
   EXPECT_EQ(dead.GetOwner(), nullptr);
 }
 
-TEST_F(HostFrameTest, ActivatingAControlActivatesItsTopLevelWindow) {
+TEST_F(HostFrameTest, OnlyATopLevelWindowBecomesActiveAndNoneDeactivatesTheActiveOne) {
   auto first = NewTopLevel(CRect(0, 0, 10, 10));
   auto second = NewTopLevel(CRect(0, 0, 10, 10));
   auto control = NewChild(first.get(), CRect(0, 0, 5, 5));
   EXPECT_EQ(CWnd::GetActiveWindow(), second.get());
+  // A control is never the active window: asking changes nothing.
   EXPECT_EQ(control->SetActiveWindow(), second.get());
+  EXPECT_EQ(CWnd::GetActiveWindow(), second.get());
+  EXPECT_EQ(first->SetActiveWindow(), second.get());
   EXPECT_EQ(CWnd::GetActiveWindow(), first.get());
-  EXPECT_EQ(SetActiveWindow(nullptr), nullptr);
-  EXPECT_EQ(CWnd::GetActiveWindow(), first.get());
+  control->SetFocus();
+  ASSERT_EQ(CWnd::GetFocus(), control.get());
+  // No window: the active one is deactivated and the focus goes with it.
+  EXPECT_EQ(SetActiveWindow(nullptr), first->m_hWnd);
+  EXPECT_EQ(CWnd::GetActiveWindow(), nullptr);
+  EXPECT_EQ(CWnd::GetFocus(), nullptr);
 }
 
 struct HitCase {
@@ -217,21 +225,31 @@ TEST_F(HostFrameTest, EveryPartOfAResizableWindowHasItsHitTestCode) {
   wnd->ClientToScreen(&client);
   const int frame = GetSystemMetrics(SM_CYFRAME);
   const int bar = GetSystemMetrics(SM_CXVSCROLL);
+  const CSize corner(GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXSIZE),
+                     GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYSIZE));
   const HitCase cases[] = {
       {"outside", CPoint(window.left - 1, window.top), HTNOWHERE},
       {"client", client.TopLeft(), HTCLIENT},
       {"vertical bar", CPoint(client.right, client.top), HTVSCROLL},
       {"horizontal bar", CPoint(client.left, client.bottom), HTHSCROLL},
       {"between the bars", CPoint(client.right, client.bottom), HTGROWBOX},
-      {"caption", CPoint(client.left, client.top - 1), HTCAPTION},
+      {"caption", CPoint(window.CenterPoint().x, client.top - GetSystemMetrics(SM_CYCAPTION) / 2), HTCAPTION},
       {"top-left corner", window.TopLeft(), HTTOPLEFT},
-      {"top edge", CPoint(client.left, window.top), HTTOP},
+      {"top edge", CPoint(window.CenterPoint().x, window.top), HTTOP},
       {"top-right corner", CPoint(window.right - 1, window.top), HTTOPRIGHT},
-      {"left edge", CPoint(window.left, client.top + 10), HTLEFT},
-      {"right edge", CPoint(window.right - 1, client.top + 10), HTRIGHT},
+      {"left edge", CPoint(window.left, window.CenterPoint().y), HTLEFT},
+      {"right edge", CPoint(window.right - 1, window.CenterPoint().y), HTRIGHT},
       {"bottom-left corner", CPoint(window.left, window.bottom - 1), HTBOTTOMLEFT},
-      {"bottom edge", CPoint(client.left, window.bottom - 1), HTBOTTOM},
+      {"bottom edge", CPoint(window.CenterPoint().x, window.bottom - 1), HTBOTTOM},
       {"bottom-right corner", CPoint(window.right - 1, window.bottom - 1), HTBOTTOMRIGHT},
+      // A corner reaches along its edges past the frame by as much as a
+      // caption button is wide or tall.
+      {"top edge by the left corner", CPoint(window.left + corner.cx - 1, window.top), HTTOPLEFT},
+      {"top edge past the left corner", CPoint(window.left + corner.cx, window.top), HTTOP},
+      {"bottom edge by the right corner", CPoint(window.right - corner.cx, window.bottom - 1), HTBOTTOMRIGHT},
+      {"left edge by the bottom corner", CPoint(window.left, window.bottom - corner.cy), HTBOTTOMLEFT},
+      {"left edge past the bottom corner", CPoint(window.left, window.bottom - corner.cy - 1), HTLEFT},
+      {"right edge by the top corner", CPoint(window.right - 1, window.top + corner.cy - 1), HTTOPRIGHT},
       {"inside the frame's width", CPoint(client.left - 1, client.top + 10), HTLEFT},
   };
   EXPECT_EQ(client.right + bar, window.right - frame);
@@ -277,7 +295,12 @@ TEST_F(HostFrameTest, ShowingAndHidingScrollBarsChangesTheClientArea) {
   const HWND dead = wnd->m_hWnd;
   wnd.reset();
   EXPECT_EQ(GetScrollPos(dead, SB_VERT), 0);
-  EXPECT_FALSE(ShowScrollBar(dead, SB_BOTH, TRUE));
+  if (RunningUnderWine()) {
+    std::cout << "[   NOTE   ] Wine's ShowScrollBar reports success for a destroyed window, where the documented "
+                 "function fails: not checked\n";
+  } else {
+    EXPECT_FALSE(ShowScrollBar(dead, SB_BOTH, TRUE));
+  }
 }
 
 }  // namespace

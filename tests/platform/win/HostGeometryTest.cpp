@@ -196,13 +196,22 @@ TEST_F(HostGeometryTest, ModifyStyleChangesOnlyWhatItNamesAndRepositionsOnReques
     CMessageSpy spy;
     spy.OnlyMessages({WM_WINDOWPOSCHANGED});
     EXPECT_EQ(wnd->ModifyStyle(test.remove, test.add, test.flags), test.changed);
-    EXPECT_EQ(wnd->GetStyle(), test.style);
+    // A top-level window clips its siblings from its creation on.
+    EXPECT_EQ(wnd->GetStyle(), test.style | WS_CLIPSIBLINGS);
     EXPECT_EQ(!spy.Messages().empty(), test.moved);
   }
   auto wnd = NewTopLevel(CRect(0, 0, 10, 10));
-  EXPECT_TRUE(wnd->ModifyStyleEx(0, WS_EX_TOPMOST));
+  EXPECT_TRUE(wnd->ModifyStyleEx(0, WS_EX_TOOLWINDOW));
+  EXPECT_EQ(wnd->GetExStyle(), static_cast<DWORD>(WS_EX_TOOLWINDOW));
+  EXPECT_FALSE(wnd->ModifyStyleEx(0, WS_EX_TOOLWINDOW));
+  // Only SetWindowPos makes a window topmost or not: the style bit follows
+  // it and ignores the style functions.
+  wnd->ModifyStyleEx(0, WS_EX_TOPMOST);
+  EXPECT_EQ(wnd->GetExStyle() & WS_EX_TOPMOST, 0u);
+  wnd->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_NE(wnd->GetExStyle() & WS_EX_TOPMOST, 0u);
+  wnd->ModifyStyleEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, 0);
   EXPECT_EQ(wnd->GetExStyle(), static_cast<DWORD>(WS_EX_TOPMOST));
-  EXPECT_FALSE(wnd->ModifyStyleEx(0, WS_EX_TOPMOST));
   CWnd unattached;
   EXPECT_FALSE(unattached.ModifyStyle(0, WS_BORDER));
 }

@@ -32,6 +32,26 @@ TEST_F(LifecycleTest, CreationSendsTheCreationMessagesInOrderThenShows) {
   EXPECT_EQ(text, "name");
 }
 
+TEST_F(LifecycleTest, TopLevelWindowsClipTheirSiblingsAndOverlappedOnesHaveACaption) {
+  auto parent = NewTopLevel(CRect(0, 0, 100, 100));
+  struct Case {
+    const char* name;
+    DWORD style, expected;
+  };
+  const Case cases[] = {
+      {"pop-up", WS_POPUP | WS_BORDER, WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS},
+      {"overlapped", WS_OVERLAPPED, WS_CLIPSIBLINGS | WS_CAPTION},
+      {"child", WS_CHILD | WS_BORDER, WS_CHILD | WS_BORDER},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    CWnd wnd;
+    CWnd* pParent = (test.style & WS_CHILD) != 0 ? parent.get() : nullptr;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "x", test.style, CRect(0, 0, 20, 20), pParent, 0));
+    EXPECT_EQ(wnd.GetStyle(), test.expected);
+  }
+}
+
 TEST_F(LifecycleTest, InjectedCreationFailureSendsNoCreationMessageAndLeavesTheObjectToItsCreator) {
   bool deleted = false;
   auto* pWnd = new CSelfDeletingWnd(&deleted);

@@ -1,5 +1,7 @@
 // Window classes: registration, look-up, injected failures, and the class
 // fields that windows use.
+#include <iostream>
+
 #include "WinTestSupport.h"
 
 namespace {
@@ -34,18 +36,26 @@ TEST_F(WndClassTest, RegisteredFieldsAreReadBackAndTheNameIgnoresCase) {
   EXPECT_EQ(found.hCursor, wc.hCursor);
   EXPECT_EQ(found.hbrBackground, wc.hbrBackground);
   EXPECT_EQ(found.lpszMenuName, nullptr);
-  EXPECT_STREQ(found.lpszClassName, "XTestTip");
+  // The real system hands back the name as it was asked for.
+  EXPECT_STRCASEEQ(found.lpszClassName, "XTestTip");
+  // A null instance asks for the system's classes only.
+  EXPECT_FALSE(GetClassInfo(nullptr, "XTestTip", &found));
+  EXPECT_TRUE(GetClassInfo(nullptr, WC_LISTBOX, &found));
+  EXPECT_TRUE(GetClassInfo(AfxGetInstanceHandle(), WC_LISTBOX, &found));
   // Registering again through MFC's function finds the class.
   EXPECT_TRUE(AfxRegisterClass(&wc));
   EXPECT_EQ(RegisterClass(&wc), 0);
+  EXPECT_TRUE(UnregisterClass("XTestTip", AfxGetInstanceHandle()));
 }
 
 TEST_F(WndClassTest, InjectedRegistrationFailureFailsOnceThenRegisters) {
   WNDCLASS wc = TipClass();
   AfxFailClassRegistration();
   EXPECT_FALSE(AfxRegisterClass(&wc));
-  EXPECT_FALSE(GetClassInfo(nullptr, "XTestTip", nullptr));
+  WNDCLASS found{};
+  EXPECT_FALSE(GetClassInfo(AfxGetInstanceHandle(), "XTestTip", &found));
   EXPECT_TRUE(AfxRegisterClass(&wc));
+  EXPECT_TRUE(UnregisterClass("XTestTip", AfxGetInstanceHandle()));
 }
 
 TEST_F(WndClassTest, WindowsUseTheClassProcedureAndBackground) {
@@ -59,39 +69,46 @@ TEST_F(WndClassTest, WindowsUseTheClassProcedureAndBackground) {
   EXPECT_EQ(GetClassName(hWnd, name, sizeof(name)), 8);
   EXPECT_STREQ(name, "XTestTip");
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetClassLongPtr(hWnd, GCLP_WNDPROC)), &CountingProc);
-  EXPECT_EQ(GetClassLongPtr(hWnd, GWL_STYLE), 0u);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the system keeps no record of drawing: the background's erasing is not checked\n";
+#else
   AfxClearDrawCalls();
   AfxPumpMessages();
   const std::vector<CDrawCall>& calls = AfxGetDrawCalls(hWnd);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(AfxDescribeDrawCall(calls[0]), "FillRect (0,0)-(30,10) #FFFFE1");
+#endif
   // A class with windows cannot be removed.
-  EXPECT_FALSE(UnregisterClass("XTestTip", nullptr));
+  EXPECT_FALSE(UnregisterClass("XTestTip", AfxGetInstanceHandle()));
   DestroyWindow(hWnd);
   EXPECT_EQ(GetClassLongPtr(hWnd, GCLP_WNDPROC), 0u);
-  EXPECT_TRUE(UnregisterClass("XTestTip", nullptr));
+  EXPECT_TRUE(UnregisterClass("XTestTip", AfxGetInstanceHandle()));
 }
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+// Our headless system's reset of the classes between tests.
 TEST_F(WndClassTest, SystemClassesSurviveTheResetAndApplicationClassesDoNot) {
   WNDCLASS wc = TipClass();
   ASSERT_TRUE(AfxRegisterClass(&wc));
   AfxResetWindowClasses();
-  EXPECT_FALSE(GetClassInfo(nullptr, "XTestTip", nullptr));
+  EXPECT_FALSE(GetClassInfo(AfxGetInstanceHandle(), "XTestTip", nullptr));
   EXPECT_TRUE(GetClassInfo(nullptr, AFX_WND, nullptr));
   EXPECT_TRUE(GetClassInfo(nullptr, WC_MDICLIENT, nullptr));
   EXPECT_FALSE(UnregisterClass(AFX_WND, nullptr));
   WNDCLASS empty{};
   EXPECT_EQ(RegisterClass(&empty), 0);
 }
+#endif
 
 TEST_F(WndClassTest, GeneratedClassesAreNamedByTheirFieldsAndRegisteredOnce) {
   const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   const HBRUSH info = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_INFOBK + 1));
+  const HINSTANCE instance = AfxGetInstanceHandle();
   const CString tip = AfxRegisterWndClass(CS_SAVEBITS, arrow, info);
   EXPECT_EQ(tip.Left(4), "Afx:");
   EXPECT_EQ(CString(AfxRegisterWndClass(CS_SAVEBITS, arrow, info)), tip);
   WNDCLASS found{};
-  ASSERT_TRUE(GetClassInfo(nullptr, tip, &found));
+  ASSERT_TRUE(GetClassInfo(instance, tip, &found));
   EXPECT_EQ(found.style, static_cast<UINT>(CS_SAVEBITS));
   EXPECT_EQ(found.lpfnWndProc, &DefWindowProc);
   EXPECT_EQ(found.hInstance, AfxGetInstanceHandle());
@@ -105,39 +122,49 @@ TEST_F(WndClassTest, GeneratedClassesAreNamedByTheirFieldsAndRegisteredOnce) {
   for (const CString& other : others) {
     SCOPED_TRACE(static_cast<LPCTSTR>(other));
     EXPECT_NE(other, tip);
-    EXPECT_TRUE(GetClassInfo(nullptr, other, nullptr));
+    EXPECT_TRUE(GetClassInfo(instance, other, &found));
   }
-  ASSERT_TRUE(GetClassInfo(nullptr, tip, &found));
+  ASSERT_TRUE(GetClassInfo(instance, tip, &found));
   EXPECT_EQ(found.style, static_cast<UINT>(CS_SAVEBITS));
 
   // A window of the class erases in the tooltip colour.
   const HWND hWnd = CreateWindowEx(0, tip, "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(hWnd, nullptr);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the system keeps no record of drawing: the background's erasing is not checked\n";
+#else
   AfxClearDrawCalls();
   AfxPumpMessages();
   ASSERT_EQ(AfxGetDrawCalls(hWnd).size(), 1u);
   EXPECT_EQ(AfxGetDrawCalls(hWnd)[0].colour, GetSysColor(COLOR_INFOBK));
+#endif
   DestroyWindow(hWnd);
 }
 
 TEST_F(WndClassTest, AGeneratedClassThatCannotBeRegisteredThrowsAndIsRegisteredOnTheNextCall) {
+  // A class style of this test only: the real system keeps the classes of
+  // the tests before.
+  const UINT style = CS_SAVEBITS | CS_NOCLOSE;
   AfxFailClassRegistration();
   bool thrown = false;
   try {
-    AfxRegisterWndClass(CS_SAVEBITS);
+    AfxRegisterWndClass(style);
   } catch (CException* exception) {
     thrown = exception->IsKindOf(RUNTIME_CLASS(CResourceException));
     exception->Delete();
   }
   EXPECT_TRUE(thrown);
-  EXPECT_TRUE(GetClassInfo(nullptr, AfxRegisterWndClass(CS_SAVEBITS), nullptr));
+  const CString name = AfxRegisterWndClass(style);
+  WNDCLASS found{};
+  EXPECT_TRUE(GetClassInfo(AfxGetInstanceHandle(), name, &found));
+#ifndef MMLKIT_SYSTEM_WINDOW_API
   // After the application's classes are removed, the next call registers
   // the class again under the same name.
-  const CString name = AfxRegisterWndClass(CS_SAVEBITS);
   AfxResetWindowClasses();
-  EXPECT_FALSE(GetClassInfo(nullptr, name, nullptr));
-  EXPECT_EQ(CString(AfxRegisterWndClass(CS_SAVEBITS)), name);
-  EXPECT_TRUE(GetClassInfo(nullptr, name, nullptr));
+  EXPECT_FALSE(GetClassInfo(AfxGetInstanceHandle(), name, &found));
+  EXPECT_EQ(CString(AfxRegisterWndClass(style)), name);
+  EXPECT_TRUE(GetClassInfo(AfxGetInstanceHandle(), name, &found));
+#endif
 }
 
 TEST_F(WndClassTest, SystemCursorsHaveOneHandleEachAndNoOtherCursorLoads) {
