@@ -356,6 +356,24 @@ TEST_F(InPlaceIPEditTest, MovingBetweenTheFieldsByMouseOrKeysDoesNotEndTheEdit) 
   EXPECT_EQ(host.Notifications().size(), 1u);
 }
 
+// The control's report that the focus left its fields ends the edit only
+// when the focus is outside the editor.
+TEST_F(InPlaceIPEditTest, TheFieldsFocusReportEndsTheEditOnlyWithTheFocusOutside) {
+  Open("192.168.0.1");
+  const HWND editor = host.EditorWindow();
+  ClickField(2);
+  const WPARAM report = MAKEWPARAM(CPropertyListHost::kEditorID, EN_KILLFOCUS);
+  host.ListWindow()->SendMessage(WM_COMMAND, report, reinterpret_cast<LPARAM>(editor));
+  AfxPumpMessages();
+  EXPECT_EQ(host.EditorWindow(), editor);
+  EXPECT_TRUE(host.Notifications().empty());
+
+  driver.Click(host.OutsidePoint());
+  EXPECT_EQ(host.EditorWindow(), nullptr);
+  // One end, however many reports came.
+  EXPECT_EQ(host.Notifications().size(), 1u);
+}
+
 // The owner's notification, then the posted close, the window's
 // destruction, and the deletion last.
 TEST_F(InPlaceIPEditTest, NotifiesFirstDestroysAfterTheCloseAndDeletesLast) {
