@@ -60,7 +60,10 @@ DWORD CInPlaceDT::GetTime(CTime& timeDest) const {
 }
 
 BOOL CInPlaceDT::SetTime(const SYSTEMTIME* pTimeNew) {
-  return static_cast<BOOL>(Send(DTM_SETSYSTEMTIME, pTimeNew != nullptr ? GDT_VALID : GDT_NONE, pTimeNew));
+  if (pTimeNew != nullptr) return static_cast<BOOL>(Send(DTM_SETSYSTEMTIME, GDT_VALID, pTimeNew));
+  // The no-date state reads no record, but some pickers refuse it without one.
+  const SYSTEMTIME none{};
+  return static_cast<BOOL>(Send(DTM_SETSYSTEMTIME, GDT_NONE, &none));
 }
 
 BOOL CInPlaceDT::SetTime(const COleDateTime& timeNew) {

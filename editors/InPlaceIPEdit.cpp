@@ -20,6 +20,7 @@ void TranslateAndDispatch(MSG* pMsg) {
 
 BEGIN_MESSAGE_MAP(CInPlaceIPEdit, CIPAddressCtrl)
 ON_WM_KILLFOCUS()
+ON_CONTROL_REFLECT(EN_KILLFOCUS, OnFieldsKillFocus)
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
@@ -78,6 +79,14 @@ void CInPlaceIPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CInPlaceIPEdit::OnKillFocus(CWnd* pNewWnd) {
   CIPAddressCtrl::OnKillFocus(pNewWnd);
   if (!IsRelatedWnd(pNewWnd)) EndEdit();
+}
+
+// The control keeps the focus in its fields, so the control window itself
+// loses the focus only to one of them; a field that loses it to another
+// window tells the control's parent, which reflects it here.
+void CInPlaceIPEdit::OnFieldsKillFocus() {
+  CWnd* pFocus = CWnd::GetFocus();
+  if (pFocus != this && !IsRelatedWnd(pFocus)) EndEdit();
 }
 
 int CInPlaceIPEdit::IsRelatedWnd(CWnd* pWnd) const {

@@ -19,6 +19,8 @@ class AFX_EXT_CLASS CInPlaceIPEdit : public CIPAddressCtrl {
 
  protected:
   afx_msg void OnKillFocus(CWnd* pNewWnd);
+  // The focus left the four fields (EN_KILLFOCUS, reflected by the list).
+  afx_msg void OnFieldsKillFocus();
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   void PostNcDestroy() override;
   DECLARE_MESSAGE_MAP()

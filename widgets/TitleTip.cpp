@@ -3,6 +3,7 @@
 #include "widgets/TitleTip.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "module.h"
 
@@ -65,6 +66,12 @@ void KeepOnScreen(CRect& rect, const CRect& client, int nScreenWidth) {
   }
 }
 
+// The desktop window, under every other window, is none of the program's.
+bool IsDesktopWindow(HWND hWnd) {
+  char name[16] = "";
+  return ::GetClassName(hWnd, name, sizeof name) > 0 && std::strcmp(name, "#32769") == 0;
+}
+
 UINT NonClientButtonMessage(UINT message) {
   switch (message) {
     case WM_RBUTTONDOWN:
@@ -93,6 +100,11 @@ BOOL CTitleTip::Create(CWnd* pParentWnd) {
   m_pParentWnd = pParentWnd;
   return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kTitleTipClass, nullptr, WS_POPUP | WS_BORDER, CW_USEDEFAULT,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr);
+}
+
+BOOL CTitleTip::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.hInstance = MmlkitGetExtensionModule().hModule;
+  return CWnd::PreCreateWindow(cs);
 }
 
 void CTitleTip::Show(CRect rectTitle, LPCTSTR lpszTitleText, int xOffset, int nMaxChars, LPRECT /*lpHoverRect*/,
@@ -205,7 +217,7 @@ CWnd* CTitleTip::WindowBelow(POINT ptScreen) {
   m_bSeeThrough = true;
   CWnd* pWnd = CWnd::WindowFromPoint(ptScreen);
   m_bSeeThrough = false;
-  if (pWnd == nullptr || pWnd == this) return m_pParentWnd;
+  if (pWnd == nullptr || pWnd == this || IsDesktopWindow(pWnd->m_hWnd)) return m_pParentWnd;
   return pWnd;
 }
 

@@ -33,6 +33,10 @@ class AFX_EXT_CLASS CTitleTip : public CWnd {
   CString m_strTitle;
 
  protected:
+  // The window is made under the instance its class was registered with,
+  // the library module's: the system finds a module's own class only so.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnPaint();
   // A click never activates the tip, so the focus stays where it is.

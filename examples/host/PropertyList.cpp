@@ -6,7 +6,21 @@
 
 #include "platform/testing/Testing.h"
 
-BEGIN_MESSAGE_MAP(CPropertyListWnd, CWnd)
+BEGIN_MESSAGE_MAP(CFontWnd, CWnd)
+ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_MESSAGE(WM_GETFONT, OnGetFont)
+END_MESSAGE_MAP()
+
+// wParam: the font; LOWORD(lParam): whether to redraw.
+LRESULT CFontWnd::OnSetFont(WPARAM wParam, LPARAM lParam) {
+  m_hFont = reinterpret_cast<HFONT>(wParam);
+  if (LOWORD(lParam) != 0) Invalidate();
+  return 0;
+}
+
+LRESULT CFontWnd::OnGetFont(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hFont); }
+
+BEGIN_MESSAGE_MAP(CPropertyListWnd, CFontWnd)
 ON_WM_LBUTTONDOWN()
 ON_WM_KEYDOWN()
 ON_WM_CHAR()

@@ -9,7 +9,19 @@
 
 #include "mmlkit.h"
 
-class CPropertyListWnd : public CWnd {
+// A window that keeps the font it is given and answers it, as a list
+// control does; a plain window keeps none, and the editors copy the font.
+class CFontWnd : public CWnd {
+ protected:
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  HFONT m_hFont = nullptr;
+};
+
+class CPropertyListWnd : public CFontWnd {
  public:
   static constexpr int kRowHeight = 20;
   static constexpr int kNameWidth = 150;
@@ -47,7 +59,7 @@ class CPropertyListWnd : public CWnd {
   int m_nSelected = 0;
 };
 
-class CPropertyOwnerWnd : public CWnd {
+class CPropertyOwnerWnd : public CFontWnd {
  public:
   explicit CPropertyOwnerWnd(CPropertyListWnd& list) : m_list(list) {}
 

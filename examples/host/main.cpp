@@ -58,9 +58,21 @@ class CLinkDocument : public CDocumentChild {
 
 void Step(const char* what) { std::printf("> %s\n", what); }
 
+// The drop-down list window of a combo box: the system's GetComboBoxInfo
+// gives it, and our headless layer's AfxGetComboListWindow.
+HWND ComboListWindow(HWND hWndCombo) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  return GetComboBoxInfo(hWndCombo, &info) ? info.hwndList : nullptr;
+#else
+  return AfxGetComboListWindow(hWndCombo);
+#endif
+}
+
 // Clicks an entry of a drop-down list editor's opened list.
 void ChooseEntry(CInputDriver& driver, HWND hWndCombo, int nEntry) {
-  const HWND hWndList = AfxGetComboListWindow(hWndCombo);
+  const HWND hWndList = ComboListWindow(hWndCombo);
   const int height = static_cast<int>(::SendMessage(hWndCombo, CB_GETITEMHEIGHT, 0, 0));
   driver.Click(CInputDriver::ScreenPoint(CWnd::FromHandle(hWndList), CPoint(5, nEntry * height + height / 2)));
 }

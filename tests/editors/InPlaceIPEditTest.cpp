@@ -4,20 +4,32 @@
 // order and failure path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "editors/InPlaceIPEdit.h"
 #include "model/TextPara.h"
 #include "platform/testing/Testing.h"
 #include "tests/support/PropertyListHost.h"
+#include "tests/support/PlatformRecords.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/Wine.h"
 
 namespace {
 
 using testhost::CPropertyListHost;
 using testhost::EditorRequest;
+using testhost::NoteLeftOut;
 
 constexpr int kIPType = 9;
+
+// The window class of the control's four fields: edit controls on the
+// system, a class of its own on our platform.
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+constexpr char kFieldClass[] = "Edit";
+#else
+constexpr char kFieldClass[] = AFX_WC_IPADDRESSFIELD;
+#endif
 
 // Records its deletion, so that a test sees that it comes last.
 class CRecordedIPEdit : public CInPlaceIPEdit {
@@ -51,7 +63,26 @@ class InPlaceIPEditTest : public ::testing::Test {
     driver.Click(host.ValueCellPoint(0));
     ASSERT_NE(host.EditorWindow(), nullptr);
   }
-  HWND Field(int nIndex) const { return ::GetDlgItem(host.EditorWindow(), nIndex); }
+  // The fields from left to right: the control's child windows by their
+  // place, since the control gives them no identifiers of their own.
+  std::vector<HWND> FieldWindows() const {
+    std::vector<HWND> fields;
+    for (HWND child = ::GetWindow(host.EditorWindow(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      fields.push_back(child);
+    }
+    std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) {
+      CRect first, second;
+      ::GetWindowRect(a, &first);
+      ::GetWindowRect(b, &second);
+      return first.left < second.left;
+    });
+    return fields;
+  }
+  HWND Field(int nIndex) const {
+    const std::vector<HWND> fields = FieldWindows();
+    return nIndex < static_cast<int>(fields.size()) ? fields[nIndex] : nullptr;
+  }
   CString Fields() const {
     CString text;
     for (int i = 0; i < 4; ++i) {
@@ -63,8 +94,9 @@ class InPlaceIPEditTest : public ::testing::Test {
   }
   // The index of the field with the focus, -1 when no field has it.
   int FocusedField() const {
-    const HWND focus = ::GetFocus();
-    return focus != nullptr && ::GetParent(focus) == host.EditorWindow() ? ::GetDlgCtrlID(focus) : -1;
+    const std::vector<HWND> fields = FieldWindows();
+    const auto found = std::find(fields.begin(), fields.end(), ::GetFocus());
+    return found != fields.end() ? static_cast<int>(found - fields.begin()) : -1;
   }
   void ClickField(int nIndex) {
     driver.Click(CInputDriver::ScreenPoint(CWnd::FromHandle(Field(nIndex)), CPoint(2, 2)));
@@ -96,9 +128,15 @@ TEST_F(InPlaceIPEditTest, OpensOverTheCellWithTheAddressAndStoresTheChangedAddre
   ::GetWindowRect(editor, &actual);
   host.ListWindow()->ScreenToClient(&actual);
   EXPECT_EQ(actual, expected);
-  EXPECT_EQ(static_cast<DWORD>(::GetWindowLong(editor, GWL_STYLE)), 0x50800000u);
+  DWORD style = static_cast<DWORD>(::GetWindowLong(editor, GWL_STYLE));
+  if (RunningUnderWine()) {
+    NoteLeftOut("Wine's IP address control takes WS_BORDER off its window and draws an edge of its own");
+    style |= WS_BORDER;
+  }
+  EXPECT_EQ(style, 0x50800000u);
   EXPECT_EQ(::GetDlgCtrlID(editor), static_cast<int>(CPropertyListHost::kEditorID));
-  EXPECT_NE(::SendMessage(editor, WM_GETFONT, 0, 0), 0);
+  // The fields show the address in the font the editor copied.
+  EXPECT_NE(::SendMessage(Field(0), WM_GETFONT, 0, 0), 0);
   EXPECT_EQ(Fields(), "192|168|0|1");
   EXPECT_EQ(FocusedField(), 0);
 
@@ -133,6 +171,12 @@ TEST_F(InPlaceIPEditTest, AnAddressTypedOverTheShownOneIsStoredAsTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
+    if (RunningUnderWine() && c.value[0] != '\0' && CString(c.typed).Find("..") < 0) {
+      // A full field moves on with the caret before the next field's old
+      // digits, which stay.
+      NoteLeftOut("Wine's IP address control keeps a field's old digits when a full field moves on to it");
+      continue;
+    }
     Open(c.value);
     driver.TypeText(c.typed);
     driver.Click(host.OutsidePoint());
@@ -220,7 +264,11 @@ TEST_F(InPlaceIPEditTest, TheFirstFieldTakesOneTo255AndTheOthersZeroTo255) {
   for (int i = 0; i < 3; ++i) driver.TapKey(VK_DELETE);
   // The third digit moves on to the next field, which corrects this one.
   driver.TypeText("300");
-  EXPECT_EQ(FocusedField(), 2);
+  if (RunningUnderWine()) {
+    NoteLeftOut("Wine's IP address control corrects a full field out of range but does not move on");
+  } else {
+    EXPECT_EQ(FocusedField(), 2);
+  }
   EXPECT_EQ(Fields(), "1|255|0|1");
   driver.Click(host.OutsidePoint());
   EXPECT_EQ(items[0].m_szRealValue, "1.255.0.1");
@@ -280,13 +328,22 @@ TEST_F(InPlaceIPEditTest, MovingBetweenTheFieldsByMouseOrKeysDoesNotEndTheEdit) 
   driver.TapKey(VK_HOME);
   driver.TapKey(VK_LEFT);
   EXPECT_EQ(FocusedField(), 2);
-  driver.TapKey(VK_HOME);
-  driver.TapKey(VK_BACK);
-  EXPECT_EQ(FocusedField(), 1);
-  driver.TapKey(VK_END);
-  driver.TapKey(VK_RIGHT);
-  EXPECT_EQ(FocusedField(), 2);
-  driver.TypeText(".");
+  if (RunningUnderWine()) {
+    NoteLeftOut(
+        "Wine's IP address control deletes a digit of the previous field with a Backspace at a field's start, and "
+        "'.' at a field's start does not move on");
+    // Past the double-click time of the last click on that field.
+    driver.AdvanceClock(1000);
+    EmptyField(3);
+  } else {
+    driver.TapKey(VK_HOME);
+    driver.TapKey(VK_BACK);
+    EXPECT_EQ(FocusedField(), 1);
+    driver.TapKey(VK_END);
+    driver.TapKey(VK_RIGHT);
+    EXPECT_EQ(FocusedField(), 2);
+    driver.TypeText(".");
+  }
   EXPECT_EQ(FocusedField(), 3);
   EXPECT_EQ(host.EditorWindow(), editor);
   EXPECT_TRUE(host.Log().empty());
@@ -296,6 +353,24 @@ TEST_F(InPlaceIPEditTest, MovingBetweenTheFieldsByMouseOrKeysDoesNotEndTheEdit) 
   driver.TypeText("7");
   driver.Click(host.OutsidePoint());
   EXPECT_EQ(items[0].m_szRealValue, "192.168.0.7");
+  EXPECT_EQ(host.Notifications().size(), 1u);
+}
+
+// The control's report that the focus left its fields ends the edit only
+// when the focus is outside the editor.
+TEST_F(InPlaceIPEditTest, TheFieldsFocusReportEndsTheEditOnlyWithTheFocusOutside) {
+  Open("192.168.0.1");
+  const HWND editor = host.EditorWindow();
+  ClickField(2);
+  const WPARAM report = MAKEWPARAM(CPropertyListHost::kEditorID, EN_KILLFOCUS);
+  host.ListWindow()->SendMessage(WM_COMMAND, report, reinterpret_cast<LPARAM>(editor));
+  AfxPumpMessages();
+  EXPECT_EQ(host.EditorWindow(), editor);
+  EXPECT_TRUE(host.Notifications().empty());
+
+  driver.Click(host.OutsidePoint());
+  EXPECT_EQ(host.EditorWindow(), nullptr);
+  // One end, however many reports came.
   EXPECT_EQ(host.Notifications().size(), 1u);
 }
 
@@ -319,9 +394,14 @@ TEST_F(InPlaceIPEditTest, NotifiesFirstDestroysAfterTheCloseAndDeletesLast) {
   for (const CSpiedMessage& message : spy.Messages()) {
     order.push_back(AfxMessageName(message.message) + (message.bPosted ? " (posted)" : ""));
   }
-  EXPECT_EQ(order,
-            (std::vector<CString>{"WM_KILLFOCUS", "WM_NOTIFY", "WM_CLOSE (posted)", "WM_DESTROY", "WM_NCDESTROY"}));
-  EXPECT_EQ(spy.Messages()[1].hWnd, host.OwnerWindow()->m_hWnd);
+  // Our control tells its own window that the focus left its fields; the
+  // system's tells its parent (EN_KILLFOCUS), and the list reflects that.
+  std::vector<CString> expected = {"WM_NOTIFY", "WM_CLOSE (posted)", "WM_DESTROY", "WM_NCDESTROY"};
+  if (testhost::kHeadlessPlatform) expected.insert(expected.begin(), "WM_KILLFOCUS");
+  EXPECT_EQ(order, expected);
+  const auto notify = std::find(order.begin(), order.end(), "WM_NOTIFY");
+  ASSERT_NE(notify, order.end());
+  EXPECT_EQ(spy.Messages()[notify - order.begin()].hWnd, host.OwnerWindow()->m_hWnd);
   EXPECT_EQ(events, (std::vector<CString>{"owner notified", "editor deleted"}));
   EXPECT_FALSE(::IsWindow(editor));
 }
@@ -335,11 +415,15 @@ TEST_F(InPlaceIPEditTest, AFailedCreationSendsNothingAndIsDeletedByTheHost) {
   host.SetEditorFactory([&events](EditorRequest& request) -> CWnd* { return new CRecordedIPEdit(request, &events); });
   for (Fault fault : faults) {
     SCOPED_TRACE(static_cast<int>(fault));
+    if (fault == Fault::FieldWindow && RunningUnderWine()) {
+      NoteLeftOut("Wine's IP address control is made even when a field window cannot be");
+      continue;
+    }
     events.clear();
     AfxPumpMessages();
     host.ClearLog();
     if (fault == Fault::ControlWindow) AfxFailWindowCreation(1, WC_IPADDRESS);
-    if (fault == Fault::FieldWindow) AfxFailWindowCreation(1, AFX_WC_IPADDRESSFIELD);
+    if (fault == Fault::FieldWindow) AfxFailWindowCreation(1, kFieldClass);
     if (fault == Fault::CommonControls) AfxFailCommonControls(1);
     items[0].m_szRealValue = "192.168.0.1";
     items[0].m_bModified = 0;

@@ -10,12 +10,15 @@
 #include "model/DTPara.h"
 #include "platform/testing/Testing.h"
 #include "tests/support/PropertyListHost.h"
+#include "tests/support/PlatformRecords.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/Wine.h"
 
 namespace {
 
 using testhost::CPropertyListHost;
 using testhost::EditorRequest;
+using testhost::NoteLeftOut;
 
 constexpr int kDateType = 7;
 constexpr int kTimeType = 8;
@@ -50,6 +53,23 @@ class InplaceDTEditTest : public ::testing::Test {
     driver.Click(host.ValueCellPoint(row));
     return host.EditorWindow();
   }
+  // A picker selects its first field when it opens; Wine's selects none and
+  // takes no keys until a field is clicked, so under Wine the test clicks it.
+  void SelectFirstField(HWND hWndEditor) {
+    if (!RunningUnderWine()) return;
+    NoteLeftOut("Wine's picker selects no field until one is clicked: the test clicks the first");
+    CRect client;
+    ::GetClientRect(hWndEditor, &client);
+    driver.Click(CInputDriver::ScreenPoint(CWnd::FromHandle(hWndEditor), CPoint(4, client.Height() / 2)));
+  }
+  // The value the picker holds.
+  static COleDateTime PickerValue(HWND hWndEditor) {
+    SYSTEMTIME shown{};
+    if (::SendMessage(hWndEditor, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) {
+      return COleDateTime();
+    }
+    return COleDateTime(shown);
+  }
   static CString TextOf(HWND hWnd) {
     CString text;
     CWnd::FromHandle(hWnd)->GetWindowText(text);
@@ -75,7 +95,10 @@ TEST_F(InplaceDTEditTest, ADateOpensAsYearMonthDayAndEndingUnchangedStoresItAsGi
   EXPECT_EQ(::GetFocus(), editor);
   EXPECT_EQ(TextOf(editor), "2004-5-1");
   EXPECT_NE(AfxSnapshotWindowTree(editor).Find("SysDateTimePick32"), -1);
-  EXPECT_NE(AfxSnapshotWindowTree(editor).Find("shows \"[2004]-5-1\""), -1) << AfxSnapshotWindowTree(editor);
+  // The selected field is what our picker shows; the system's snapshot
+  // reads the control's value.
+  const CString shown = testhost::kHeadlessPlatform ? "shows \"[2004]-5-1\"" : "time=2004-05-01 00:00:00";
+  EXPECT_NE(AfxSnapshotWindowTree(editor).Find(shown), -1) << AfxSnapshotWindowTree(editor);
 
   driver.Click(host.OutsidePoint());
   EXPECT_FALSE(::IsWindow(editor));
@@ -94,6 +117,7 @@ TEST_F(InplaceDTEditTest, ATimeOpensAsHoursAndMinutesWithSpinButtons) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(static_cast<DWORD>(::GetWindowLong(editor, GWL_STYLE)), 0x50800009u);
   EXPECT_EQ(TextOf(editor), "09:05");
+  SelectFirstField(editor);
   driver.TapKey(VK_UP);
   EXPECT_EQ(TextOf(editor), "10:05");
   driver.MoveFocusToOtherApplication();
@@ -117,6 +141,9 @@ TEST_F(InplaceDTEditTest, TypedDigitsMoveThroughTheFieldsAndAreStored) {
       {1, "1345", "13:45"},
       {1, "745", "7:45"},
   };
+  if (RunningUnderWine()) {
+    GTEST_SKIP() << "Wine's picker never moves on to the next field as digits fill one";
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     host.ClearLog();
@@ -148,6 +175,7 @@ TEST_F(InplaceDTEditTest, ControlWithAnArrowOrPageKeyEndsAndWithoutItEditsTheVal
     time.m_dtValue = COleDateTime(1899, 12, 30, 9, 5, 0);
     const HWND editor = Open(1);
     ASSERT_NE(editor, nullptr);
+    SelectFirstField(editor);
     host.ClearLog();
     driver.TapKey(c.nKey);
     EXPECT_EQ(host.EditorWindow(), editor);
@@ -168,6 +196,7 @@ TEST_F(InplaceDTEditTest, TabEnterAndEscapeEndAndStoreThePickersValue) {
     SCOPED_TRACE(key);
     const HWND editor = Open(0);
     ASSERT_NE(editor, nullptr);
+    SelectFirstField(editor);
     // The year is selected: Right to the month, Right to the day, Up.
     driver.TapKey(VK_RIGHT);
     driver.TapKey(VK_RIGHT);
@@ -196,15 +225,18 @@ TEST_F(InplaceDTEditTest, AValueWithoutADateStoresWhatThePickerReports) {
     bool noDateAsked;
     bool pickerAllowsNoDate;  // the test gives the picker a check box and unchecks it
     COleDateTime::DateTimeStatus stored;
-    const char* text;
   };
   const Case cases[] = {
-      {"null: the picker keeps its start", COleDateTime::null, true, false, COleDateTime::valid, "2000-1-1"},
-      {"invalid: the picker keeps its start", COleDateTime::invalid, false, false, COleDateTime::valid, "2000-1-1"},
-      {"the picker reports no date", COleDateTime::null, true, true, COleDateTime::null, ""},
+      {"null: the picker keeps its start", COleDateTime::null, true, false, COleDateTime::valid},
+      {"invalid: the picker keeps its start", COleDateTime::invalid, false, false, COleDateTime::valid},
+      {"the picker reports no date", COleDateTime::null, true, true, COleDateTime::null},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.pickerAllowsNoDate && RunningUnderWine()) {
+      NoteLeftOut("Wine's picker takes DTS_SHOWNONE only when it is created with it");
+      continue;
+    }
     date.m_dtValue.SetStatus(c.status);
     date.m_bModified = 0;
     CMessageSpy spy;
@@ -215,19 +247,26 @@ TEST_F(InplaceDTEditTest, AValueWithoutADateStoresWhatThePickerReports) {
     if (c.noDateAsked) {
       EXPECT_EQ(spy.Messages()[0].wParam, static_cast<WPARAM>(GDT_NONE));
     }
+    // Our picker starts at midnight of 1 January 2000, the system's at the
+    // current date and time.
+    const COleDateTime start = PickerValue(editor);
+    if (testhost::kHeadlessPlatform) {
+      EXPECT_EQ(start, COleDateTime(2000, 1, 1, 0, 0, 0));
+    }
     if (c.pickerAllowsNoDate) {
       ::SetWindowLong(editor, GWL_STYLE, ::GetWindowLong(editor, GWL_STYLE) | DTS_SHOWNONE);
-      ASSERT_TRUE(::SendMessage(editor, DTM_SETSYSTEMTIME, GDT_NONE, 0));
+      const SYSTEMTIME none{};
+      ASSERT_TRUE(::SendMessage(editor, DTM_SETSYSTEMTIME, GDT_NONE, reinterpret_cast<LPARAM>(&none)));
     }
     driver.Click(host.OutsidePoint());
     EXPECT_FALSE(::IsWindow(editor));
     EXPECT_EQ(date.m_dtValue.GetStatus(), c.stored);
     if (c.stored == COleDateTime::valid) {
-      EXPECT_EQ(date.m_dtValue, COleDateTime(2000, 1, 1, 0, 0, 0));
+      EXPECT_EQ(date.m_dtValue, start);
     }
     EXPECT_EQ(date.m_bModified, 1);
     ASSERT_FALSE(host.Notifications().empty());
-    EXPECT_EQ(host.Notifications().back().text, c.text);
+    EXPECT_EQ(host.Notifications().back().text, c.stored == COleDateTime::valid ? start.Format("%#Y-%#m-%#d") : "");
   }
 }
 

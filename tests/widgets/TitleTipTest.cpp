@@ -3,20 +3,37 @@
 // passes on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "module.h"
 #include "platform/afx.h"
 #include "platform/testing/Testing.h"
+#include "tests/support/PlatformRecords.h"
 #include "widgets/TitleTip.h"
 
 namespace {
 
-// The parent window's font: 13 pixels a line, 5 pixels a character.
-constexpr int kLineHeight = 13;
-constexpr int kCharWidth = 5;
-constexpr int kUsableWidth = 1024 - 8;
+using testhost::kHeadlessPlatform;
+using testhost::NoteLeftOut;
+
+// A window that keeps the font it is given, as a control does: the
+// system's default window procedure keeps none.
+class CFontWnd : public CWnd {
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SETFONT) {
+      m_hFont = reinterpret_cast<HFONT>(wParam);
+      return 0;
+    }
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(m_hFont);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  HFONT m_hFont = nullptr;
+};
 
 // A window whose hit test answers a fixed code, or the default one for 0.
 class CHitTestWnd : public CWnd {
@@ -43,6 +60,56 @@ CRect WindowRect(const CWnd& wnd) {
   return rect;
 }
 
+// The screen's size less the tip's margin of eight pixels.
+CSize UsableScreen() {
+  const HDC hDC = ::GetDC(nullptr);
+  const CSize size(::GetDeviceCaps(hDC, HORZRES) - 8, ::GetDeviceCaps(hDC, VERTRES) - 8);
+  ::ReleaseDC(nullptr, hDC);
+  return size;
+}
+
+// Whether the first window is above the second in the z-order.
+bool Above(HWND hWndUpper, HWND hWndLower) {
+  for (HWND hWnd = ::GetTopWindow(nullptr); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+    if (hWnd == hWndUpper) return true;
+    if (hWnd == hWndLower) return false;
+  }
+  return false;
+}
+
+// The sizes of texts in a font, as the tip measures them.
+class CFontMeasure {
+ public:
+  explicit CFontMeasure(CFont& font) : m_dc(nullptr), m_previous(m_dc.SelectObject(&font)) {
+    m_dc.GetTextMetrics(&m_metrics);
+  }
+  ~CFontMeasure() { m_dc.SelectObject(m_previous); }
+  CFontMeasure(const CFontMeasure&) = delete;
+  CFontMeasure& operator=(const CFontMeasure&) = delete;
+
+  int LineHeight() const { return m_metrics.tmHeight; }
+  int AverageCharWidth() const { return m_metrics.tmAveCharWidth; }
+  // A text's width with the tip's blank on either side.
+  int PaddedWidth(const CString& text) { return m_dc.GetTextExtent(" " + text + " ").cx + m_metrics.tmOverhang; }
+  // The height of a text wrapped at a width, as the tip wraps it.
+  int WrappedHeight(const CString& text, int nWidth) {
+    CRect rect(0, 0, nWidth, 0);
+    return m_dc.DrawText(text, &rect, DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_NOCLIP | DT_CALCRECT);
+  }
+  // The fewest letters "a" whose padded width is more than nPixels.
+  int LettersWiderThan(int nPixels) {
+    int count = 1;
+    while (PaddedWidth(Repeated("a", count)) <= nPixels) ++count;
+    return count;
+  }
+  CDC& DC() { return m_dc; }
+
+ private:
+  CClientDC m_dc;
+  CFont* m_previous;
+  TEXTMETRIC m_metrics{};
+};
+
 // The parent is a borderless top-level window with the focus; the tip's
 // title rectangles are given in its client coordinates.
 class TitleTipTest : public ::testing::Test {
@@ -62,7 +129,7 @@ class TitleTipTest : public ::testing::Test {
 
   void MakeParent(const CRect& rect) {
     m_tip.reset();
-    m_parent = std::make_unique<CWnd>();
+    m_parent = std::make_unique<CFontWnd>();
     ASSERT_TRUE(m_parent->CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, rect, nullptr, 0));
     m_parent->SetFont(&m_parentFont, FALSE);
     m_parent->SetFocus();
@@ -72,6 +139,7 @@ class TitleTipTest : public ::testing::Test {
 
   bool TipShown() const { return m_tip->IsWindowVisible() != FALSE; }
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
   // The drawing of the tip's next paint.
   std::vector<CDrawCall> Paint() {
     AfxClearDrawCalls(m_tip->GetSafeHwnd());
@@ -85,21 +153,23 @@ class TitleTipTest : public ::testing::Test {
     }
     return nullptr;
   }
+#endif
 
   CFont m_parentFont;
-  std::unique_ptr<CWnd> m_parent;
+  std::unique_ptr<CFontWnd> m_parent;
   std::unique_ptr<CTitleTip> m_tip;
   CInputDriver m_driver;
 };
 
 TEST_F(TitleTipTest, RegistersItsClassOnceWithTheTooltipFields) {
+  const HINSTANCE hInstance = MmlkitGetExtensionModule().hModule;
   WNDCLASS wndClass{};
-  ASSERT_TRUE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", &wndClass));
+  ASSERT_TRUE(GetClassInfo(hInstance, "XTitleTip", &wndClass));
   EXPECT_EQ(static_cast<UINT>(CS_SAVEBITS), wndClass.style);
   EXPECT_EQ(&DefWindowProc, wndClass.lpfnWndProc);
   EXPECT_EQ(0, wndClass.cbClsExtra);
   EXPECT_EQ(0, wndClass.cbWndExtra);
-  EXPECT_EQ(MmlkitGetExtensionModule().hModule, wndClass.hInstance);
+  EXPECT_EQ(hInstance, wndClass.hInstance);
   EXPECT_EQ(nullptr, wndClass.hIcon);
   EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), wndClass.hCursor);
   EXPECT_EQ(reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(25)), wndClass.hbrBackground);
@@ -112,9 +182,11 @@ TEST_F(TitleTipTest, RegistersItsClassOnceWithTheTooltipFields) {
 }
 
 TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
+  const HINSTANCE hInstance = MmlkitGetExtensionModule().hModule;
   m_tip.reset();
-  AfxResetWindowClasses();
-  ASSERT_FALSE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", nullptr));
+  ASSERT_TRUE(UnregisterClass("XTitleTip", hInstance));
+  WNDCLASS wndClass{};
+  ASSERT_FALSE(GetClassInfo(hInstance, "XTitleTip", &wndClass));
   AfxFailClassRegistration(1);
   bool thrown = false;
   try {
@@ -124,10 +196,10 @@ TEST_F(TitleTipTest, FailedRegistrationThrowsTheResourceException) {
     pException->Delete();
   }
   EXPECT_TRUE(thrown);
-  EXPECT_FALSE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", nullptr));
+  EXPECT_FALSE(GetClassInfo(hInstance, "XTitleTip", &wndClass));
   // The next construction registers the class after all.
   CTitleTip tip;
-  EXPECT_TRUE(GetClassInfo(MmlkitGetExtensionModule().hModule, "XTitleTip", nullptr));
+  EXPECT_TRUE(GetClassInfo(hInstance, "XTitleTip", &wndClass));
 }
 
 TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
@@ -139,7 +211,8 @@ TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
   EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS), m_tip->GetStyle());
   EXPECT_EQ(static_cast<DWORD>(WS_EX_TOOLWINDOW | WS_EX_TOPMOST), m_tip->GetExStyle());
   EXPECT_EQ(nullptr, ::GetParent(m_tip->GetSafeHwnd()));
-  EXPECT_EQ(CRect(0, 0, 768, 576), WindowRect(*m_tip));
+  EXPECT_EQ(nullptr, ::GetWindow(m_tip->GetSafeHwnd(), GW_OWNER));
+  EXPECT_FALSE(TipShown());
 
   const HWND hWnd = m_tip->GetSafeHwnd();
   m_tip.reset();
@@ -147,12 +220,14 @@ TEST_F(TitleTipTest, CreateMakesAHiddenTopmostPopupWithoutParent) {
 }
 
 TEST_F(TitleTipTest, ShowsOnlyWhenTheTextDoesNotFit) {
-  // " abc " is 25 pixels wide; it fits when the title is at least
-  // 25 + 3 * xOffset - 1 pixels wide.
+  // The text fits when the title is at least the width of " abc " and
+  // 3 * xOffset - 1 pixels more.
+  const int text = CFontMeasure(m_parentFont).PaddedWidth("abc");
   struct Case {
     int width, xOffset;
     bool shown;
-  } const cases[] = {{24, 0, false}, {23, 0, true}, {30, 2, false}, {29, 2, true}, {1, 0, true}, {1, 5, true}};
+  } const cases[] = {{text - 1, 0, false}, {text - 2, 0, true}, {text + 5, 2, false},
+                     {text + 4, 2, true},  {1, 0, true},         {1, 5, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "width " << c.width << " offset " << c.xOffset);
     m_tip->Hide();
@@ -164,13 +239,16 @@ TEST_F(TitleTipTest, ShowsOnlyWhenTheTextDoesNotFit) {
 TEST_F(TitleTipTest, OnePixelTitleShowsJustBelowItWithoutTakingTheFocus) {
   m_tip->Show(CRect(10, 30, 11, 50), "x", 0, 35);
   ASSERT_TRUE(TipShown());
+  CFontMeasure font(m_parentFont);
+  const int width = font.PaddedWidth("x");
+  const int line = font.LineHeight();
   // Display rectangle: left 100 + 10 - 1, top 100 + 30 + 2, width " x ".
-  EXPECT_EQ(CRect(109 - 3, 132 - 1, 109 + 3 * kCharWidth, 132 - 1 + kLineHeight), WindowRect(*m_tip));
+  EXPECT_EQ(CRect(109 - 3, 132 - 1, 109 + width, 132 - 1 + line), WindowRect(*m_tip));
   EXPECT_EQ(CString("x"), m_tip->m_strTitle);
-  EXPECT_EQ(CRect(109, 132, 109 + 3 * kCharWidth, 132 + kLineHeight), m_tip->m_rectDisplay);
+  EXPECT_EQ(CRect(109, 132, 109 + width, 132 + line), m_tip->m_rectDisplay);
   EXPECT_EQ(m_parent.get(), CWnd::GetFocus());
   EXPECT_EQ(m_parent.get(), CWnd::GetActiveWindow());
-  EXPECT_EQ(m_tip->GetSafeHwnd(), GetTopWindow(nullptr));
+  EXPECT_TRUE(Above(m_tip->GetSafeHwnd(), m_parent->GetSafeHwnd()));
 }
 
 TEST_F(TitleTipTest, EmptyTitleRectangleShowsNothing) {
@@ -184,23 +262,28 @@ TEST_F(TitleTipTest, MaximumWidthWrapsALongTextOntoSeveralLines) {
   const CString text = Repeated("word ", 40);
   m_tip->Show(CRect(10, 30, 11, 50), text, 0, 35);
   ASSERT_TRUE(TipShown());
-  const int limit = 35 * kCharWidth;
+  CFontMeasure font(m_parentFont);
+  const int limit = 35 * font.AverageCharWidth();
   EXPECT_EQ(limit, m_tip->m_rectDisplay.Width());
 
-  CClientDC dc(m_tip.get());
-  dc.SelectObject(&m_parentFont);
   const CString trimmed = Repeated("word ", 39) + "word";
-  const std::vector<CString> lines =
-      AfxBreakTextLines(dc, trimmed, trimmed.GetLength(), limit, DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-  ASSERT_GT(lines.size(), 1u);
-  for (const CString& line : lines) EXPECT_LE(line.GetLength() * kCharWidth, limit) << line;
-  EXPECT_EQ(static_cast<int>(lines.size()) * kLineHeight, WindowRect(*m_tip).Height());
+  const int height = font.WrappedHeight(trimmed, limit);
+  ASSERT_GT(height, font.LineHeight());
+  EXPECT_EQ(height, WindowRect(*m_tip).Height());
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+  const std::vector<CString> lines = AfxBreakTextLines(font.DC(), trimmed, trimmed.GetLength(), limit,
+                                                       DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+  EXPECT_EQ(static_cast<int>(lines.size()) * font.LineHeight(), height);
+  for (const CString& line : lines) EXPECT_LE(font.DC().GetTextExtent(line).cx, limit) << line;
 
   const std::vector<CDrawCall> calls = Paint();
   const CDrawCall* pText = FindText(calls);
   ASSERT_NE(nullptr, pText);
   EXPECT_EQ(trimmed, pText->text);
-  EXPECT_EQ(CRect(2, 0, 2 + limit, static_cast<int>(lines.size()) * kLineHeight), pText->rect);
+  EXPECT_EQ(CRect(2, 0, 2 + limit, height), pText->rect);
+#else
+  NoteLeftOut(testhost::kNoDrawingRecords);
+#endif
 }
 
 TEST_F(TitleTipTest, NoLimitKeepsTheTextOnOneLine) {
@@ -208,56 +291,75 @@ TEST_F(TitleTipTest, NoLimitKeepsTheTextOnOneLine) {
     SCOPED_TRACE(nMaxChars);
     m_tip->Hide();
     m_tip->Show(CRect(10, 30, 11, 50), Repeated("word ", 20), 0, nMaxChars);
-    EXPECT_EQ(102 * kCharWidth, m_tip->m_rectDisplay.Width());
-    EXPECT_EQ(kLineHeight, m_tip->m_rectDisplay.Height());
+    CFontMeasure font(m_parentFont);
+    EXPECT_EQ(font.PaddedWidth(Repeated("word ", 20)), m_tip->m_rectDisplay.Width());
+    EXPECT_EQ(font.LineHeight(), m_tip->m_rectDisplay.Height());
   }
 }
 
 // Where the tip goes near the screen's edges; the parent's client area
-// starts at its window's left edge.
+// starts at its window's left edge. The text's width is chosen for each
+// case: a tip whose width is w starts one pixel left of its title.
 TEST_F(TitleTipTest, KeepsWithinTheScreenAndTheParentsLeftEdge) {
+  const int usable = UsableScreen().cx;
   struct Case {
     const char* name;
     CRect parent;
     int titleLeft;  // client coordinates, one pixel wide
-    int chars;      // characters of text
-    int left, right;
-  } const cases[] = {
-      // 900 - 1 + 210 runs 93 past the edge; there is room to move.
-      {"moves left", CRect(600, 100, 1000, 300), 300, 40, 806, kUsableWidth},
-      // 510 wide, 393 over; only 299 to the parent's left edge, then cut.
-      {"moves left up to the parent", CRect(600, 100, 1000, 300), 300, 100, 600, kUsableWidth},
+    int minWidth;   // the text is the first one wider than this
+    std::function<int(int)> left, right;  // of the width
+  };
+  const Case cases[] = {
+      // Starts at 899 and runs past the edge by less than the 299 pixels
+      // to the parent's left edge: moves left by as much.
+      {"moves left", CRect(600, 100, 1000, 300), 300, usable - 899 + 50, [=](int w) { return usable - w; },
+       [=](int) { return usable; }},
+      // Runs past by more than those 299 pixels: moves up to the parent,
+      // then is cut.
+      {"moves left up to the parent", CRect(600, 100, 1000, 300), 300, usable - 899 + 310, [](int) { return 600; },
+       [=](int) { return usable; }},
       // Starts 51 left of the parent's client area.
-      {"moves right", CRect(100, 100, 500, 300), -50, 3, 100, 125},
-      // 17 pixels of screen to the right: moves those, then cut at the left.
-      {"moves right up to the screen", CRect(100, 100, 500, 300), -90, 196, 100, kUsableWidth},
-      {"stays", CRect(100, 100, 500, 300), 10, 10, 109, 169},
+      {"moves right", CRect(100, 100, 500, 300), -50, 10, [](int) { return 100; }, [](int w) { return 100 + w; }},
+      // Starts at 9 with less than 91 pixels of screen to the right: moves
+      // those, then is cut at the left.
+      {"moves right up to the screen", CRect(100, 100, 500, 300), -90, usable - 9 - 60, [](int) { return 100; },
+       [=](int) { return usable; }},
+      {"stays", CRect(100, 100, 500, 300), 10, 40, [](int) { return 109; }, [](int w) { return 109 + w; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeParent(c.parent);
-    m_tip->Show(CRect(c.titleLeft, 0, c.titleLeft + 1, 20), Repeated("a", c.chars));
+    CFontMeasure font(m_parentFont);
+    const CString text = Repeated("a", font.LettersWiderThan(c.minWidth));
+    const int width = font.PaddedWidth(text);
+    m_tip->Show(CRect(c.titleLeft, 0, c.titleLeft + 1, 20), text);
     ASSERT_TRUE(TipShown());
-    EXPECT_EQ(c.left, m_tip->m_rectDisplay.left);
-    EXPECT_EQ(c.right, m_tip->m_rectDisplay.right);
+    EXPECT_EQ(c.left(width), m_tip->m_rectDisplay.left);
+    EXPECT_EQ(c.right(width), m_tip->m_rectDisplay.right);
     const CRect window = WindowRect(*m_tip);
-    EXPECT_EQ(c.left - 3, window.left);
-    EXPECT_EQ(c.right, window.right);
+    EXPECT_EQ(c.left(width) - 3, window.left);
+    EXPECT_EQ(c.right(width), window.right);
   }
 }
 
 TEST_F(TitleTipTest, TallerThanTheScreenIsCutAtItsHeightLessEight) {
-  struct Case {
-    int screenHeight;
-  } const cases[] = {{768}, {600}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.screenHeight);
-    AfxSetSystemMetric(SM_CYSCREEN, c.screenHeight);
+  std::vector<int> heights = {0};  // the screen's own
+  if (kHeadlessPlatform) {
+    heights.push_back(600);
+  } else {
+    NoteLeftOut(testhost::kNoSetMetrics);
+  }
+  for (int height : heights) {
+    SCOPED_TRACE(height);
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+    if (height != 0) AfxSetSystemMetric(SM_CYSCREEN, height);
+#endif
     m_tip->Hide();
     m_tip->Show(CRect(10, 30, 11, 50), Repeated("abcd ", 400), 0, 10);
     ASSERT_TRUE(TipShown());
-    EXPECT_EQ(c.screenHeight - 8, m_tip->m_rectDisplay.bottom);
-    EXPECT_EQ(c.screenHeight - 8 - 1, WindowRect(*m_tip).bottom);
+    const int usable = UsableScreen().cy;
+    EXPECT_EQ(usable, m_tip->m_rectDisplay.bottom);
+    EXPECT_EQ(usable - 1, WindowRect(*m_tip).bottom);
   }
 }
 
@@ -301,6 +403,10 @@ TEST_F(TitleTipTest, ATipWithoutWindowDoesNothing) {
 TEST_F(TitleTipTest, PaintsTheTextInTheParentsFontOnTheTooltipColour) {
   m_tip->Show(CRect(10, 30, 11, 50), "a && b");
   ASSERT_TRUE(TipShown());
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << testhost::kNoDrawingRecords;
+#else
+  CFontMeasure font(m_parentFont);
   const std::vector<CDrawCall> calls = Paint();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(CDrawKind::FillRect, calls.front().kind);
@@ -312,18 +418,29 @@ TEST_F(TitleTipTest, PaintsTheTextInTheParentsFontOnTheTooltipColour) {
   EXPECT_EQ(TRANSPARENT, pText->bkMode);
   EXPECT_EQ(static_cast<UINT>(DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX), pText->format);
   // The display rectangle in the tip's client coordinates.
-  EXPECT_EQ(CRect(2, 0, 2 + 8 * kCharWidth, kLineHeight), pText->rect);
+  EXPECT_EQ(CRect(2, 0, 2 + font.PaddedWidth("a && b"), font.LineHeight()), pText->rect);
+#endif
 }
 
 TEST_F(TitleTipTest, MeasuresWrapsAndPaintsInTheFontItWasGiven) {
   LOGFONT logFont{};
-  logFont.lfHeight = -20;  // 24 pixels a line, 10 a character
-  m_tip->Show(CRect(10, 30, 11, 50), Repeated("abcd ", 10), 0, 12, nullptr, &logFont);
+  logFont.lfHeight = -20;
+  CFont given;
+  ASSERT_TRUE(given.CreateFontIndirect(&logFont));
+  CFontMeasure font(given);
+  const CString text = Repeated("abcd ", 10);
+  m_tip->Show(CRect(10, 30, 11, 50), text, 0, 12, nullptr, &logFont);
   ASSERT_TRUE(TipShown());
-  EXPECT_EQ(120, m_tip->m_rectDisplay.Width());
-  // "abcd abcd " lines of ten characters: five lines.
-  EXPECT_EQ(5 * 24, m_tip->m_rectDisplay.Height());
+  const int limit = 12 * font.AverageCharWidth();
+  EXPECT_EQ(limit, m_tip->m_rectDisplay.Width());
+  // The trimmed text wraps in the given font.
+  const int height = font.WrappedHeight(Repeated("abcd ", 9) + "abcd", limit);
+  ASSERT_GT(height, font.LineHeight());
+  EXPECT_EQ(height, m_tip->m_rectDisplay.Height());
 
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  NoteLeftOut(testhost::kNoDrawingRecords);
+#else
   std::vector<CDrawCall> calls = Paint();
   const CDrawCall* pText = FindText(calls);
   ASSERT_NE(nullptr, pText);
@@ -341,6 +458,7 @@ TEST_F(TitleTipTest, MeasuresWrapsAndPaintsInTheFontItWasGiven) {
   ASSERT_NE(nullptr, pText);
   EXPECT_EQ(static_cast<HFONT>(m_parentFont.GetSafeHandle()), pText->hFont);
   EXPECT_EQ(0u, GetObjectType(hGiven));
+#endif
 }
 
 TEST_F(TitleTipTest, HideReleasesTheTipsCapture) {
@@ -394,7 +512,13 @@ TEST_F(TitleTipTest, AKeyTypedIntoTheTipGoesToTheParent) {
   EXPECT_FALSE(TipShown());
   ASSERT_EQ(1u, spy.Messages().size());
   EXPECT_EQ(static_cast<WPARAM>(VK_DOWN), spy.Messages()[0].wParam);
-  EXPECT_EQ(AfxMakeKeyData(VK_DOWN, TRUE, FALSE), spy.Messages()[0].lParam);
+  const LPARAM keyData = spy.Messages()[0].lParam;
+  // One press of a key that was up.
+  EXPECT_EQ(1, LOWORD(keyData));
+  EXPECT_EQ(0, keyData & 0xC0000000);
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+  EXPECT_EQ(AfxMakeKeyData(VK_DOWN, TRUE, FALSE), keyData);
+#endif
 }
 
 TEST_F(TitleTipTest, AnyMessageWhileNoWindowHasTheFocusHidesTheTip) {
@@ -431,7 +555,7 @@ class TitleTipClickTest : public TitleTipTest {
 
   CWnd m_host;
   CHitTestWnd m_list;
-  CWnd m_cell;
+  CFontWnd m_cell;
 };
 
 TEST_F(TitleTipClickTest, AClickOnTheTipReachesTheWindowBelowIt) {

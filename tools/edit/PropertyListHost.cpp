@@ -7,7 +7,6 @@
 
 #include "host/HostContract.h"
 #include "model/ParaType.h"
-#include "platform/testing/Testing.h"
 
 namespace mmlkit_tool {
 
@@ -413,12 +412,15 @@ CWnd* CPropertyListHost::ListWindow() const { return &m_windows->list; }
 CRect CPropertyListHost::ValueCellRect(int row) const { return m_windows->ValueCell(row); }
 
 CPoint CPropertyListHost::ValueCellPoint(int row) const {
-  const CRect cell = ValueCellRect(row);
-  return CInputDriver::ScreenPoint(&m_windows->list, cell.CenterPoint());
+  CPoint point = ValueCellRect(row).CenterPoint();
+  m_windows->list.ClientToScreen(&point);
+  return point;
 }
 
 CPoint CPropertyListHost::OutsidePoint() const {
-  return CInputDriver::ScreenPoint(&m_windows->list, CPoint(20, m_windows->layout.listRect.Height() - 5));
+  CPoint point(20, m_windows->layout.listRect.Height() - 5);
+  m_windows->list.ClientToScreen(&point);
+  return point;
 }
 
 const std::vector<EndEditNotification>& CPropertyListHost::Notifications() const { return m_windows->notifications; }
