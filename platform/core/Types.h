@@ -23,18 +23,12 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#ifdef MMLKIT_SYSTEM_WINDOW_API
 // The classes sit on the system's window API: its declarations come first,
 // so that every name they rename (SendMessage, GetObject, ...) is renamed
 // alike in the declarations and the calls.
 #include <windows.h>
-#else
-// The window layer declares the window and drawing API itself in this build,
-// so the system's declarations of it cannot stand beside it.
-#ifdef _WINUSER_
-#error "mmlkit: this build declares the window API itself; include <windows.h> only in translation units that do not include mmlkit"
-#endif
-#include <windef.h>
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+#define MMLKIT_SYSTEM_WINDOW_API 1
 #endif
 
 #define _T(text) text

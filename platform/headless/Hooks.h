@@ -10,9 +10,7 @@
 #include "platform/core/Types.h"
 #include "platform/headless/Messages.h"
 
-#ifndef _WIN32
 DECLARE_HANDLE(HHOOK);
-#endif
 typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 
 #define WH_CBT 5

@@ -79,7 +79,7 @@ TEST_F(EditBuildTest, TheShownWindowsTellTheirPlaceAndKeepTheEdit) {
 TEST_F(EditBuildTest, TheToolReadmesShowTranscriptHolds) {
   std::istringstream readme(ReadAll(MMLKIT_SOURCE_DIR "/tools/README.md"));
   const std::string keysPrompt = "    $ printf '";
-  const std::string runPrompt = "    $ wine build-windows-system/bin/mmlkit.exe ";
+  const std::string runPrompt = "    $ wine build-windows/bin/mmlkit.exe ";
   std::string keys, words, expected, line;
   while (std::getline(readme, line)) {
     if (line.rfind(keysPrompt, 0) == 0) {

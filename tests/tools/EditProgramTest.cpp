@@ -2,9 +2,7 @@
 // in a real terminal made by tmux (typing with send-keys, reading the screen
 // with capture-pane), on the commands of the example file.
 #include <gtest/gtest.h>
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -265,15 +263,10 @@ TEST_F(EditProgramTest, AScreenshotThatCannotBeWrittenKeepsTheResultAndSaysWhy) 
     std::string picture;
     std::string reason;
   };
-  // The reason is the C runtime's own: Windows' says that a folder is not
-  // to be written, and has no full device.
+  // The reason is the C runtime's own.
   const Case cases[] = {
-#ifdef _WIN32
-      {scratch, "Permission denied"},
-#else
       {scratch, "Is a directory"},
       {"/dev/full", "No space left on device"},
-#endif
       {scratch + "/missing/screen.svg", "No such file or directory"},
   };
   for (const Case& test : cases) {
@@ -324,9 +317,6 @@ TEST_F(EditProgramTest, UsageErrorsAndBrokenKeyFiles) {
     EXPECT_EQ(run.err.substr(0, test.err.size()), test.err);
   }
 }
-
-// The terminal tests need tmux, which Windows does not have.
-#ifndef _WIN32
 
 // A tmux server of its own, killed at the end.
 class TmuxTest : public EditProgramTest {
@@ -582,7 +572,5 @@ TEST_F(TmuxTest, AResizeWithAnEditorOpenEndsTheEditAndKeepsItsValue) {
   Keys({"Escape", "F10"});
   EXPECT_EQ(Result().exitCode, 1);
 }
-
-#endif  // _WIN32
 
 }  // namespace

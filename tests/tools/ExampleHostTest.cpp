@@ -85,13 +85,7 @@ TEST(ExampleHostTest, TheExamplePrintsTheGuidesTranscript) {
   ASSERT_FALSE(scratch.empty());
   const tooltest::ProgramRun run = tooltest::RunProgram({MMLKIT_EXAMPLE_HOST}, scratch);
   EXPECT_EQ(run.exitCode, 0);
-  std::string out = run.out;
-#ifdef _WIN32
-  // The example writes its lines as a Windows program does, through the C
-  // runtime's text mode: each ends in CR LF there.
-  for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at)) out.erase(at, 1);
-#endif
-  EXPECT_EQ(out, transcripts[0]);
+  EXPECT_EQ(run.out, transcripts[0]);
 }
 
 }  // namespace
