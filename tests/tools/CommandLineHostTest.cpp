@@ -113,7 +113,7 @@ TEST_F(CommandLineHostTest, AWindowThatCannotBeCreatedLeavesAHostWithoutWindows)
   const struct {
     const char* what;
     LPCTSTR className;
-  } cases[] = {{"frame", nullptr}, {"MDI client", WC_MDICLIENT}};
+  } cases[] = {{"frame", nullptr}, {"MDI client", "MDICLIENT"}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     AfxFailWindowCreation(1, test.className);
