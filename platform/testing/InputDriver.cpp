@@ -6,8 +6,6 @@
 
 #ifdef MMLKIT_SYSTEM_WINDOW_API
 
-#include <vector>
-
 #include "platform/mfc/Win32.h"
 
 // On the real system the events go through SendInput into the foreground
