@@ -27,12 +27,15 @@ const char kControlKillFocus[] = "the system's control hears no WM_KILLFOCUS of 
 // One log of what the parent and the control hear, in order.
 typedef std::vector<CString> CEventLog;
 
-// The parent: records IPN_FIELDCHANGED and may change the value.
+// The parent: records IPN_FIELDCHANGED and may change the value, and
+// records the focus notifications apart.
 class CRecordingParent : public CWnd {
  public:
   explicit CRecordingParent(CEventLog* pLog) : m_pLog(pLog) {}
   // A value to put into iValue while handling the notification; -2 for none.
   int m_nReplyValue = -2;
+  // EN_SETFOCUS and EN_KILLFOCUS from the control, in order.
+  std::vector<UINT> m_focusCodes;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -43,6 +46,10 @@ class CRecordingParent : public CWnd {
       line.Format("changed id=%u field=%d value=%d", static_cast<UINT>(header->idFrom), notify->iField, notify->iValue);
       m_pLog->push_back(line);
       if (m_nReplyValue != -2) notify->iValue = m_nReplyValue;
+    }
+    const UINT code = HIWORD(wParam);
+    if (message == WM_COMMAND && LOWORD(wParam) == 7 && (code == EN_SETFOCUS || code == EN_KILLFOCUS)) {
+      m_focusCodes.push_back(code);
     }
     return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -237,6 +244,22 @@ TEST_F(IPAddressTest, LeavingTheControlNotifiesTheFieldThenTellsTheControl) {
   EXPECT_EQ(5, b1);
   EXPECT_EQ(77, b2);
   EXPECT_EQ(0, b3);
+}
+
+// As an edit does, the control tells its parent when the focus enters it
+// and when it leaves, not as it moves between the fields.
+TEST_F(IPAddressTest, TheParentHearsWhenTheFocusEntersAndLeavesTheControl) {
+  ClickField(1);
+  m_input.TypeText("5");
+  ClickField(2);
+  ClickField(0);
+  EXPECT_EQ(std::vector<UINT>{EN_SETFOCUS}, m_parent.m_focusCodes);
+  ClickOutside();
+  EXPECT_EQ((std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS}), m_parent.m_focusCodes);
+  // Focus given to the control itself enters it too.
+  m_address.SetFocus();
+  EXPECT_EQ(0, FocusedField());
+  EXPECT_EQ((std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS, EN_SETFOCUS}), m_parent.m_focusCodes);
 }
 
 TEST_F(IPAddressTest, FocusLeavingForAnotherApplicationTellsTheControl) {
