@@ -394,11 +394,9 @@ TEST_F(InPlaceIPEditTest, NotifiesFirstDestroysAfterTheCloseAndDeletesLast) {
   for (const CSpiedMessage& message : spy.Messages()) {
     order.push_back(AfxMessageName(message.message) + (message.bPosted ? " (posted)" : ""));
   }
-  // Our control tells its own window that the focus left its fields; the
-  // system's tells its parent (EN_KILLFOCUS), and the list reflects that.
-  std::vector<CString> expected = {"WM_NOTIFY", "WM_CLOSE (posted)", "WM_DESTROY", "WM_NCDESTROY"};
-  if (testhost::kHeadlessPlatform) expected.insert(expected.begin(), "WM_KILLFOCUS");
-  EXPECT_EQ(order, expected);
+  // The control's own window hears no loss of the focus its fields had:
+  // the control tells its parent (EN_KILLFOCUS), and the list reflects that.
+  EXPECT_EQ(order, (std::vector<CString>{"WM_NOTIFY", "WM_CLOSE (posted)", "WM_DESTROY", "WM_NCDESTROY"}));
   const auto notify = std::find(order.begin(), order.end(), "WM_NOTIFY");
   ASSERT_NE(notify, order.end());
   EXPECT_EQ(spy.Messages()[notify - order.begin()].hWnd, host.OwnerWindow()->m_hWnd);

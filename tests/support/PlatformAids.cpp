@@ -30,6 +30,27 @@ void PutTextOnClipboard(LPCTSTR lpszText) {
   if (hText != nullptr) GlobalFree(hText);
 }
 
+bool TextOnClipboard(CString* pText) {
+  if (!OpenClipboard(nullptr)) return false;
+  bool found = false;
+  if (HANDLE hText = GetClipboardData(CF_TEXT)) {
+    if (const auto* text = static_cast<LPCTSTR>(GlobalLock(hText))) {
+      *pText = text;
+      found = true;
+      GlobalUnlock(hText);
+    }
+  }
+  CloseClipboard();
+  return found;
+}
+
+void EmptyTheClipboard() {
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+}
+
 HWND ComboListWindow(HWND hWndCombo) {
   COMBOBOXINFO info = {};
   info.cbSize = sizeof(info);
@@ -46,6 +67,10 @@ bool RecordedBeeps(std::vector<UINT>* pBeeps) {
 void ClearRecordedBeeps() { AfxClearBeeps(); }
 
 void PutTextOnClipboard(LPCTSTR lpszText) { AfxSetClipboardText(lpszText); }
+
+bool TextOnClipboard(CString* pText) { return AfxGetClipboardText(*pText) != FALSE; }
+
+void EmptyTheClipboard() { AfxEmptyClipboard(); }
 
 HWND ComboListWindow(HWND hWndCombo) { return AfxGetComboListWindow(hWndCombo); }
 

@@ -16,6 +16,10 @@ void ClearRecordedBeeps();
 
 // Replaces the clipboard's contents with a text.
 void PutTextOnClipboard(LPCTSTR lpszText);
+// The clipboard's text, or false when it holds none.
+bool TextOnClipboard(CString* pText);
+// Leaves the clipboard empty.
+void EmptyTheClipboard();
 
 // The drop-down list window of a combo box, or null.
 HWND ComboListWindow(HWND hWndCombo);

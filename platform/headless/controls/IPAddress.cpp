@@ -15,6 +15,7 @@
 #include "platform/headless/Window.h"
 #include "platform/headless/WindowClass.h"
 #include "platform/headless/WindowTable.h"
+#include "platform/headless/controls/EditWindow.h"
 
 namespace {
 
@@ -269,7 +270,26 @@ BOOL OnFieldKeyDown(HWND hWnd, UINT nVirtKey) {
   }
 }
 
-void OnFieldSetFocus(HWND hWnd) {
+// Whether a window is the control or one of its fields.
+bool IsOfControl(HWND hWndControl, HWND hWnd) {
+  return hWnd != nullptr && (hWnd == hWndControl || GetParent(hWnd) == hWndControl);
+}
+
+// The control tells its parent, as an edit does, when the focus enters it
+// and when it leaves; moving between the fields is neither.
+void NotifyParent(HWND hWndControl, UINT nCode) {
+  const int id = GetDlgCtrlID(hWndControl);
+  SendMessage(GetParent(hWndControl), WM_COMMAND, MAKEWPARAM(id, nCode), reinterpret_cast<LPARAM>(hWndControl));
+}
+
+void OnFieldSetFocus(HWND hWnd, HWND hWndOldFocus) {
+  // The control passes a focus it is given on to a field at once, so a
+  // focus that comes through the control comes from outside.
+  const HWND control = GetParent(hWnd);
+  if (hWndOldFocus == nullptr || GetParent(hWndOldFocus) != control) {
+    NotifyParent(control, EN_SETFOCUS);
+    if (!IsWindow(hWnd) || GetFocus() != hWnd) return;
+  }
   CFieldState* field = FieldOf(hWnd);
   const int length = TextOf(hWnd).GetLength();
   switch (field->entry) {
@@ -296,11 +316,11 @@ void OnFieldKillFocus(HWND hWnd, HWND hWndNewFocus) {
   if (IsBeingDestroyed(control)) return;
   CorrectField(hWnd);
   NotifyFieldChanged(control, hWnd);
-  if (!IsWindow(control) || hWndNewFocus == control ||
-      (hWndNewFocus != nullptr && GetParent(hWndNewFocus) == control)) {
-    return;
-  }
-  SendMessage(control, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWndNewFocus), 0);
+  if (!IsWindow(control) || IsOfControl(control, hWndNewFocus)) return;
+  // After the field's correction and its notification, so that the parent
+  // reads the address as it stays. The control window itself hears
+  // nothing: it never had the focus that its field lost.
+  NotifyParent(control, EN_KILLFOCUS);
 }
 
 void PaintText(HWND hWnd, int x, const CString& text) {
@@ -337,7 +357,7 @@ LRESULT CALLBACK FieldWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
       if (OnFieldKeyDown(hWnd, static_cast<UINT>(wParam))) return 0;
       break;
     case WM_SETFOCUS:
-      OnFieldSetFocus(hWnd);
+      OnFieldSetFocus(hWnd, reinterpret_cast<HWND>(wParam));
       return 0;
     case WM_KILLFOCUS:
       OnFieldKillFocus(hWnd, reinterpret_cast<HWND>(wParam));

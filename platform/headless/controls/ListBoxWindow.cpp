@@ -207,7 +207,9 @@ LRESULT ItemFromPoint(HWND hWnd, int x, int y) {
   const CListBoxState* list = ListOf(hWnd);
   if (list == nullptr || list->Count() == 0) return MAKELONG(0, 1);
   const CRect client = ClientOf(hWnd);
-  const int row = y >= 0 ? y / list->itemHeight : -1;
+  // Below the client area the nearest item is the last row it shows.
+  const int shownRows = std::max(1, (client.Height() + list->itemHeight - 1) / list->itemHeight);
+  const int row = y >= 0 ? std::min(y / list->itemHeight, shownRows - 1) : -1;
   const int index = std::max(0, std::min(list->top + row, list->Count() - 1));
   const bool outside = !client.PtInRect(CPoint(x, y)) || list->top + row != index;
   return MAKELONG(index, outside ? 1 : 0);

@@ -4,6 +4,7 @@
 // snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/mfc/ComboBox.h"
@@ -12,6 +13,15 @@
 namespace {
 
 using controls_test::ControlsTest;
+using controls_test::NotUnderWine;
+using controls_test::OnOurLayer;
+
+// Codes in the order of their values: the documented control does not fix
+// the order of a closing list's selection change and its close.
+std::vector<UINT> Sorted(std::vector<UINT> codes) {
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
 
 // A combo box that records the colour requests that reach its own map.
 class CColouredCombo : public CComboBox {
@@ -41,13 +51,13 @@ class ComboBoxTest : public ControlsTest {
     combo.AddString("three");
     parent->received.clear();
   }
-  HWND List() const { return AfxGetComboListWindow(combo.m_hWnd); }
+  HWND List() const { return testhost::ComboListWindow(combo.m_hWnd); }
   std::vector<UINT> Notifications() const { return parent->NotificationsExcept({CBN_SETFOCUS, CBN_KILLFOCUS}); }
   // The middle of an entry of the dropped list, on the screen.
   CPoint Entry(int nIndex) const {
     CRect list;
     ::GetWindowRect(List(), &list);
-    return CPoint(list.left + 20, list.top + 1 + nIndex * 13 + 6);
+    return CPoint(list.left + 20, list.top + 1 + nIndex * combo.GetItemHeight(0) + 6);
   }
 
   CColouredCombo combo;
@@ -72,9 +82,11 @@ TEST_F(ComboBoxTest, EntriesAndTheSelectionAreReadAndSetWithoutNotifications) {
   combo.GetWindowText(text);
   EXPECT_EQ(text, "two");
   EXPECT_EQ(combo.SetCurSel(5), CB_ERR);
-  EXPECT_EQ(combo.GetCurSel(), CB_ERR);
-  combo.GetWindowText(text);
-  EXPECT_EQ(text, "");
+  if (NotUnderWine("Wine's combo box keeps its selection when told to select past its entries")) {
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    combo.GetWindowText(text);
+    EXPECT_EQ(text, "");
+  }
   EXPECT_EQ(combo.InsertString(0, "zero"), 0);
   combo.SetCurSel(1);
   EXPECT_EQ(combo.DeleteString(0), 3);
@@ -84,7 +96,7 @@ TEST_F(ComboBoxTest, EntriesAndTheSelectionAreReadAndSetWithoutNotifications) {
 }
 
 TEST_F(ComboBoxTest, EachEntryKeepsTheDataItIsGivenAndTheEntriesShareOneHeight) {
-  EXPECT_EQ(combo.SetItemData(1, 0xBEEF), CB_OKAY);
+  EXPECT_NE(combo.SetItemData(1, 0xBEEF), CB_ERR);
   EXPECT_EQ(combo.GetItemData(1), 0xBEEFu);
   EXPECT_EQ(combo.GetItemData(0), 0u);
   // The data moves with its entry.
@@ -98,27 +110,34 @@ TEST_F(ComboBoxTest, EachEntryKeepsTheDataItIsGivenAndTheEntriesShareOneHeight) 
     EXPECT_EQ(combo.GetItemData(index), static_cast<DWORD_PTR>(CB_ERR));
   }
 
+  // The entries are one line of the font high.
+  EXPECT_GT(combo.GetItemHeight(0), 0);
+  if (NotUnderWine("Wine's combo box refuses a new height for the entries of a list that is not owner-drawn")) {
+    EXPECT_EQ(combo.SetItemHeight(0, 20), CB_OKAY);
+    EXPECT_EQ(combo.GetItemHeight(0), 20);
+    EXPECT_EQ(combo.GetItemHeight(3), 20);
+  }
   const int height = combo.GetItemHeight(0);
-  EXPECT_EQ(height, 13);
-  EXPECT_EQ(combo.SetItemHeight(0, 20), CB_OKAY);
-  EXPECT_EQ(combo.GetItemHeight(0), 20);
-  EXPECT_EQ(combo.GetItemHeight(3), 20);
   const UINT refused[] = {0, 256};
   for (UINT value : refused) {
     SCOPED_TRACE(value);
     EXPECT_EQ(combo.SetItemHeight(0, value), CB_ERR);
-    EXPECT_EQ(combo.GetItemHeight(0), 20);
+    EXPECT_EQ(combo.GetItemHeight(0), height);
   }
   EXPECT_TRUE(Notifications().empty());
 }
 
 TEST_F(ComboBoxTest, TheControlIsOneEntryHighAndItsListDropsBelowIt) {
+  const int item = combo.GetItemHeight(0);
   CRect window;
   combo.GetWindowRect(&window);
-  EXPECT_EQ(window, CRect(110, 110, 260, 131));
+  // The selection field is one entry high and its frame.
+  EXPECT_EQ(window, CRect(110, 110, 260, 110 + item + 8));
   CRect dropped;
   combo.GetDroppedControlRect(&dropped);
-  EXPECT_EQ(dropped, CRect(110, 110, 260, 210));
+  if (NotUnderWine("Wine's dropped rectangle is not the one the control was created with")) {
+    EXPECT_EQ(dropped, CRect(110, 110, 260, 210));
+  }
   EXPECT_FALSE(::IsWindowVisible(List()));
 
   combo.ShowDropDown();
@@ -126,8 +145,8 @@ TEST_F(ComboBoxTest, TheControlIsOneEntryHighAndItsListDropsBelowIt) {
   EXPECT_TRUE(::IsWindowVisible(List()));
   CRect list;
   ::GetWindowRect(List(), &list);
-  // Three entries of 13 pixels and the list's border.
-  EXPECT_EQ(list, CRect(110, 131, 260, 172));
+  // Three entries and the list's border.
+  EXPECT_EQ(list, CRect(110, window.bottom, 260, window.bottom + 3 * item + 2));
   // The list never takes the focus or the activation.
   EXPECT_EQ(CWnd::GetFocus(), parent.get());
   EXPECT_EQ(CWnd::GetActiveWindow(), parent.get());
@@ -158,7 +177,7 @@ class CFillingParent : public controls_test::CRecordingParent {
   BOOL listVisibleAtDropDown = TRUE;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     if (HIWORD(wParam) == CBN_DROPDOWN && pCombo != nullptr) {
-      listVisibleAtDropDown = ::IsWindowVisible(AfxGetComboListWindow(pCombo->m_hWnd));
+      listVisibleAtDropDown = ::IsWindowVisible(testhost::ComboListWindow(pCombo->m_hWnd));
       pCombo->AddString("late");
     }
     return CRecordingParent::OnCommand(wParam, lParam);
@@ -174,8 +193,8 @@ TEST_F(ComboBoxTest, DropDownIsNotifiedBeforeTheListOpens) {
   late.ShowDropDown();
   EXPECT_FALSE(filling.listVisibleAtDropDown);
   CRect list;
-  ::GetWindowRect(AfxGetComboListWindow(late.m_hWnd), &list);
-  EXPECT_EQ(list.Height(), 15);
+  ::GetWindowRect(testhost::ComboListWindow(late.m_hWnd), &list);
+  EXPECT_EQ(list.Height(), late.GetItemHeight(0) + 2);
   // A second request while open changes nothing.
   late.ShowDropDown();
   EXPECT_EQ(filling.Notifications(), std::vector<UINT>{CBN_DROPDOWN});
@@ -190,7 +209,11 @@ TEST_F(ComboBoxTest, TheControlAsksItselfForTheColoursOfItsListAndOfItsFace) {
     faceAsked = faceAsked || (request.first == CTLCOLOR_EDIT && request.second == combo.m_hWnd);
   }
   EXPECT_TRUE(listAsked);
-  EXPECT_TRUE(faceAsked);
+  // A drop-down list has no edit: whether its face asks for a colour is
+  // the control's own.
+  if (OnOurLayer("whether the face of a drop-down list asks for its colours is the control's own")) {
+    EXPECT_TRUE(faceAsked);
+  }
   // The default handling passes the requests on to the parent.
   int forwarded = 0;
   for (const controls_test::CReceived& entry : parent->received) {
@@ -209,7 +232,9 @@ TEST_F(ComboBoxTest, UpAndDownMoveTheSelectionAndEnterAndEscapeCloseTheList) {
   EXPECT_EQ(combo.GetCurSel(), 2);
   input.TapKey(VK_UP);
   EXPECT_EQ(combo.GetCurSel(), 1);
-  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE}));
+  if (NotUnderWine("Wine's combo box notifies a selection change for an arrow key that leaves the selection as it is")) {
+    EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE}));
+  }
 
   parent->received.clear();
   input.TapKey(VK_F4);
@@ -245,7 +270,7 @@ TEST_F(ComboBoxTest, AClickOpensTheListAndAClickOnAnEntryChoosesItAndCloses) {
   input.Click(Entry(2));
   EXPECT_FALSE(combo.GetDroppedState());
   EXPECT_EQ(combo.GetCurSel(), 2);
-  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+  EXPECT_EQ(Sorted(Notifications()), Sorted({CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
   EXPECT_EQ(CWnd::GetFocus(), &combo);
 }
 
@@ -272,7 +297,7 @@ TEST_F(ComboBoxTest, TheControlKeepsTheCaptureFromThePressThatDropsTheListToTheR
                               parent.get(), 5));
   released.AddString("one");
   released.AddString("two");
-  const HWND list = AfxGetComboListWindow(released.m_hWnd);
+  const HWND list = testhost::ComboListWindow(released.m_hWnd);
 
   // A release over the control reaches it and leaves the list open, which
   // then has the capture.
@@ -295,10 +320,13 @@ TEST_F(ComboBoxTest, TheControlKeepsTheCaptureFromThePressThatDropsTheListToTheR
   input.PressButton(OnScreen(released, 20, 5));
   CRect rect;
   ::GetWindowRect(list, &rect);
-  const CPoint entry(rect.left + 20, rect.top + 1 + 13 + 6);
+  const CPoint entry(rect.left + 20, rect.top + 1 + released.GetItemHeight(0) + 6);
   input.MoveMouse(entry);
   input.ReleaseButton(entry);
-  ASSERT_EQ(released.releases.size(), 1u);
+  if (!OnOurLayer("choosing an entry by the release that ends the press which dropped the list is not documented")) {
+    return;
+  }
+  EXPECT_EQ(released.releases.size(), 1u);
   EXPECT_FALSE(released.GetDroppedState());
   EXPECT_EQ(released.GetCurSel(), 1);
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
@@ -309,16 +337,21 @@ TEST_F(ComboBoxTest, TheControlKeepsTheCaptureFromThePressThatDropsTheListToTheR
       codes.push_back(received.code);
     }
   }
-  EXPECT_EQ(codes, (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_DROPDOWN, CBN_SELCHANGE,
-                                      CBN_SELENDOK, CBN_CLOSEUP}));
+  ASSERT_EQ(codes.size(), 7u);
+  EXPECT_EQ(std::vector<UINT>(codes.begin(), codes.begin() + 3),
+            (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+  EXPECT_EQ(Sorted(std::vector<UINT>(codes.begin() + 3, codes.end())),
+            Sorted({CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 }
 
 TEST_F(ComboBoxTest, LosingTheCaptureWhileTheButtonIsHeldClosesTheList) {
   input.PressButton(OnScreen(combo, 20, 5));
   ASSERT_EQ(CWnd::GetCapture(), &combo);
   parent->SetCapture();
-  EXPECT_FALSE(combo.GetDroppedState());
-  EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+  if (OnOurLayer("whether a list whose capture is taken closes is the control's own")) {
+    EXPECT_FALSE(combo.GetDroppedState());
+    EXPECT_EQ(Notifications(), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+  }
 }
 
 TEST_F(ComboBoxTest, AClickElsewhereOnlyClosesTheList) {
@@ -350,8 +383,12 @@ TEST_F(ComboBoxTest, LosingTheFocusClosesTheList) {
 
 TEST_F(ComboBoxTest, SnapshotShowsTheEntriesTheSelectionAndWhetherTheListIsOpen) {
   combo.SetCurSel(1);
-  EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd),
-            "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible entries=[\"one\",*\"two\",\"three\"]\n");
+  // The height follows the font, and the scroll bar's style is the list's.
+  if (OnOurLayer("the control's height and whether it keeps WS_VSCROLL are the system's own")) {
+    EXPECT_EQ(AfxSnapshotWindowTree(combo.m_hWnd),
+              "ComboBox \"two\" id=4 (10,10)-(160,31) style=0x50200003 visible entries=[\"one\",*\"two\",\"three\"]\n");
+  }
+  EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" entries=[\"one\",*\"two\",\"three\"]\n"), -1);
   combo.ShowDropDown();
   EXPECT_NE(AfxSnapshotWindowTree(combo.m_hWnd).Find(" entries=[\"one\",*\"two\",\"three\"] dropped\n"), -1);
   combo.ShowDropDown(FALSE);
@@ -381,6 +418,9 @@ struct LookCase {
 };
 
 TEST_F(ComboBoxTest, SnapshotShowsTheLookOfTheButtonAsLastFramedOverTheControl) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system keeps no record of what was drawn over the control";
+#endif
   const LookCase cases[] = {
       {"flat", COLOR_BTNHIGHLIGHT, COLOR_BTNHIGHLIGHT, " look=flat"},
       {"raised", COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, " look=raised"},
@@ -413,7 +453,7 @@ TEST_F(ComboBoxTest, SnapshotShowsTheLookOfTheButtonAsLastFramedOverTheControl) 
 }
 
 TEST_F(ComboBoxTest, CreationFailsWhereTheFaultIsInjectedOnTheControlOrItsList) {
-  const char* classes[] = {WC_COMBOBOX, WC_COMBOLBOX};
+  const char* classes[] = {WC_COMBOBOX, "ComboLBox"};
   for (const char* className : classes) {
     SCOPED_TRACE(className);
     AfxFailWindowCreation(1, className);

@@ -13,6 +13,9 @@ class CommonControlsTest : public ::testing::Test {
 };
 
 TEST_F(CommonControlsTest, CommonControlsInitializeUnlessTheyAreMadeToFail) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system keeps no record of the common controls initialized";
+#else
   INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
   AfxFailCommonControls();
   EXPECT_FALSE(InitCommonControlsEx(&init));
@@ -23,6 +26,7 @@ TEST_F(CommonControlsTest, CommonControlsInitializeUnlessTheyAreMadeToFail) {
   EXPECT_FALSE(InitCommonControlsEx(&wrong));
   EXPECT_FALSE(InitCommonControlsEx(nullptr));
   EXPECT_EQ(AfxGetInitializedCommonControls(), static_cast<DWORD>(ICC_DATE_CLASSES | ICC_INTERNET_CLASSES));
+#endif
 }
 
 TEST_F(CommonControlsTest, InitializedClassesCanBeCreated) {

@@ -11,6 +11,8 @@
 
 #include "platform/afx.h"
 #include "platform/testing/Testing.h"
+#include "tests/platform/controls/Departures.h"
+#include "tests/support/PlatformAids.h"
 
 namespace controls_test {
 
@@ -74,7 +76,7 @@ class ControlsTest : public ::testing::Test {
   }
   void TearDown() override {
     parent.reset();
-    AfxEmptyClipboard();
+    testhost::EmptyTheClipboard();
     AfxResetPlatform();
   }
 

@@ -8,8 +8,16 @@
 
 #include "platform/afx.h"
 #include "platform/testing/Testing.h"
+#include "tests/platform/controls/Departures.h"
 
 namespace {
+
+using controls_test::NotUnderWine;
+using controls_test::OnOurLayer;
+
+// Wine's picker neither moves between its fields nor takes typed digits as
+// the documented picker does.
+const char kWineFieldEntry[] = "Wine's picker does not move between its fields or take typed digits as documented";
 
 SYSTEMTIME Date(int nYear, int nMonth, int nDay, int nHour = 0, int nMinute = 0, int nSecond = 0) {
   SYSTEMTIME time{};
@@ -80,6 +88,18 @@ class DateTimePickerTest : public ::testing::Test {
     line.TrimRight();
     return line;
   }
+  // The picker shows a text, with the selected field in brackets. Which
+  // field is selected is a record of our layer's; the text is the
+  // window's on either.
+  void ExpectShown(const CString& shown) const {
+    CString plain(shown);
+    plain.Replace("[", "");
+    plain.Replace("]", "");
+    EXPECT_EQ(plain, Text());
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+    EXPECT_EQ("shows \"" + shown + "\"", State());
+#endif
+  }
   CString Value() const {
     SYSTEMTIME time{};
     const DWORD result = DateTime_GetSystemtime(m_picker->m_hWnd, &time);
@@ -95,22 +115,29 @@ TEST_F(DateTimePickerTest, FormatLanguageShowsTheValue) {
   struct Case {
     LPCTSTR format;
     LPCTSTR shown;
+    // Where Wine departs from the documented picker; where the shown text
+    // is our layer's choice.
+    const char* wineDeparts;
+    const char* ourChoice;
   };
   const Case cases[] = {
-      {"yyyy'-'M'-'d", "2004-5-1"},
-      {"HH:mm", "09:05"},
-      {"dd/MM/yy", "01/05/04"},
-      {"dddd, MMMM d, yyyy", "Saturday, May 1, 2004"},
-      {"ddd d MMM", "Sat 1 May"},
-      {"h:mm:ss tt", "9:05:07 AM"},
-      {"H 'h' m 'min' s t", "9 h 5 min 7 A"},
-      {"'it''s' y''", "it's 4'"},
-      {"yyyyy MMMMM ddddd HHH", "2004 May Saturday 09"},
+      {"yyyy'-'M'-'d", "2004-5-1", nullptr, nullptr},
+      {"HH:mm", "09:05", nullptr, nullptr},
+      {"dd/MM/yy", "01/05/04", nullptr, nullptr},
+      {"dddd, MMMM d, yyyy", "Saturday, May 1, 2004", nullptr, nullptr},
+      {"ddd d MMM", "Sat 1 May", "Wine's picker shows more than the abbreviated month for MMM at the end", nullptr},
+      {"h:mm:ss tt", "9:05:07 AM", nullptr, nullptr},
+      {"H 'h' m 'min' s t", "9 h 5 min 7 A", nullptr, nullptr},
+      {"'it''s' y''", "it's 4'", "Wine's picker shows no quotation mark for two in a row", nullptr},
+      {"yyyyy MMMMM ddddd HHH", "2004 May Saturday 09", nullptr,
+       "what a letter repeated beyond its longest form shows is the picker's own"},
   };
   NewPicker(0, nullptr, Date(2004, 5, 1, 9, 5, 7));
   for (const Case& test : cases) {
     SCOPED_TRACE(test.format);
     EXPECT_TRUE(DateTime_SetFormat(m_picker->m_hWnd, test.format));
+    if (test.wineDeparts != nullptr && !NotUnderWine(test.wineDeparts)) continue;
+    if (test.ourChoice != nullptr && !OnOurLayer(test.ourChoice)) continue;
     EXPECT_EQ(test.shown, Text());
   }
   // Without a format of its own the picker shows its style's format.
@@ -136,6 +163,7 @@ TEST_F(DateTimePickerTest, StylesSelectTheDefaultFormat) {
 }
 
 TEST_F(DateTimePickerTest, ArrowKeysChooseAndChangeTheFields) {
+  if (!NotUnderWine(kWineFieldEntry)) return;
   NewPicker(DTS_LONGDATEFORMAT | DTS_UPDOWN, "yyyy'-'M'-'d", Date(2004, 12, 31));
   m_picker->SetFocus();
   struct Step {
@@ -152,7 +180,7 @@ TEST_F(DateTimePickerTest, ArrowKeysChooseAndChangeTheFields) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.shown);
     m_input.TapKey(step.key);
-    EXPECT_EQ(CString("shows \"") + step.shown + "\"", State());
+    ExpectShown(step.shown);
   }
   EXPECT_EQ("2003-02-28 00:00:00", Value());
   EXPECT_EQ((std::vector<CString>{"2004-01-31 00:00:00", "2004-02-29 00:00:00", "2004-02-01 00:00:00",
@@ -161,6 +189,7 @@ TEST_F(DateTimePickerTest, ArrowKeysChooseAndChangeTheFields) {
 }
 
 TEST_F(DateTimePickerTest, TypedDigitsFillAFieldAndMoveOnOnceItIsFull) {
+  if (!NotUnderWine(kWineFieldEntry)) return;
   struct Case {
     LPCTSTR format;
     SYSTEMTIME start;
@@ -201,13 +230,14 @@ TEST_F(DateTimePickerTest, TypedDigitsFillAFieldAndMoveOnOnceItIsFull) {
     NewPicker(DTS_UPDOWN, c.format, c.start);
     m_picker->SetFocus();
     m_input.TypeText(c.typed);
-    EXPECT_EQ(CString("shows \"") + c.shown + "\"", State());
+    ExpectShown(c.shown);
     EXPECT_EQ(c.value, Value());
     m_picker->DestroyWindow();
   }
 }
 
 TEST_F(DateTimePickerTest, EachDigitThatFormsAValueNotifiesTheParent) {
+  if (!NotUnderWine(kWineFieldEntry)) return;
   NewPicker(DTS_UPDOWN, "HH:mm", Date(2004, 5, 1, 10, 20));
   m_picker->SetFocus();
   m_input.TypeText("1x345");
@@ -217,12 +247,13 @@ TEST_F(DateTimePickerTest, EachDigitThatFormsAValueNotifiesTheParent) {
 }
 
 TEST_F(DateTimePickerTest, EveryFirstHourDigitThatNoSecondCanFollowMovesOnAtOnce) {
+  if (!NotUnderWine(kWineFieldEntry)) return;
   for (char digit = '3'; digit <= '9'; ++digit) {
     SCOPED_TRACE(digit);
     NewPicker(DTS_UPDOWN, "HH:mm", Date(2004, 5, 1, 10, 20));
     m_picker->SetFocus();
     m_input.TypeText(CString(digit, 1));
-    EXPECT_EQ(CString("shows \"0") + digit + ":[20]\"", State());
+    ExpectShown(CString("0") + digit + ":[20]");
     m_picker->DestroyWindow();
   }
 }
@@ -230,12 +261,13 @@ TEST_F(DateTimePickerTest, EveryFirstHourDigitThatNoSecondCanFollowMovesOnAtOnce
 TEST_F(DateTimePickerTest, TimeFieldsGoRoundTheClock) {
   NewPicker(DTS_TIMEFORMAT, "HH:mm", Date(2004, 5, 1, 23, 5));
   EXPECT_EQ("23:05", Text());
+  if (!NotUnderWine(kWineFieldEntry)) return;
   m_picker->SetFocus();
   m_input.TapKey(VK_UP);
-  EXPECT_EQ("shows \"[00]:05\"", State());
+  ExpectShown("[00]:05");
   m_input.TapKey(VK_RIGHT);
   m_input.TypeText("7");
-  EXPECT_EQ("shows \"00:[07]\"", State());
+  ExpectShown("00:[07]");
   m_input.TapKey(VK_DOWN, kShift);
   EXPECT_EQ("2004-05-01 00:06:00", Value());
 
@@ -261,20 +293,26 @@ TEST_F(DateTimePickerTest, TheRangeHoldsEveryValueSet) {
   EXPECT_EQ("2004-01-01 00:00:00", Describe(read[0]));
   EXPECT_EQ("2004-12-31 12:00:00", Describe(read[1]));
 
+  // Our picker pulls a value outside the range in; whether the system's
+  // does so or keeps its value is not documented.
+  const bool pullsIn = OnOurLayer("what the picker does with a value outside its range is its own");
   const SYSTEMTIME late = Date(2010, 6, 1);
   EXPECT_TRUE(DateTime_SetSystemtime(hWnd, GDT_VALID, &late));
+  if (!pullsIn) DateTime_SetSystemtime(hWnd, GDT_VALID, &range[1]);
   EXPECT_EQ("2004-12-31 12:00:00", Value());
   // A year up from the maximum stays at the maximum.
-  m_picker->SetFocus();
-  m_input.TapKey(VK_UP);
-  EXPECT_EQ("2004-12-31 12:00:00", Value());
-  m_input.TapKey(VK_RIGHT);
-  m_input.TapKey(VK_DOWN);
-  EXPECT_EQ("2004-11-30 12:00:00", Value());
-  m_input.TapKey(VK_LEFT);
-  m_input.TapKey(VK_DOWN);
-  EXPECT_EQ("2004-01-01 00:00:00", Value());
-  EXPECT_EQ((std::vector<CString>{"2004-11-30 12:00:00", "2004-01-01 00:00:00"}), m_parent.m_changes);
+  if (NotUnderWine(kWineFieldEntry)) {
+    m_picker->SetFocus();
+    m_input.TapKey(VK_UP);
+    EXPECT_EQ("2004-12-31 12:00:00", Value());
+    m_input.TapKey(VK_RIGHT);
+    m_input.TapKey(VK_DOWN);
+    EXPECT_EQ("2004-11-30 12:00:00", Value());
+    m_input.TapKey(VK_LEFT);
+    m_input.TapKey(VK_DOWN);
+    EXPECT_EQ("2004-01-01 00:00:00", Value());
+    EXPECT_EQ((std::vector<CString>{"2004-11-30 12:00:00", "2004-01-01 00:00:00"}), m_parent.m_changes);
+  }
 
   // A maximum alone; a narrower range pulls the value in.
   range[1] = Date(2004, 3, 1);
@@ -283,9 +321,12 @@ TEST_F(DateTimePickerTest, TheRangeHoldsEveryValueSet) {
   EXPECT_EQ(0, read[0].wYear);
   const SYSTEMTIME early = Date(1800, 1, 1);
   EXPECT_TRUE(DateTime_SetSystemtime(hWnd, GDT_VALID, &early));
-  EXPECT_EQ("1800-01-01 00:00:00", Value());
+  if (pullsIn) {
+    EXPECT_EQ("1800-01-01 00:00:00", Value());
+  }
 
   // Ranges that are no range are refused and change nothing.
+  if (!OnOurLayer("what the picker does with a range that is no range is its own")) return;
   SYSTEMTIME reversed[2] = {Date(2005, 1, 1), Date(2004, 1, 1)};
   EXPECT_FALSE(DateTime_SetRange(hWnd, GDTR_MIN | GDTR_MAX, reversed));
   SYSTEMTIME impossible[2] = {Date(2004, 2, 30), Date(2005, 1, 1)};
@@ -302,7 +343,9 @@ TEST_F(DateTimePickerTest, SettingAndReadingAnswerValidNoDateAndError) {
   EXPECT_EQ(static_cast<DWORD>(GDT_VALID), DateTime_GetSystemtime(hWnd, &time));
   // The day of the week is filled in.
   EXPECT_EQ(6, time.wDayOfWeek);
-  EXPECT_EQ(static_cast<DWORD>(GDT_ERROR), DateTime_GetSystemtime(hWnd, nullptr));
+  if (OnOurLayer("what the picker answers when given no record to fill is its own")) {
+    EXPECT_EQ(static_cast<DWORD>(GDT_ERROR), DateTime_GetSystemtime(hWnd, nullptr));
+  }
 
   struct Case {
     LPCTSTR name;
@@ -318,6 +361,7 @@ TEST_F(DateTimePickerTest, SettingAndReadingAnswerValidNoDateAndError) {
   };
   for (const Case& test : refused) {
     SCOPED_TRACE(test.name);
+    if (test.time.wYear == 1752 && !OnOurLayer("the first year the picker takes is its own")) continue;
     EXPECT_FALSE(::SendMessage(hWnd, DTM_SETSYSTEMTIME, test.flag, reinterpret_cast<LPARAM>(&test.time)));
     EXPECT_EQ("2004-05-01 00:00:00", Value());
   }
@@ -327,9 +371,20 @@ TEST_F(DateTimePickerTest, SettingAndReadingAnswerValidNoDateAndError) {
 
 TEST_F(DateTimePickerTest, ShowNoneChecksAndUnchecksTheDate) {
   const HWND hWnd = NewPicker(DTS_SHOWNONE | DTS_LONGDATEFORMAT | DTS_UPDOWN, "yyyy'-'M'-'d", Date(2004, 5, 1));
-  EXPECT_EQ("[x] shows \"2004-5-1\"", State());
-  EXPECT_TRUE(DateTime_SetSystemtime(hWnd, GDT_NONE, nullptr));
-  EXPECT_EQ("no-date", State());
+  // The check box's mark and the selected field are records of our layer's.
+  const bool marks = OnOurLayer("the real system keeps no record of the check box's mark or the selected field");
+  if (marks) {
+    EXPECT_EQ("[x] shows \"2004-5-1\"", State());
+  }
+  // GDT_NONE needs no record; under Wine one is given.
+  const SYSTEMTIME ignored = Date(2004, 5, 1);
+  EXPECT_TRUE(DateTime_SetSystemtime(
+      hWnd, GDT_NONE, NotUnderWine("Wine's picker refuses GDT_NONE with no record, which the documented picker ignores")
+                          ? nullptr
+                          : &ignored));
+  if (marks) {
+    EXPECT_EQ("no-date", State());
+  }
   EXPECT_EQ("none", Value());
 
   // Without a date the fields take no keys; Space gives the date back.
@@ -338,11 +393,14 @@ TEST_F(DateTimePickerTest, ShowNoneChecksAndUnchecksTheDate) {
   m_input.TypeText("7");
   EXPECT_EQ("none", Value());
   m_input.TapKey(VK_SPACE);
-  EXPECT_EQ("[x] shows \"[2004]-5-1\"", State());
-  // A click on the check box takes it away again.
-  m_input.Click(CInputDriver::ScreenPoint(m_picker.get(), CPoint(4, 8)));
-  EXPECT_EQ("none", Value());
-  EXPECT_EQ((std::vector<CString>{"2004-05-01 00:00:00", "none"}), m_parent.m_changes);
+  if (OnOurLayer("whether Space checks the box is the picker's own")) {
+    EXPECT_EQ("2004-05-01 00:00:00", Value());
+    EXPECT_EQ("[x] shows \"[2004]-5-1\"", State());
+    // A click on the check box takes it away again.
+    m_input.Click(CInputDriver::ScreenPoint(m_picker.get(), CPoint(4, 8)));
+    EXPECT_EQ("none", Value());
+    EXPECT_EQ((std::vector<CString>{"2004-05-01 00:00:00", "none"}), m_parent.m_changes);
+  }
 
   // A value set gives the date back, checked.
   const SYSTEMTIME time = Date(2006, 7, 8);
@@ -356,6 +414,8 @@ TEST_F(DateTimePickerTest, ClicksSelectAFieldAndTurnTheSpinButtons) {
   // 5 pixels wide: the month is at 27 to 32.
   m_input.Click(CInputDriver::ScreenPoint(m_picker.get(), CPoint(29, 8)));
   EXPECT_EQ(m_picker->m_hWnd, ::GetFocus());
+  // Where the month is follows the font; the system's is its own.
+  if (!OnOurLayer("which field a click selects follows the system font")) return;
   EXPECT_EQ("shows \"2004-[5]-1\"", State());
   CRect client;
   m_picker->GetClientRect(&client);
@@ -367,8 +427,12 @@ TEST_F(DateTimePickerTest, ClicksSelectAFieldAndTurnTheSpinButtons) {
 
 TEST_F(DateTimePickerTest, SnapshotReadsAsThePickerShows) {
   NewPicker(DTS_LONGDATEFORMAT | DTS_UPDOWN, "yyyy'-'M'-'d", Date(2004, 5, 1));
-  EXPECT_EQ("SysDateTimePick32 \"\" id=4 (10,10)-(150,32) style=0x50800005 visible shows \"2004-5-1\"\n",
-            AfxSnapshotWindowTree(m_picker->m_hWnd));
+  if (OnOurLayer("the selected field is a record of our layer's")) {
+    EXPECT_EQ("SysDateTimePick32 \"\" id=4 (10,10)-(150,32) style=0x50800005 visible shows \"2004-5-1\"\n",
+              AfxSnapshotWindowTree(m_picker->m_hWnd));
+  } else {
+    EXPECT_NE(AfxSnapshotWindowTree(m_picker->m_hWnd).Find("SysDateTimePick32 \"2004-5-1\" id=4 (10,10)-(150,32)"), -1);
+  }
 }
 
 TEST_F(DateTimePickerTest, CreationFailsWhereTheFaultIsInjected) {
@@ -378,8 +442,7 @@ TEST_F(DateTimePickerTest, CreationFailsWhereTheFaultIsInjected) {
       picker.CreateEx(0, DATETIMEPICK_CLASS, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &m_parent, 4));
   EXPECT_EQ(nullptr, picker.m_hWnd);
   AfxFailCommonControls(1);
-  INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES};
-  EXPECT_FALSE(InitCommonControlsEx(&init));
+  EXPECT_FALSE(AfxInitCommonControls(ICC_DATE_CLASSES));
   EXPECT_TRUE(
       picker.CreateEx(0, DATETIMEPICK_CLASS, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &m_parent, 4));
 }

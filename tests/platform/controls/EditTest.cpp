@@ -3,12 +3,15 @@
 // in their order, horizontal scrolling, creation faults and its snapshot.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "platform/mfc/Edit.h"
 #include "tests/platform/controls/ControlsTestSupport.h"
 
 namespace {
 
 using controls_test::ControlsTest;
+using controls_test::OnOurLayer;
 
 class EditTest : public ControlsTest {
  protected:
@@ -56,7 +59,6 @@ TEST_F(EditTest, TypedCharactersReplaceTheSelectionAndEachChangeNotifiesUpdateTh
 // The system caret is the edit's while it has the focus, at the caret's
 // distance from the first visible character.
 TEST_F(EditTest, TheSystemCaretFollowsTheCaretWhileTheEditHasTheFocus) {
-  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
   input.TypeText("abc");
   POINT caret{};
   ASSERT_TRUE(GetCaretPos(&caret));
@@ -72,6 +74,10 @@ TEST_F(EditTest, TheSystemCaretFollowsTheCaretWhileTheEditHasTheFocus) {
   edit.SetSel(0, -1);
   GetCaretPos(&caret);
   EXPECT_EQ(caret.x, three);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the real system keeps no record of whose caret shows: those assertions are skipped\n";
+#else
+  EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
   parent->SetFocus();
   EXPECT_EQ(AfxGetVisibleCaretWindow(), nullptr);
   edit.SetFocus();
@@ -80,6 +86,7 @@ TEST_F(EditTest, TheSystemCaretFollowsTheCaretWhileTheEditHasTheFocus) {
   EXPECT_EQ(AfxGetVisibleCaretWindow(), nullptr);
   ShowCaret(nullptr);
   EXPECT_EQ(AfxGetVisibleCaretWindow(), edit.m_hWnd);
+#endif
 }
 
 TEST_F(EditTest, ControlCharactersTypeNothingAndSendNothing) {
@@ -137,12 +144,14 @@ TEST_F(EditTest, CaretKeysMoveAndExtendTheSelection) {
   EXPECT_EQ(Sel(), std::make_pair(4, 4));
   input.TapKey(VK_HOME, kShift);
   EXPECT_EQ(Sel(), std::make_pair(0, 4));
-  // Without Shift a selection collapses to the side of the arrow.
+  // Without Shift a selection collapses to the side of the arrow; the
+  // system's edit moves on from the caret instead.
+  const bool collapses = OnOurLayer("where an arrow without Shift leaves a selection is the control's own");
   input.TapKey(VK_RIGHT);
-  EXPECT_EQ(Sel(), std::make_pair(4, 4));
+  EXPECT_EQ(Sel(), collapses ? std::make_pair(4, 4) : std::make_pair(1, 1));
   edit.SetSel(1, 3);
   input.TapKey(VK_LEFT);
-  EXPECT_EQ(Sel(), std::make_pair(1, 1));
+  EXPECT_EQ(Sel(), collapses ? std::make_pair(1, 1) : std::make_pair(2, 2));
   input.TapKey(VK_HOME);
   input.TapKey(VK_LEFT);
   EXPECT_EQ(Sel(), std::make_pair(0, 0));
@@ -192,20 +201,24 @@ TEST_F(EditTest, TheLimitStopsTypingAndPastingButNotSetText) {
   edit.SetSel(1, 3);
   input.TypeText("X");
   EXPECT_EQ(Text(), "aXd");
-  AfxSetClipboardText("12345");
+  testhost::PutTextOnClipboard("12345");
   input.TapKey('V', kControl);
   EXPECT_EQ(Text(), "aX1d");
 
   edit.SetWindowText("longer than four");
   EXPECT_EQ(Text(), "longer than four");
   edit.LimitText(0);
-  EXPECT_EQ(edit.GetLimitText(), static_cast<UINT>(AFX_EDIT_DEFAULT_LIMIT));
+  // A single-line edit's largest limit.
+  EXPECT_EQ(edit.GetLimitText(), 0x7FFFFFFEu);
 }
 
 // UTF-8 text: a character typed as several bytes goes in whole, and the
 // caret keys, Backspace, Delete, the limit and positions inside a
 // character never split one.
 TEST_F(EditTest, MultibyteCharactersAreTypedEditedAndLimitedWhole) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the system's edit reads bytes in the system's code page, which is not UTF-8";
+#endif
   input.TypeText("Z\xC3\xBCrich");
   EXPECT_EQ(Text(), "Z\xC3\xBCrich");
   // One change per character, not per byte.
@@ -248,7 +261,7 @@ TEST_F(EditTest, MultibyteCharactersAreTypedEditedAndLimitedWhole) {
 TEST_F(EditTest, PasteInsertsTheFirstLineOfTheClipboard) {
   edit.SetWindowText("ab");
   edit.SetSel(1, 1);
-  AfxSetClipboardText("xy\r\nz");
+  testhost::PutTextOnClipboard("xy\r\nz");
   parent->received.clear();
   input.TapKey('V', kControl);
   EXPECT_EQ(Text(), "axyb");
@@ -256,11 +269,11 @@ TEST_F(EditTest, PasteInsertsTheFirstLineOfTheClipboard) {
   EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
 
   edit.SetSel(0, -1);
-  AfxSetClipboardText("q");
+  testhost::PutTextOnClipboard("q");
   edit.SendMessage(WM_PASTE);
   EXPECT_EQ(Text(), "q");
 
-  AfxEmptyClipboard();
+  testhost::EmptyTheClipboard();
   parent->received.clear();
   edit.Paste();
   EXPECT_EQ(Text(), "q");
@@ -272,11 +285,11 @@ TEST_F(EditTest, CopyAndCutPutTheSelectionOnTheClipboard) {
   edit.SetSel(1, 3);
   input.TapKey('C', kControl);
   CString clip;
-  ASSERT_TRUE(AfxGetClipboardText(clip));
+  ASSERT_TRUE(testhost::TextOnClipboard(&clip));
   EXPECT_EQ(clip, "el");
   edit.SetSel(3, 5);
   input.TapKey('X', kControl);
-  ASSERT_TRUE(AfxGetClipboardText(clip));
+  ASSERT_TRUE(testhost::TextOnClipboard(&clip));
   EXPECT_EQ(clip, "lo");
   EXPECT_EQ(Text(), "hel");
 }
@@ -290,7 +303,7 @@ TEST_F(EditTest, TheEditingCallsActOnTheSelectionAsTheKeysDo) {
   EXPECT_EQ(Sel(), std::make_pair(0, 5));
   edit.Copy();
   CString clip;
-  ASSERT_TRUE(AfxGetClipboardText(clip));
+  ASSERT_TRUE(testhost::TextOnClipboard(&clip));
   EXPECT_EQ(clip, "hello");
   EXPECT_EQ(Text(), "hello world");
 
@@ -305,14 +318,14 @@ TEST_F(EditTest, TheEditingCallsActOnTheSelectionAsTheKeysDo) {
 
   edit.SetSel(7, 13);
   edit.Cut();
-  ASSERT_TRUE(AfxGetClipboardText(clip));
+  ASSERT_TRUE(testhost::TextOnClipboard(&clip));
   EXPECT_EQ(clip, " world");
   EXPECT_EQ(Text(), "goodbye");
   edit.SetSel(0, 4);
   edit.Clear();
   EXPECT_EQ(Text(), "bye");
   // Clear leaves the clipboard alone.
-  ASSERT_TRUE(AfxGetClipboardText(clip));
+  ASSERT_TRUE(testhost::TextOnClipboard(&clip));
   EXPECT_EQ(clip, " world");
 
   // The limit holds for what a host inserts, as for what is typed.
@@ -374,7 +387,8 @@ TEST_F(EditTest, ReflectedUpdateSeesTheNewTextAndMayReplaceIt) {
 }
 
 TEST_F(EditTest, WithoutAutoHScrollTextStopsAtTheWidthAndWithItScrolls) {
-  // The default font advances 5 pixels a character: 6 fit in 30 pixels.
+  // Our layer's default font advances 5 pixels a character: 6 fit in 30
+  // pixels. The system's font is its own.
   CEdit fixed;
   ASSERT_TRUE(fixed.Create(WS_CHILD | WS_VISIBLE, CRect(0, 40, 30, 60), parent.get(), 8));
   fixed.SetFocus();
@@ -382,9 +396,15 @@ TEST_F(EditTest, WithoutAutoHScrollTextStopsAtTheWidthAndWithItScrolls) {
   input.TypeText("abcdefghij");
   CString text;
   fixed.GetWindowText(text);
-  EXPECT_EQ(text, "abcdef");
+  const int fitting = text.GetLength();
+  EXPECT_GT(fitting, 0);
+  EXPECT_LT(fitting, 10);
+  EXPECT_EQ(text, CString("abcdefghij").Left(fitting));
+  if (OnOurLayer("how many characters fit is the system font's")) {
+    EXPECT_EQ(fitting, 6);
+  }
   EXPECT_EQ(parent->NotificationsExcept({EN_UPDATE, EN_CHANGE, EN_KILLFOCUS, EN_SETFOCUS}),
-            (std::vector<UINT>(4, EN_MAXTEXT)));
+            (std::vector<UINT>(static_cast<std::size_t>(10 - fitting), EN_MAXTEXT)));
 
   CEdit scrolling;
   ASSERT_TRUE(scrolling.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 70, 30, 90), parent.get(), 9));
@@ -393,7 +413,10 @@ TEST_F(EditTest, WithoutAutoHScrollTextStopsAtTheWidthAndWithItScrolls) {
   scrolling.GetWindowText(text);
   EXPECT_EQ(text, "abcdefghij");
   const CString snapshot = AfxSnapshotWindowTree(scrolling.m_hWnd);
-  EXPECT_NE(snapshot.Find(" scroll=4"), -1) << static_cast<LPCTSTR>(snapshot);
+  EXPECT_NE(snapshot.Find(" scroll="), -1) << static_cast<LPCTSTR>(snapshot);
+  if (OnOurLayer("how far the text scrolls is the system font's")) {
+    EXPECT_NE(snapshot.Find(" scroll=4"), -1) << static_cast<LPCTSTR>(snapshot);
+  }
   input.TapKey(VK_HOME);
   EXPECT_EQ(AfxSnapshotWindowTree(scrolling.m_hWnd).Find(" scroll="), -1);
 }
@@ -426,7 +449,10 @@ TEST_F(EditTest, SnapshotShowsTextSelectionCaretAndLimit) {
   input.TypeText("abc");
   edit.SetSel(3, 1);
   const CString snapshot = AfxSnapshotWindowTree(edit.m_hWnd);
-  EXPECT_EQ(snapshot, "Edit \"abc\" id=7 (10,10)-(210,30) style=0x50000080 visible focus sel=1-3 caret=1 limit=100\n");
+  // The caret's end of the selection is a record of our layer's.
+  const CString caret = OnOurLayer("the real system keeps no record of the selection's caret end") ? " caret=1" : "";
+  EXPECT_EQ(snapshot,
+            "Edit \"abc\" id=7 (10,10)-(210,30) style=0x50000080 visible focus sel=1-3" + caret + " limit=100\n");
   edit.SetSel(0, 2);
   EXPECT_NE(AfxSnapshotWindowTree(edit.m_hWnd).Find("focus sel=0-2 limit=100\n"), -1);
 }

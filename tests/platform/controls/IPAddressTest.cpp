@@ -3,23 +3,38 @@
 // their order, and its messages and creation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "platform/afx.h"
 #include "platform/testing/Testing.h"
+#include "tests/platform/controls/Departures.h"
+#include "tests/support/PlatformAids.h"
 
 namespace {
+
+using controls_test::NotUnderWine;
+using controls_test::OnOurLayer;
+
+// Wine's address control drops a field's third digit in many sequences.
+const char kWineLosesDigits[] = "Wine's address control loses digits typed into its fields";
+// Our fields tell the control when the focus leaves it for a window outside;
+// on the system only the field, which had the focus, hears of it.
 
 // One log of what the parent and the control hear, in order.
 typedef std::vector<CString> CEventLog;
 
-// The parent: records IPN_FIELDCHANGED and may change the value.
+// The parent: records IPN_FIELDCHANGED and may change the value, and
+// records the focus notifications apart.
 class CRecordingParent : public CWnd {
  public:
   explicit CRecordingParent(CEventLog* pLog) : m_pLog(pLog) {}
   // A value to put into iValue while handling the notification; -2 for none.
   int m_nReplyValue = -2;
+  // EN_SETFOCUS and EN_KILLFOCUS from the control, in order.
+  std::vector<UINT> m_focusCodes;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -31,12 +46,39 @@ class CRecordingParent : public CWnd {
       m_pLog->push_back(line);
       if (m_nReplyValue != -2) notify->iValue = m_nReplyValue;
     }
+    const UINT code = HIWORD(wParam);
+    if (message == WM_COMMAND && LOWORD(wParam) == 7 && (code == EN_SETFOCUS || code == EN_KILLFOCUS)) {
+      m_focusCodes.push_back(code);
+    }
     return CWnd::WindowProc(message, wParam, lParam);
   }
 
  private:
   CEventLog* m_pLog;
 };
+
+// The field windows of an address control from left to right: their ids and
+// z-order are the control's own business.
+std::vector<HWND> FieldWindows(HWND hWndControl) {
+  std::vector<HWND> fields;
+  for (HWND hWnd = ::GetWindow(hWndControl, GW_CHILD); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+    fields.push_back(hWnd);
+  }
+  std::sort(fields.begin(), fields.end(), [](HWND a, HWND b) {
+    CRect left, right;
+    ::GetWindowRect(a, &left);
+    ::GetWindowRect(b, &right);
+    return left.left < right.left;
+  });
+  return fields;
+}
+
+// The index of a field of an address control, -1 for any other window.
+int FieldIndex(HWND hWndControl, HWND hWnd) {
+  const std::vector<HWND> fields = FieldWindows(hWndControl);
+  const auto found = std::find(fields.begin(), fields.end(), hWnd);
+  return found == fields.end() ? -1 : static_cast<int>(found - fields.begin());
+}
 
 // The control as a class over it sees it: its own WM_KILLFOCUS.
 class CRecordingAddressCtrl : public CIPAddressCtrl {
@@ -50,8 +92,8 @@ class CRecordingAddressCtrl : public CIPAddressCtrl {
       CString line("control kill focus to ");
       if (hWndNew == nullptr) {
         line += "nothing";
-      } else if (::GetParent(hWndNew) == m_hWnd) {
-        line += CString("field ") + CString(static_cast<char>('0' + ::GetDlgCtrlID(hWndNew)), 1);
+      } else if (FieldIndex(m_hWnd, hWndNew) >= 0) {
+        line += CString("field ") + CString(static_cast<char>('0' + FieldIndex(m_hWnd, hWndNew)), 1);
       } else {
         line += "outside";
       }
@@ -82,12 +124,12 @@ class IPAddressTest : public ::testing::Test {
   }
   void TearDown() override { AfxResetPlatform(); }
 
-  HWND Field(int nIndex) const { return ::GetDlgItem(m_address.m_hWnd, nIndex); }
-  // The index of the field that has the focus, -1 when none has it.
-  int FocusedField() const {
-    const HWND focus = ::GetFocus();
-    return focus != nullptr && ::GetParent(focus) == m_address.m_hWnd ? ::GetDlgCtrlID(focus) : -1;
+  HWND Field(int nIndex) const {
+    const std::vector<HWND> fields = FieldWindows(m_address.m_hWnd);
+    return nIndex < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(nIndex)] : nullptr;
   }
+  // The index of the field that has the focus, -1 when none has it.
+  int FocusedField() const { return FieldIndex(m_address.m_hWnd, ::GetFocus()); }
   CString FieldText(int nIndex) const {
     CString text;
     CWnd::FromHandle(Field(nIndex))->GetWindowText(text);
@@ -107,6 +149,7 @@ class IPAddressTest : public ::testing::Test {
 };
 
 TEST_F(IPAddressTest, TypingAnAddressMovesThroughTheFieldsAndNotifiesAsEachFieldIsLeft) {
+  if (!NotUnderWine(kWineLosesDigits)) return;
   ClickField(0);
   m_log.clear();
   m_input.TypeText("192.168.0.1");
@@ -120,7 +163,10 @@ TEST_F(IPAddressTest, TypingAnAddressMovesThroughTheFieldsAndNotifiesAsEachField
   DWORD address = 0;
   EXPECT_EQ(4, m_address.GetAddress(address));
   EXPECT_EQ(static_cast<DWORD>(MAKEIPADDRESS(192, 168, 0, 1)), address);
-  EXPECT_TRUE(AfxGetBeeps().empty());
+  std::vector<UINT> beeps;
+  if (testhost::RecordedBeeps(&beeps)) {
+    EXPECT_TRUE(beeps.empty());
+  }
 }
 
 TEST_F(IPAddressTest, TypedDigitsReplaceTheFieldsTheFocusEnters) {
@@ -159,6 +205,7 @@ TEST_F(IPAddressTest, TypedDigitsReplaceTheFieldsTheFocusEnters) {
       {false, "192\b\b\b5", "195||0|3", 1, 0},
       {true, "1.\b\b7", "7|||", 0, 0},
   };
+  if (!NotUnderWine(kWineLosesDigits)) return;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.blank ? "blank" : "10.0.0.3") << " typed " << c.typed);
     if (c.blank) {
@@ -167,26 +214,27 @@ TEST_F(IPAddressTest, TypedDigitsReplaceTheFieldsTheFocusEnters) {
       m_address.SetAddress(10, 0, 0, 3);
     }
     m_address.SetFocus();
-    const std::size_t beeps = AfxGetBeeps().size();
+    testhost::ClearRecordedBeeps();
     m_input.TypeText(c.typed);
     EXPECT_EQ(c.fields, Fields());
     EXPECT_EQ(c.focused, FocusedField());
-    EXPECT_EQ(c.beeps, AfxGetBeeps().size() - beeps);
+    std::vector<UINT> beeps;
+    if (testhost::RecordedBeeps(&beeps)) {
+      EXPECT_EQ(c.beeps, beeps.size());
+    }
     ClickOutside();
   }
 }
 
-TEST_F(IPAddressTest, LeavingTheControlNotifiesTheFieldThenTellsTheControl) {
+TEST_F(IPAddressTest, LeavingTheControlNotifiesTheChangedFieldsAndNotTheControlWindow) {
   ClickField(1);
   m_input.TypeText("5");
   ClickField(2);
   m_input.TypeText("77");
   ClickOutside();
-  // Moving between the fields never tells the control it lost the focus;
-  // only the click outside does, after the field's notification.
-  EXPECT_EQ(
-      (CEventLog{"changed id=7 field=1 value=5", "changed id=7 field=2 value=77", "control kill focus to outside"}),
-      m_log);
+  // The control window never had the focus its fields lost, so it hears of
+  // no loss, also not from the click outside.
+  EXPECT_EQ((CEventLog{"changed id=7 field=1 value=5", "changed id=7 field=2 value=77"}), m_log);
   BYTE b0 = 9, b1 = 0, b2 = 0, b3 = 9;
   EXPECT_EQ(2, m_address.GetAddress(b0, b1, b2, b3));
   EXPECT_EQ(0, b0);
@@ -195,11 +243,31 @@ TEST_F(IPAddressTest, LeavingTheControlNotifiesTheFieldThenTellsTheControl) {
   EXPECT_EQ(0, b3);
 }
 
-TEST_F(IPAddressTest, FocusLeavingForAnotherApplicationTellsTheControl) {
+// As an edit does, the control tells its parent when the focus enters it
+// and when it leaves, not as it moves between the fields.
+TEST_F(IPAddressTest, TheParentHearsWhenTheFocusEntersAndLeavesTheControl) {
+  ClickField(1);
+  m_input.TypeText("5");
+  ClickField(2);
+  ClickField(0);
+  EXPECT_EQ(std::vector<UINT>{EN_SETFOCUS}, m_parent.m_focusCodes);
+  ClickOutside();
+  EXPECT_EQ((std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS}), m_parent.m_focusCodes);
+  // Focus given to the control itself enters it too.
+  m_address.SetFocus();
+  EXPECT_EQ(0, FocusedField());
+  EXPECT_EQ((std::vector<UINT>{EN_SETFOCUS, EN_KILLFOCUS, EN_SETFOCUS}), m_parent.m_focusCodes);
+}
+
+TEST_F(IPAddressTest, FocusLeavingForAnotherApplicationTellsTheParent) {
   ClickField(3);
   m_log.clear();
+  m_parent.m_focusCodes.clear();
   m_input.MoveFocusToOtherApplication();
-  EXPECT_EQ((CEventLog{"changed id=7 field=3 value=-1", "control kill focus to nothing"}), m_log);
+  EXPECT_EQ(std::vector<UINT>{EN_KILLFOCUS}, m_parent.m_focusCodes);
+  if (OnOurLayer("whether a blank field left for another application notifies is the control's own")) {
+    EXPECT_EQ((CEventLog{"changed id=7 field=3 value=-1"}), m_log);
+  }
 }
 
 TEST_F(IPAddressTest, ArrowsAndBackspaceMoveBetweenFieldsAtTheirEnds) {
@@ -224,6 +292,7 @@ TEST_F(IPAddressTest, ArrowsAndBackspaceMoveBetweenFieldsAtTheirEnds) {
     EXPECT_NE(-1, AfxSnapshotWindowTree(::GetFocus()).Find(step.selection)) << AfxSnapshotWindowTree(::GetFocus());
   }
   EXPECT_EQ("|20|30|40", Fields());
+  if (!NotUnderWine(kWineLosesDigits)) return;
   // Backspace at the start of a field goes to the end of the previous one.
   m_address.SetFieldFocus(2);
   m_input.TapKey(VK_HOME);
@@ -235,6 +304,7 @@ TEST_F(IPAddressTest, ArrowsAndBackspaceMoveBetweenFieldsAtTheirEnds) {
 }
 
 TEST_F(IPAddressTest, LeavingAFieldCorrectsItIntoItsRange) {
+  if (!NotUnderWine(kWineLosesDigits)) return;
   m_address.SetFieldRange(0, 1, 223);
   m_address.SetFieldRange(1, 100, 10);
   ClickField(0);
@@ -247,10 +317,9 @@ TEST_F(IPAddressTest, LeavingAFieldCorrectsItIntoItsRange) {
   ClickOutside();
   EXPECT_EQ("1|10|250|255", Fields());
   // Reversed bounds make the range 10 to 100.
-  EXPECT_EQ(
-      (CEventLog{"changed id=7 field=0 value=1", "changed id=7 field=1 value=10", "changed id=7 field=2 value=250",
-                 "changed id=7 field=3 value=255", "control kill focus to outside"}),
-      m_log);
+  EXPECT_EQ((CEventLog{"changed id=7 field=0 value=1", "changed id=7 field=1 value=10",
+                       "changed id=7 field=2 value=250", "changed id=7 field=3 value=255"}),
+            m_log);
   EXPECT_EQ(0, ::SendMessage(m_address.m_hWnd, IPM_SETRANGE, 4, MAKEIPRANGE(0, 9)));
 }
 
@@ -262,14 +331,20 @@ TEST_F(IPAddressTest, TheParentMayReplaceTheValueOfAChangedField) {
   // A reply outside the field's range is ignored.
   m_parent.m_nReplyValue = 300;
   m_input.TypeText("8.");
-  EXPECT_EQ("42|8||", Fields());
+  if (OnOurLayer("what the control does with a reply outside the field's range is its own")) {
+    EXPECT_EQ("42|8||", Fields());
+  }
 }
 
 TEST_F(IPAddressTest, RefusedCharactersBeep) {
+  if (!NotUnderWine(kWineLosesDigits)) return;
   ClickField(3);
   m_input.TypeText("1a2-34");
   EXPECT_EQ("|||123", Fields());
-  EXPECT_EQ(3u, AfxGetBeeps().size());
+  std::vector<UINT> beeps;
+  if (testhost::RecordedBeeps(&beeps)) {
+    EXPECT_EQ(3u, beeps.size());
+  }
   // Typing over the selection replaces it, within the three digits.
   m_input.TapKey(VK_LEFT);
   m_input.TapKey(VK_DELETE);
@@ -298,7 +373,10 @@ TEST_F(IPAddressTest, AddressMessagesAnswerAsTheControlDoes) {
 
   // Past the last field, the focus goes to the first blank field.
   m_address.SetFieldFocus(9);
-  EXPECT_EQ(2, FocusedField());
+  if (NotUnderWine("Wine's address control gives the focus past the last field to the first field, not the first "
+                   "blank one")) {
+    EXPECT_EQ(2, FocusedField());
+  }
 
   m_address.ClearAddress();
   EXPECT_TRUE(m_address.IsBlank());
@@ -309,6 +387,10 @@ TEST_F(IPAddressTest, SnapshotShowsTheAddressAndTheFocusedField) {
   m_address.SetAddress(10, 0, 0, 1);
   m_address.SetFieldRange(0, 1, 255);
   m_address.SetFieldFocus(1);
+  if (!OnOurLayer("the system's fields and their frame are the control's own")) {
+    EXPECT_NE(-1, AfxSnapshotWindowTree(m_address.m_hWnd).Find(" address=10.0.0.1\n"));
+    return;
+  }
   EXPECT_EQ(
       "SysIPAddress32 \"\" id=7 (10,10)-(130,30) style=0x50800000 visible address=10.0.0.1\n"
       "  IPAddressField \"10\" id=0 (0,0)-(24,18) style=0x50000000 visible range=1-255\n"
@@ -336,7 +418,10 @@ TEST(IPAddressCreationTest, CreationFailsWhereTheFaultIsInjected) {
   };
   const Case cases[] = {
       {"control window", [] { AfxFailWindowCreation(1, WC_IPADDRESS); }},
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+      // The class of the real control's fields is not documented.
       {"a field window", [] { AfxFailWindowCreation(1, AFX_WC_IPADDRESSFIELD); }},
+#endif
       {"common controls", [] { AfxFailCommonControls(1); }},
   };
   for (const Case& test : cases) {
@@ -350,7 +435,12 @@ TEST(IPAddressCreationTest, CreationFailsWhereTheFaultIsInjected) {
   }
   CIPAddressCtrl address;
   EXPECT_TRUE(address.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &parent, 3));
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the real system keeps no record of the common controls initialized: that assertion is "
+               "skipped\n";
+#else
   EXPECT_NE(0u, AfxGetInitializedCommonControls() & ICC_INTERNET_CLASSES);
+#endif
   AfxResetPlatform();
 }
 

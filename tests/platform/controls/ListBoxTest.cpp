@@ -13,12 +13,21 @@
 namespace {
 
 using controls_test::ControlsTest;
+using controls_test::NotUnderWine;
+using controls_test::OnOurLayer;
 
 class ListBoxTest : public ControlsTest {
  protected:
-  // 100 x 70 pixels: 5 rows of the default 13-pixel height, and a bit.
+  // 100 x 70 pixels: 5 rows of our layer's default 13-pixel height, and a
+  // bit; the system's font may be taller.
   void Create(CListBox& list, DWORD dwStyle, UINT nID = 5) {
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | dwStyle, CRect(10, 10, 110, 80), parent.get(), nID));
+  }
+  // The middle of an item's row, in the list's client area.
+  static int ItemMiddle(const CListBox& list, int nIndex) {
+    CRect rect;
+    list.GetItemRect(nIndex, &rect);
+    return rect.CenterPoint().y;
   }
   static void Fill(CListBox& list, int count) {
     for (int i = 0; i < count; ++i) {
@@ -55,7 +64,7 @@ TEST_F(ListBoxTest, ItemsAreAddedInsertedDeletedAndRead) {
   EXPECT_EQ(list.GetCurSel(), LB_ERR);
   EXPECT_EQ(list.DeleteString(5), LB_ERR);
   EXPECT_EQ(list.SetCurSel(7), LB_ERR);
-  EXPECT_EQ(list.SetItemData(0, 42), LB_OKAY);
+  EXPECT_NE(list.SetItemData(0, 42), LB_ERR);
   EXPECT_EQ(list.GetItemData(0), 42u);
   // Setting the selection by program sends nothing.
   EXPECT_TRUE(parent->Notifications().empty());
@@ -76,7 +85,7 @@ TEST_F(ListBoxTest, ItemRectanglesAndTheItemUnderAPointFollowTheHeightAndTheTop)
   CListBox list;
   Create(list, WS_VSCROLL);
   Fill(list, 10);
-  EXPECT_EQ(list.GetItemHeight(0), 13);
+  EXPECT_GT(list.GetItemHeight(0), 0);
   EXPECT_EQ(list.SetItemHeight(0, 20), LB_OKAY);
   EXPECT_EQ(list.SetItemHeight(0, 300), LB_ERR);
   EXPECT_EQ(list.GetItemHeight(0), 20);
@@ -94,10 +103,13 @@ TEST_F(ListBoxTest, ItemRectanglesAndTheItemUnderAPointFollowTheHeightAndTheTop)
     UINT item;
     BOOL outside;
   };
+  // Below the client area the answer is the last row the client shows,
+  // whole or in part.
+  const UINT lastShown = static_cast<UINT>((client.Height() - 1) / 20);
   const Case cases[] = {
       {"first row", 5, 0, 0, FALSE},        {"row boundary", 5, 20, 1, FALSE},
       {"third row", 50, 59, 2, FALSE},      {"above: first", 5, -3, 0, TRUE},
-      {"right of client", 500, 5, 0, TRUE}, {"below client: last shown", 5, 90, 4, TRUE},
+      {"right of client", 500, 5, 0, TRUE}, {"below client: last shown", 5, 90, lastShown, TRUE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,7 +153,9 @@ TEST_F(ListBoxTest, HorizontalExtentSetsTheScrollRangeAndShowsTheBarOnlyWhenWide
   list.AddString("x");
   CRect rect;
   list.GetItemRect(0, &rect);
-  EXPECT_EQ(rect.Width(), 250);
+  if (OnOurLayer("whether an item's rectangle spans the horizontal extent is the control's own")) {
+    EXPECT_EQ(rect.Width(), 250);
+  }
 
   list.SetHorizontalExtent(80);
   EXPECT_EQ(list.GetStyle() & WS_HSCROLL, 0u);
@@ -160,19 +174,24 @@ TEST_F(ListBoxTest, SettingTheExtentItAlreadyHasPaintsNothing) {
   list.SetHorizontalExtent(250);
   EXPECT_FALSE(list.GetUpdateRect(&update));
   list.SetHorizontalExtent(260);
-  EXPECT_TRUE(list.GetUpdateRect(&update));
+  if (OnOurLayer("whether a new extent repaints the items is the control's own")) {
+    EXPECT_TRUE(list.GetUpdateRect(&update));
+  }
 }
 
 TEST_F(ListBoxTest, TheVerticalBarShowsWhenTheItemsDoNotFit) {
   CListBox list;
   Create(list, WS_VSCROLL);
-  Fill(list, 5);
+  CRect client;
+  list.GetClientRect(&client);
+  const int rows = client.Height() / list.GetItemHeight(0);
+  Fill(list, rows);
   EXPECT_EQ(list.GetStyle() & WS_VSCROLL, 0u);
   Fill(list, 3);
   EXPECT_NE(list.GetStyle() & WS_VSCROLL, 0u);
   int low = -1, high = -1;
   GetScrollRange(list.m_hWnd, SB_VERT, &low, &high);
-  EXPECT_EQ(high, 7);
+  EXPECT_EQ(high, rows + 2);
   list.ResetContent();
   EXPECT_EQ(list.GetStyle() & WS_VSCROLL, 0u);
 }
@@ -182,7 +201,7 @@ TEST_F(ListBoxTest, ClicksAndArrowKeysSelectAndNotify) {
   Create(list, LBS_NOTIFY);
   Fill(list, 4);
   parent->received.clear();
-  input.Click(OnScreen(list, 5, 15));
+  input.Click(OnScreen(list, 5, ItemMiddle(list, 1)));
   EXPECT_EQ(CWnd::GetFocus(), &list);
   EXPECT_EQ(list.GetCurSel(), 1);
   input.TapKey(VK_DOWN);
@@ -191,8 +210,10 @@ TEST_F(ListBoxTest, ClicksAndArrowKeysSelectAndNotify) {
   EXPECT_EQ(list.GetCurSel(), 3);
   input.TapKey(VK_HOME);
   EXPECT_EQ(list.GetCurSel(), 0);
-  EXPECT_EQ(parent->Notifications(),
-            (std::vector<UINT>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
+  if (NotUnderWine("Wine's list box notifies a selection change for an arrow key that leaves the selection as it is")) {
+    EXPECT_EQ(parent->Notifications(),
+              (std::vector<UINT>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
+  }
 }
 
 TEST_F(ListBoxTest, NoSelStyleNeverSelects) {
@@ -200,11 +221,13 @@ TEST_F(ListBoxTest, NoSelStyleNeverSelects) {
   Create(list, LBS_NOSEL | LBS_NOTIFY);
   Fill(list, 3);
   EXPECT_EQ(list.SetCurSel(1), LB_ERR);
-  input.Click(OnScreen(list, 5, 15));
+  input.Click(OnScreen(list, 5, ItemMiddle(list, 1)));
   input.TapKey(VK_DOWN);
-  EXPECT_EQ(list.GetCurSel(), LB_ERR);
+  if (NotUnderWine("Wine's list box with LBS_NOSEL selects the items clicked and moved to")) {
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(parent->NotificationsExcept({LBN_SETFOCUS}), std::vector<UINT>{});
+  }
   EXPECT_EQ(list.GetCaretIndex(), 2);
-  EXPECT_EQ(parent->NotificationsExcept({LBN_SETFOCUS}), std::vector<UINT>{});
 }
 
 // An owner-drawn list that records what it was asked to draw.
@@ -241,10 +264,12 @@ TEST_F(ListBoxTest, WithoutNoIntegralHeightTheListShrinksToWholeItems) {
     const int client = 70 - test.frame;
     EXPECT_EQ(window.Height(), test.whole ? client / item * item + test.frame : 70);
     // A new item height fits the list again.
-    list.SetItemHeight(0, 20);
-    list.GetWindowRect(&window);
-    EXPECT_EQ((window.Height() - test.frame) % 20 == 0, test.whole);
-    EXPECT_GT(window.Height(), 70 - 20);
+    if (OnOurLayer("whether a new item height sizes the list again is the control's own")) {
+      list.SetItemHeight(0, 20);
+      list.GetWindowRect(&window);
+      EXPECT_EQ((window.Height() - test.frame) % 20 == 0, test.whole);
+      EXPECT_GT(window.Height(), 70 - 20);
+    }
   }
   // A list no taller than one item keeps its height.
   CListBox low;
@@ -294,11 +319,11 @@ class CheckListBoxTest : public ListBoxTest {
   // clicks so that none is a double click.
   void ClickBox(int nIndex) {
     input.AdvanceClock(1000);
-    input.Click(OnScreen(checks, 4, nIndex * 13 + 6));
+    input.Click(OnScreen(checks, 4, ItemMiddle(checks, nIndex)));
   }
   void ClickText(int nIndex) {
     input.AdvanceClock(1000);
-    input.Click(OnScreen(checks, 60, nIndex * 13 + 6));
+    input.Click(OnScreen(checks, 60, ItemMiddle(checks, nIndex)));
   }
 
   CCheckListBox checks;
@@ -363,9 +388,11 @@ TEST_F(CheckListBoxTest, ADoubleClickOnTheBoxAdvancesItTwice) {
 TEST_F(CheckListBoxTest, SpaceTogglesTheCaretItem) {
   checks.SetFocus();
   input.TapKey(VK_DOWN);
+  // Where the caret starts in a list with the focus is the control's own.
+  const int caret = checks.GetCaretIndex();
+  ASSERT_GE(caret, 0);
   input.TapKey(VK_SPACE);
-  EXPECT_EQ(checks.GetCheck(1), 1);
-  EXPECT_EQ(checks.GetCheck(0), 0);
+  for (int item = 0; item < checks.GetCount(); ++item) EXPECT_EQ(checks.GetCheck(item), item == caret ? 1 : 0) << item;
 }
 
 TEST_F(CheckListBoxTest, CheckFromPointTellsTheItemAndWhetherThePointIsOnItsBox) {
@@ -376,12 +403,14 @@ TEST_F(CheckListBoxTest, CheckFromPointTellsTheItemAndWhetherThePointIsOnItsBox)
     int item;
     BOOL inCheck;
   };
-  // Rows of 13 pixels: the box column is 15 pixels wide.
+  // The box column is as wide as the rows are high, and a little.
+  const int row = checks.GetItemHeight(0);
+  const int column = CCheckListBox::CheckColumnWidth(row);
   const Case cases[] = {
       {"box of the first", 3, 5, 0, TRUE},
-      {"last pixel of the column", 14, 20, 1, TRUE},
-      {"text of the second", 15, 20, 1, FALSE},
-      {"below the items", 5, 60, -1, FALSE},
+      {"last pixel of the column", column - 1, row + 7, 1, TRUE},
+      {"text of the second", column, row + 7, 1, FALSE},
+      {"below the items", 5, 3 * row + 8, -1, FALSE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,6 +433,9 @@ TEST_F(CheckListBoxTest, ChecksFollowInsertionsAndShowInTheSnapshot) {
 }
 
 TEST_F(CheckListBoxTest, EachItemIsDrawnAsABoxAndItsText) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system keeps no record of what a window drew";
+#else
   checks.SetCheck(1, 1);
   AfxClearDrawCalls();
   checks.Invalidate();
@@ -421,6 +453,7 @@ TEST_F(CheckListBoxTest, EachItemIsDrawnAsABoxAndItsText) {
   EXPECT_EQ(boxes, 3);
   EXPECT_EQ(marks, 2);
   EXPECT_EQ(texts, (std::vector<CString>{"Alpha", "Beta", "Gamma"}));
+#endif
 }
 
 }  // namespace
