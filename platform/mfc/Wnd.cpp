@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Resources.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/TemporaryObjects.h"
 #include "platform/mfc/WinApp.h"
@@ -29,6 +30,22 @@ HHOOK g_hHookCreation = nullptr;
 int ClampToInt(long long value) {
   return static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, value)));
 }
+
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+// The instance that a window of the class is created with. The system finds
+// a module's own class only under that module's instance, so a class that
+// an extension module registered is looked up along the module chain, as
+// its resources are.
+HINSTANCE ClassInstance(LPCTSTR lpszClassName, HINSTANCE hInstance) {
+  WNDCLASS wndClass{};
+  if (IS_INTRESOURCE(lpszClassName) || ::GetClassInfo(hInstance, lpszClassName, &wndClass)) return hInstance;
+  for (int i = 0; i < AfxGetDynLinkLibraryCount(); ++i) {
+    const HINSTANCE hModule = AfxGetDynLinkLibrary(i)->m_hModule;
+    if (hModule != nullptr && ::GetClassInfo(hModule, lpszClassName, &wndClass)) return hModule;
+  }
+  return hInstance;
+}
+#endif
 
 // The objects attached to windows, and the temporary objects made for
 // windows without one. Never destroyed, so that objects of static storage
@@ -183,6 +200,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   // A creation that fails leaves the object as it was: PostNcDestroy does
   // not run, so the creator still owns the object.
   if (!PreCreateWindow(cs)) return FALSE;
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  cs.hInstance = ClassInstance(cs.lpszClass, cs.hInstance);
+#endif
   const bool outermost = g_hHookCreation == nullptr;
   if (outermost) g_hHookCreation = ::SetWindowsHookEx(WH_CBT, &CWnd::CreationHook, nullptr, ::GetCurrentThreadId());
   if (g_hHookCreation == nullptr) return FALSE;

@@ -8,6 +8,13 @@
 // queue afterwards unless the driver was made with CPumpMode::Manual, so a
 // target that destroys itself while handling an event only ends the
 // delivery to it.
+//
+// On the system's window API the events go through SendInput into the
+// foreground window (the program's active window is brought to the
+// foreground before a key), and the pump returns once the system has
+// delivered them. Once a driver has sent mouse input, no other mouse moves
+// the cursor for the rest of the program. The clock is the real one:
+// advancing it waits.
 #pragma once
 
 #include "platform/core/Geometry.h"

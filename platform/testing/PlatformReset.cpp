@@ -9,6 +9,7 @@
 
 #include "platform/mfc/Win32.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/testing/InputDriver.h"
 
 namespace {
 
@@ -17,11 +18,29 @@ BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam) {
   return TRUE;
 }
 
+// Keys and buttons that a test left down go up, and the cursor goes back to
+// the screen's corner, through the input path that the tests use.
+void ReleaseInput() {
+  CInputDriver driver;
+  const POINT corner{0, 0};
+  const struct {
+    int nVirtKey;
+    CMouseButton button;
+  } buttons[] = {{VK_LBUTTON, CMouseButton::Left}, {VK_RBUTTON, CMouseButton::Right}, {VK_MBUTTON, CMouseButton::Middle}};
+  for (const auto& held : buttons) {
+    if (GetAsyncKeyState(held.nVirtKey) < 0) driver.ReleaseButton(corner, held.button);
+  }
+  for (UINT key = VK_BACK; key <= 0xFE; ++key) {
+    if (GetAsyncKeyState(static_cast<int>(key)) < 0) driver.ReleaseKey(key);
+  }
+  driver.MoveMouse(corner);
+}
+
 }  // namespace
 
 // On the real system a test can put back only what its thread owns: its
-// windows, its queue, the capture, the reported exceptions and the
-// injected faults.
+// windows, its queue, the capture, the reported exceptions, the injected
+// faults and the input that it gave.
 void AFXAPI AfxResetPlatform() {
   std::vector<HWND> windows;
   EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
@@ -29,6 +48,7 @@ void AFXAPI AfxResetPlatform() {
     if (IsWindow(hWnd)) DestroyWindow(hWnd);
   }
   ReleaseCapture();
+  ReleaseInput();
   MSG msg;
   while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
   }

@@ -36,6 +36,27 @@ bool TypesIntoItsControl(const PropertyRow& row) {
 }  // namespace
 
 struct CPropertyListHost::Windows {
+  // A window that keeps the font it is given, as the system's controls do:
+  // the default window procedure keeps none.
+  class CFontWindow : public CWnd {
+   public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+      switch (message) {
+        case WM_SETFONT:
+          m_hFont = reinterpret_cast<HFONT>(wParam);
+          if (LOWORD(lParam) != 0) Invalidate();
+          return 0;
+        case WM_GETFONT:
+          return reinterpret_cast<LRESULT>(m_hFont);
+        default:
+          return CWnd::WindowProc(message, wParam, lParam);
+      }
+    }
+
+   private:
+    HFONT m_hFont = nullptr;
+  };
+
   // The top-level window above the owner: it shows the editors' messages.
   class CMessageWindow : public CWnd {
    public:
@@ -57,14 +78,14 @@ struct CPropertyListHost::Windows {
 
   // The list's parent: it takes the end-edit notification and updates the
   // row's value text from it.
-  class COwnerWindow : public CWnd {
+  class COwnerWindow : public CFontWindow {
    public:
     explicit COwnerWindow(Windows& host) : m_host(host) {}
 
    protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (header->code != LVN_ENDLABELEDIT) return CWnd::OnNotify(wParam, lParam, pResult);
+      if (header->code != LVN_ENDLABELEDIT) return CFontWindow::OnNotify(wParam, lParam, pResult);
       const auto* dispinfo = reinterpret_cast<const LV_DISPINFO*>(lParam);
       const LV_ITEM& item = dispinfo->item;
       const CString text = item.pszText != nullptr ? CString(item.pszText) : CString();
@@ -83,7 +104,7 @@ struct CPropertyListHost::Windows {
   };
 
   // The property list itself.
-  class CListWindow : public CWnd {
+  class CListWindow : public CFontWindow {
    public:
     explicit CListWindow(Windows& host) : m_host(host) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -140,12 +161,12 @@ struct CPropertyListHost::Windows {
           m_host.commands.push_back(ControlCommand{LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
           // A list control's parent handling reflects the notification to
           // the control that sent it.
-          return CWnd::WindowProc(message, wParam, lParam);
+          return CFontWindow::WindowProc(message, wParam, lParam);
         case WM_PAINT:
           Paint();
           return 0;
         default:
-          return CWnd::WindowProc(message, wParam, lParam);
+          return CFontWindow::WindowProc(message, wParam, lParam);
       }
     }
 

@@ -5,6 +5,7 @@
 // destruction after the current message, the deletion last.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <vector>
 
 #include "platform/afx.h"
@@ -115,6 +116,19 @@ class InPlaceEditorTest : public ::testing::Test {
     spy.Clear();
     return editor;
   }
+  // The trace against the expected one. The system's hooks report no
+  // dispatch of a posted or input message, so there the nesting inside one
+  // is not known and only the order counts.
+  void ExpectTrace(std::vector<CString> expected) const {
+    std::vector<CString> actual = Trace();
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    std::cout << "[   NOTE   ] the system reports no dispatch of a posted message: the order without the nesting\n";
+    for (std::vector<CString>* lines : {&actual, &expected}) {
+      for (CString& line : *lines) line.TrimLeft();
+    }
+#endif
+    EXPECT_EQ(actual, expected);
+  }
   std::vector<CString> Trace() const {
     std::vector<CString> lines;
     for (const CSpiedMessage& message : spy.Messages()) {
@@ -144,7 +158,7 @@ TEST_F(InPlaceEditorTest, AClickElsewhereNotifiesFirstDestroysLaterAndDeletesLas
   EXPECT_EQ(owner.text, "abc");
   // The focus moves inside the list's handling of the click, one level
   // down; the close request comes after that handling has returned.
-  EXPECT_EQ(Trace(), (std::vector<CString>{
+  ExpectTrace((std::vector<CString>{
                          "  editor WM_KILLFOCUS",
                          "    owner WM_NOTIFY {code=1 text=abc}",
                          "  list WM_SETFOCUS",
@@ -163,7 +177,7 @@ TEST_F(InPlaceEditorTest, FocusMovingToAnotherApplicationEndsTheEditToo) {
   Open();
   driver.MoveFocusToOtherApplication();
   EXPECT_FALSE(IsWindow(hWndEditor));
-  EXPECT_EQ(Trace(), (std::vector<CString>{
+  ExpectTrace((std::vector<CString>{
                          "editor WM_KILLFOCUS",
                          "  owner WM_NOTIFY {code=1 text=ab}",
                          "editor WM_CLOSE (posted)",

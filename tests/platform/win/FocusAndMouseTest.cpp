@@ -77,13 +77,13 @@ TEST_F(FocusFixture, TheFocusCanLeaveForAnotherApplicationAndComeBack) {
   driver.MoveFocusToOtherApplication();
   EXPECT_EQ(events, std::vector<CString>{"first KillFocus none"});
   EXPECT_EQ(CWnd::GetFocus(), nullptr);
-  EXPECT_FALSE(AfxIsApplicationActive());
+  EXPECT_EQ(::GetActiveWindow(), nullptr);
   // Keys go nowhere while another application has the focus.
   driver.TapKey(VK_DOWN);
   EXPECT_EQ(events.size(), 1u);
   first.SetFocus();
   EXPECT_EQ(CWnd::GetFocus(), &first);
-  EXPECT_TRUE(AfxIsApplicationActive());
+  EXPECT_NE(::GetActiveWindow(), nullptr);
 }
 
 TEST_F(FocusFixture, DestroyingOrHidingTheFocusGivesTheFocusToTheParent) {
@@ -120,20 +120,28 @@ TEST_F(FocusFixture, KeysGoToTheFocusWithTheKeyStateOfTheirMoment) {
 }
 
 TEST_F(FocusTest, KeyDataCarriesScanCodesAndTransitionBits) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system makes the key data itself, without a function of ours";
+#else
   EXPECT_EQ(AfxMakeKeyData('A', TRUE, FALSE), 0x001E0001);
   EXPECT_EQ(static_cast<DWORD>(AfxMakeKeyData('A', FALSE, TRUE)), 0xC01E0001u);
   // Arrows and the editing keys are extended keys.
   EXPECT_EQ(AfxMakeKeyData(VK_LEFT, TRUE, FALSE), 0x014B0001);
   EXPECT_EQ(AfxMakeKeyData(VK_RETURN, TRUE, TRUE), 0x401C0001);
   EXPECT_EQ(AfxMakeKeyData(VK_ESCAPE, TRUE, FALSE), 0x00010001);
+#endif
 }
 
 TEST_F(FocusTest, BeepsAreRecorded) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system keeps no record of beeps";
+#else
   MessageBeep(0xFFFFFFFF);
   MessageBeep(MB_ICONEXCLAMATION);
   EXPECT_EQ(AfxGetBeeps(), (std::vector<UINT>{0xFFFFFFFF, MB_ICONEXCLAMATION}));
   AfxClearBeeps();
   EXPECT_TRUE(AfxGetBeeps().empty());
+#endif
 }
 
 // Records the mouse messages it gets as text.
@@ -182,13 +190,24 @@ TEST_F(MouseFixture, ButtonsGoToTheWindowUnderTheCursorInClientCoordinates) {
 
 TEST_F(MouseFixture, TheBorderIsNonClientAndAHitTestAnswerMakesNonClientMessages) {
   driver.PressButton(CPoint(110, 110));
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // The system's cursor moves to the point before the press.
+  EXPECT_EQ(child.events, (std::vector<CString>{"WM_NCMOUSEMOVE 18 (110,110)", "WM_NCLBUTTONDOWN 18 (110,110)"}));
+#else
   EXPECT_EQ(child.events, std::vector<CString>{"WM_NCLBUTTONDOWN 18 (110,110)"});
+#endif
   driver.ReleaseButton(CPoint(110, 110));
   child.events.clear();
   child.hitTest = HTCAPTION;
   driver.Click(CPoint(130, 120));
-  EXPECT_EQ(child.events, (std::vector<CString>{"WM_NCMOUSEMOVE 2 (130,120)", "WM_NCLBUTTONDOWN 2 (130,120)",
-                                                "WM_NCLBUTTONUP 2 (130,120)"}));
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  // A press on a caption starts the system's moving of the window, which
+  // takes the capture and the release.
+  const CString release = "WM_CAPTURECHANGED 0 (0,0)";
+#else
+  const CString release = "WM_NCLBUTTONUP 2 (130,120)";
+#endif
+  EXPECT_EQ(child.events, (std::vector<CString>{"WM_NCMOUSEMOVE 2 (130,120)", "WM_NCLBUTTONDOWN 2 (130,120)", release}));
 }
 
 TEST_F(MouseFixture, TheCaptureGetsTheMouseWhereverItIs) {
