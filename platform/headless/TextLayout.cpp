@@ -91,10 +91,9 @@ void BreakParagraph(const LOGFONT& font, const char* text, int length, int width
   } while (start < length);
 }
 
-// The text as DrawText shows it: unless told otherwise, an ampersand only
+// The text as DrawText shows it with prefixes: an ampersand only
 // underlines the character after it, and a doubled one shows one.
-CString WithoutPrefixes(const char* text, int length, UINT format) {
-  if ((format & DT_NOPREFIX) != 0) return CString(text, length);
+CString WithoutPrefixes(const char* text, int length) {
   CString shown;
   for (int i = 0; i < length; ++i) {
     if (text[i] == '&' && ++i == length) break;
@@ -157,8 +156,12 @@ int WINAPI DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT fo
   AfxFontMetrics(font, metrics);
   const int lineHeight = metrics.tmHeight + ((format & DT_EXTERNALLEADING) != 0 ? metrics.tmExternalLeading : 0);
   const CRect rect(*lprc);
-  const CString shown = WithoutPrefixes(lpchText != nullptr ? lpchText : "", length, format);
-  const std::vector<CString> lines = AfxBreakTextLines(hdc, shown, shown.GetLength(), rect.Width(), format);
+  const char* text = lpchText != nullptr ? lpchText : "";
+  // Text without ampersands, or told to show them, is laid out as it is.
+  const bool prefixes = (format & DT_NOPREFIX) == 0 && std::memchr(text, '&', static_cast<std::size_t>(length)) != nullptr;
+  const CString shown = prefixes ? WithoutPrefixes(text, length) : CString();
+  const std::vector<CString> lines = prefixes ? AfxBreakTextLines(hdc, shown, shown.GetLength(), rect.Width(), format)
+                                              : AfxBreakTextLines(hdc, text, length, rect.Width(), format);
   int widest = 0;
   for (const CString& line : lines) {
     widest = std::max(widest, LineWidth(font, line, line.GetLength(), (format & DT_EXPANDTABS) != 0));
