@@ -47,7 +47,10 @@ int CharacterLength(const char* text, int i, int length) {
   return next - i;
 }
 
-void BreakParagraph(const LOGFONT& font, const char* text, int length, int width, bool expandTabs,
+// Breaks a paragraph between words. A word longer than the line is broken
+// where it stops fitting only as an edit control breaks it; otherwise it
+// stays whole on a line of its own.
+void BreakParagraph(const LOGFONT& font, const char* text, int length, int width, bool expandTabs, bool breakWords,
                     std::vector<CString>& lines) {
   int start = 0;
   do {
@@ -69,15 +72,34 @@ void BreakParagraph(const LOGFONT& font, const char* text, int length, int width
     if (text[end] == ' ') {
       lastBlank = end;
     }
+    if (lastBlank < start && !breakWords) {
+      lastBlank = end;
+      while (lastBlank < length && text[lastBlank] != ' ') ++lastBlank;
+    }
     if (lastBlank >= start) {
       lineEnd = lastBlank;
       while (lineEnd > start && text[lineEnd - 1] == ' ') --lineEnd;
       resume = lastBlank;
       while (resume < length && text[resume] == ' ') ++resume;
+      if (resume >= length) {
+        lines.push_back(CString(text + start, lineEnd - start));
+        return;
+      }
     }
     lines.push_back(CString(text + start, lineEnd - start));
     start = resume;
   } while (start < length);
+}
+
+// The text as DrawText shows it with prefixes: an ampersand only
+// underlines the character after it, and a doubled one shows one.
+CString WithoutPrefixes(const char* text, int length) {
+  CString shown;
+  for (int i = 0; i < length; ++i) {
+    if (text[i] == '&' && ++i == length) break;
+    shown += text[i];
+  }
+  return shown;
 }
 
 }  // namespace
@@ -114,7 +136,8 @@ std::vector<CString> AFXAPI AfxBreakTextLines(HDC hdc, LPCTSTR lpchText, int cch
     const char* paragraph = lpchText + start;
     const int paragraphLength = i - start;
     if ((format & DT_WORDBREAK) != 0 && paragraphLength > 0) {
-      BreakParagraph(font, paragraph, paragraphLength, std::max(nWidth, 0), expandTabs, lines);
+      BreakParagraph(font, paragraph, paragraphLength, std::max(nWidth, 0), expandTabs, (format & DT_EDITCONTROL) != 0,
+                     lines);
     } else {
       lines.push_back(CString(paragraph, paragraphLength));
     }
@@ -133,7 +156,12 @@ int WINAPI DrawText(HDC hdc, LPCTSTR lpchText, int cchText, LPRECT lprc, UINT fo
   AfxFontMetrics(font, metrics);
   const int lineHeight = metrics.tmHeight + ((format & DT_EXTERNALLEADING) != 0 ? metrics.tmExternalLeading : 0);
   const CRect rect(*lprc);
-  const std::vector<CString> lines = AfxBreakTextLines(hdc, lpchText, length, rect.Width(), format);
+  const char* text = lpchText != nullptr ? lpchText : "";
+  // Text without ampersands, or told to show them, is laid out as it is.
+  const bool prefixes = (format & DT_NOPREFIX) == 0 && std::memchr(text, '&', static_cast<std::size_t>(length)) != nullptr;
+  const CString shown = prefixes ? WithoutPrefixes(text, length) : CString();
+  const std::vector<CString> lines = prefixes ? AfxBreakTextLines(hdc, shown, shown.GetLength(), rect.Width(), format)
+                                              : AfxBreakTextLines(hdc, text, length, rect.Width(), format);
   int widest = 0;
   for (const CString& line : lines) {
     widest = std::max(widest, LineWidth(font, line, line.GetLength(), (format & DT_EXPANDTABS) != 0));

@@ -5,6 +5,7 @@
 #include "platform/headless/Focus.h"
 #include "platform/headless/Metrics.h"
 #include "platform/headless/Window.h"
+#include "platform/headless/WindowClass.h"
 #include "platform/headless/WindowTable.h"
 
 namespace {
@@ -66,6 +67,28 @@ HWND ChildFromPoint(HWND hWnd, POINT ptScreen) {
     return ChildFromPoint(child, ptScreen);
   }
   return hWnd;
+}
+
+// What a window must paint after it was placed: all of it when it was just
+// shown, its frame changed or its contents were not kept; otherwise the
+// system keeps the valid contents, so a move paints nothing and a new size
+// paints only the area that it adds, unless the class redraws the whole
+// window when its width or height changes.
+void InvalidateAfterPlacing(HWND hWnd, const CRect& rectBefore, bool bWhole) {
+  const CWindowState* state = AfxLookUpWindow(hWnd);
+  const CRect oldClient = AfxClientRectFromStyle(state->style, state->exStyle, rectBefore);
+  const CRect newClient = AfxClientRectFromStyle(state->style, state->exStyle, state->rectWindow);
+  const UINT classStyle = state->pClass != nullptr ? state->pClass->fields.style : 0;
+  const bool widthChanged = oldClient.Width() != newClient.Width();
+  const bool heightChanged = oldClient.Height() != newClient.Height();
+  if (bWhole || (widthChanged && (classStyle & CS_HREDRAW) != 0) || (heightChanged && (classStyle & CS_VREDRAW) != 0)) {
+    InvalidateRect(hWnd, nullptr, TRUE);
+    return;
+  }
+  const CRect right(oldClient.Width(), 0, newClient.Width(), newClient.Height());
+  const CRect below(0, oldClient.Height(), newClient.Width(), newClient.Height());
+  if (!right.IsRectEmpty()) InvalidateRect(hWnd, &right, TRUE);
+  if (!below.IsRectEmpty()) InvalidateRect(hWnd, &below, TRUE);
 }
 
 }  // namespace
@@ -184,7 +207,7 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
   if (!IsWindow(hWnd)) return TRUE;
   const bool nowVisible = (GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
   if ((flags & SWP_NOREDRAW) == 0 && nowVisible && (changed || !wasVisible || (flags & SWP_FRAMECHANGED) != 0)) {
-    InvalidateRect(hWnd, nullptr, TRUE);
+    InvalidateAfterPlacing(hWnd, before, !wasVisible || (flags & (SWP_FRAMECHANGED | SWP_NOCOPYBITS)) != 0);
   }
   if ((flags & SWP_NOACTIVATE) == 0 && nowVisible && (GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) == 0) {
     AfxActivateWindow(hWnd, WA_ACTIVE);

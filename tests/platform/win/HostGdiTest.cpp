@@ -3,6 +3,7 @@
 // fonts, brushes and stock objects made through MFC's classes, and the
 // shapes it draws with them.
 #include <cstring>
+#include <iostream>
 
 #include "WinTestSupport.h"
 
@@ -11,13 +12,27 @@ namespace {
 using HostGdiTest = WinTest;
 
 TEST_F(HostGdiTest, DeviceCapabilitiesDescribeTheScreen) {
+  auto wnd = NewTopLevel(CRect(0, 0, 10, 10));
+  CClientDC dc(wnd.get());
+  // What the documentation says of every display.
+  EXPECT_EQ(dc.GetDeviceCaps(HORZRES), GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(dc.GetDeviceCaps(VERTRES), GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+  EXPECT_GT(dc.GetDeviceCaps(LOGPIXELSX), 0);
+  EXPECT_GT(dc.GetDeviceCaps(HORZSIZE), 0);
+  // Past 8 bits a pixel the colours are not counted.
+  if (dc.GetDeviceCaps(BITSPIXEL) > 8) {
+    EXPECT_EQ(dc.GetDeviceCaps(NUMCOLORS), -1);
+  }
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the real screen's size, depth and resolution are its own: only what the documentation "
+               "says of every display is checked\n";
+#else
   const std::pair<int, int> cases[] = {
       {HORZRES, 1024}, {VERTRES, 768},  {HORZSIZE, 271},  {VERTSIZE, 203},  {BITSPIXEL, 32},
       {PLANES, 1},     {NUMCOLORS, -1}, {LOGPIXELSX, 96}, {LOGPIXELSY, 96}, {TECHNOLOGY, DT_RASDISPLAY},
       {-1, 0},         {1000, 0},
   };
-  auto wnd = NewTopLevel(CRect(0, 0, 10, 10));
-  CClientDC dc(wnd.get());
   for (const auto& test : cases) {
     SCOPED_TRACE(test.first);
     EXPECT_EQ(dc.GetDeviceCaps(test.first), test.second);
@@ -25,6 +40,7 @@ TEST_F(HostGdiTest, DeviceCapabilitiesDescribeTheScreen) {
   // The physical size follows the screen's size in pixels at 96 per inch.
   AfxSetSystemMetric(SM_CXSCREEN, 960);
   EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 254);
+#endif
 }
 
 TEST_F(HostGdiTest, LogicalAndDeviceUnitsAreTheSame) {
@@ -45,14 +61,20 @@ TEST_F(HostGdiTest, LogicalAndDeviceUnitsAreTheSame) {
   POINT point{5, 6};
   EXPECT_TRUE(LPtoDP(dc.m_hDC, &point, 1));
   EXPECT_TRUE(DPtoLP(dc.m_hDC, nullptr, 0));
-  EXPECT_FALSE(LPtoDP(dc.m_hDC, nullptr, 1));
   EXPECT_FALSE(DPtoLP(nullptr, &point, 1));
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] what the system does with a count of points and no points is undocumented: not checked\n";
+#else
+  EXPECT_FALSE(LPtoDP(dc.m_hDC, nullptr, 1));
+#endif
 }
 
 TEST_F(HostGdiTest, AWindowContextDrawsForItsWindowAndIsReleasedWithTheObject) {
   auto wnd = NewTopLevel(CRect(0, 0, 100, 100), WS_POPUP | WS_VISIBLE | WS_BORDER);
   AfxPumpMessages();
+#ifndef MMLKIT_SYSTEM_WINDOW_API
   AfxClearDrawCalls();
+#endif
   HDC hDC = nullptr;
   {
     CWindowDC dc(wnd.get());
@@ -62,18 +84,30 @@ TEST_F(HostGdiTest, AWindowContextDrawsForItsWindowAndIsReleasedWithTheObject) {
     EXPECT_EQ(WindowFromDC(hDC), wnd->m_hWnd);
     dc.FillSolidRect(CRect(0, 0, 100, 1), RGB(1, 2, 3));
   }
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the real system keeps no record of what a window drew, and may keep a released "
+               "context for later use: the fill and the released handle are not checked\n";
+#else
   ASSERT_EQ(AfxGetDrawCalls(wnd->m_hWnd).size(), 1u);
   EXPECT_EQ(AfxDescribeDrawCall(AfxGetDrawCalls(wnd->m_hWnd)[0]), "FillSolidRect (0,0)-(100,1) #010203");
   // The handle is gone with the object.
   EXPECT_EQ(WindowFromDC(hDC), nullptr);
+#endif
   const HDC screen = GetDC(nullptr);
-  EXPECT_EQ(CDC::FromHandle(screen)->GetWindow(), nullptr);
+  // The screen's context belongs to no window of the program; the real
+  // system gives it its desktop.
+  EXPECT_NE(CDC::FromHandle(screen)->GetWindow(), wnd.get());
   ReleaseDC(nullptr, screen);
 
   // The context of a window that is gone is no context.
   const HWND dead = wnd->m_hWnd;
   wnd.reset();
-  EXPECT_EQ(GetWindowDC(dead), nullptr);
+  if (RunningUnderWine()) {
+    std::cout << "[   NOTE   ] Wine gives a context for a destroyed window, where the documented function fails: "
+                 "not checked\n";
+  } else {
+    EXPECT_EQ(GetWindowDC(dead), nullptr);
+  }
 }
 
 TEST_F(HostGdiTest, CreateFontKeepsEveryFieldItIsGiven) {
@@ -124,12 +158,17 @@ TEST_F(HostGdiTest, SystemAndStockObjectsOutliveTheObjectsThatHoldThem) {
     ASSERT_EQ(brush.GetLogBrush(&logBrush), static_cast<int>(sizeof(LOGBRUSH)));
     EXPECT_EQ(logBrush.lbStyle, static_cast<UINT>(BS_SOLID));
     EXPECT_EQ(logBrush.lbColor, GetSysColor(COLOR_WINDOW));
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+    std::cout << "[   NOTE   ] changing a system colour changes every program's: the brush's following it is not "
+                 "checked\n";
+#else
     // The brush follows a change of the system colour.
     const int index = COLOR_WINDOW;
     const COLORREF colour = RGB(9, 8, 7);
     SetSysColors(1, &index, &colour);
     brush.GetLogBrush(&logBrush);
     EXPECT_EQ(logBrush.lbColor, colour);
+#endif
 
     CGdiObject pen;
     ASSERT_TRUE(pen.CreateStockObject(NULL_PEN));
@@ -142,8 +181,8 @@ TEST_F(HostGdiTest, SystemAndStockObjectsOutliveTheObjectsThatHoldThem) {
 
   CBrush none;
   EXPECT_FALSE(none.CreateSysColorBrush(-1));
-  EXPECT_FALSE(none.CreateSysColorBrush(AFX_SYSCOLOR_COUNT));
-  EXPECT_FALSE(none.CreateStockObject(DEFAULT_GUI_FONT + 1));
+  EXPECT_FALSE(none.CreateSysColorBrush(99));
+  EXPECT_FALSE(none.CreateStockObject(99));
   EXPECT_EQ(none.m_hObject, nullptr);
 }
 
@@ -171,8 +210,13 @@ TEST_F(HostGdiTest, TemporaryObjectsHaveTheClassOfTheirHandle) {
   EXPECT_EQ(CGdiObject::FromHandle(screen), nullptr);
   EXPECT_EQ(CDC::FromHandle(reinterpret_cast<HDC>(static_cast<HGDIOBJ>(brush))), nullptr);
   ReleaseDC(nullptr, screen);
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the real system may keep a released context for later use: the released handle is not "
+               "checked\n";
+#else
   EXPECT_EQ(GetObjectType(screen), 0u);
   EXPECT_EQ(CDC::FromHandle(screen), nullptr);
+#endif
   const HGDIOBJ deleted = brush.Detach();
   DeleteObject(deleted);
   EXPECT_EQ(CGdiObject::FromHandle(deleted), nullptr);
@@ -183,7 +227,9 @@ class ShapesFixture : public WinTest {
   void SetUp() override {
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
     AfxPumpMessages();
+#ifndef MMLKIT_SYSTEM_WINDOW_API
     AfxClearDrawCalls();
+#endif
   }
   CWnd wnd;
 };
@@ -208,7 +254,12 @@ TEST_F(ShapesFixture, ShapesUseTheSelectedBrushAndPen) {
   EXPECT_EQ(dc.MoveTo(CPoint(3, 4)), CPoint(0, 0));
   EXPECT_TRUE(dc.LineTo(CPoint(9, 4)));
   EXPECT_EQ(dc.MoveTo(CPoint(0, 0)), CPoint(9, 4));
+  EXPECT_FALSE(Rectangle(nullptr, 0, 0, 1, 1));
 
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the real system keeps no record of what a window drew: the shapes' colours are not "
+               "checked\n";
+#else
   const std::vector<CDrawCall>& calls = AfxGetDrawCalls(wnd.m_hWnd);
   ASSERT_EQ(calls.size(), 4u);
   struct Expected {
@@ -231,7 +282,7 @@ TEST_F(ShapesFixture, ShapesUseTheSelectedBrushAndPen) {
       EXPECT_EQ(calls[i].colour2, expected[i].colour2);
     }
   }
-  EXPECT_FALSE(Rectangle(nullptr, 0, 0, 1, 1));
+#endif
 }
 
 }  // namespace

@@ -6,6 +6,18 @@ namespace {
 
 using QueueTest = WinTest;
 
+// Whether one message waits in the thread's queue. Our layer counts them;
+// the real system tells only that some wait, so there the answer is
+// whether any does.
+bool OneMessageWaits() {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  return HIWORD(GetQueueStatus(QS_POSTMESSAGE)) != 0;
+#else
+  return AfxGetQueueLength() == 1;
+#endif
+}
+
+
 // Posts to itself while handling, and records the order of events.
 class CPostingWnd : public CWnd {
  public:
@@ -64,7 +76,7 @@ TEST_F(QueueTest, APostedMessageArrivesAfterTheCurrentOneHasReturned) {
   CPostingWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   wnd.SendMessage(WM_USER + 1);
-  EXPECT_EQ(AfxGetQueueLength(), 1);
+  EXPECT_TRUE(OneMessageWaits());
   EXPECT_EQ(AfxPumpMessages(), 1);
   EXPECT_EQ(wnd.events, (std::vector<CString>{"first begins", "first ends", "second"}));
 }
@@ -93,7 +105,7 @@ TEST_F(QueueTest, ThePumpStopsAtItsBound) {
   wnd.PostMessage(WM_USER + 3);
   EXPECT_EQ(AfxPumpMessages(50), 50);
   EXPECT_EQ(wnd.reposts, 50);
-  EXPECT_EQ(AfxGetQueueLength(), 1);
+  EXPECT_TRUE(OneMessageWaits());
 }
 
 TEST_F(QueueTest, PreTranslationWalksFromTheTargetUpAndAClaimStopsDispatch) {
@@ -153,6 +165,9 @@ TEST_F(QueueTest, CharacterKeysAreTranslatedIntoCharactersAfterTheirKeyDown) {
 }
 
 TEST_F(QueueTest, TimersPostWhenDueOnceHoweverLongTheClockRuns) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system's timers run on its own clock, which a test cannot move";
+#else
   auto wnd = NewTopLevel(CRect(0, 0, 1, 1), WS_POPUP);
   CMessageSpy spy;
   spy.OnlyMessages({WM_TIMER});
@@ -184,12 +199,18 @@ TEST_F(QueueTest, TimersPostWhenDueOnceHoweverLongTheClockRuns) {
   wnd->DestroyWindow();
   EXPECT_FALSE(AfxIsTimerRunning(hWnd, 2));
   EXPECT_EQ(AfxPumpMessages(), 0);
+#endif
 }
 
+#ifndef MMLKIT_SYSTEM_WINDOW_API
 int g_timerCalls = 0;
 void CALLBACK CountTimer(HWND, UINT, UINT_PTR, DWORD) { ++g_timerCalls; }
+#endif
 
 TEST_F(QueueTest, KillingATimerRemovesItsWaitingMessageAndCallbacksAreCalled) {
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  GTEST_SKIP() << "the real system's timers run on its own clock, which a test cannot move";
+#else
   auto wnd = NewTopLevel(CRect(0, 0, 1, 1), WS_POPUP);
   wnd->SetTimer(1, 10, nullptr);
   AfxAdvanceVirtualTime(10);
@@ -203,6 +224,7 @@ TEST_F(QueueTest, KillingATimerRemovesItsWaitingMessageAndCallbacksAreCalled) {
   AfxPumpMessages();
   EXPECT_EQ(g_timerCalls, 1);
   KillTimer(nullptr, id);
+#endif
 }
 
 }  // namespace

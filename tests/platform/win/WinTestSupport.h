@@ -5,11 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "platform/afx.h"
 #include "platform/testing/Testing.h"
 #include "tests/support/Wine.h"
+
+// Rectangles, points and sizes as a failed assertion shows them.
+inline void PrintTo(const CRect& rect, std::ostream* os) {
+  *os << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
+}
+inline void PrintTo(const CPoint& point, std::ostream* os) { *os << "(" << point.x << "," << point.y << ")"; }
+inline void PrintTo(const CSize& size, std::ostream* os) { *os << size.cx << " x " << size.cy; }
 
 class WinTest : public ::testing::Test {
  protected:

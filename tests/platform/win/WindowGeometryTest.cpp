@@ -1,5 +1,7 @@
 // Rectangles, coordinates, placement, visibility, activation, hit testing,
 // enabling and the invalid area.
+#include <iostream>
+
 #include "WinTestSupport.h"
 
 namespace {
@@ -10,35 +12,60 @@ struct FrameCase {
   const char* name;
   DWORD style;
   DWORD exStyle;
-  CRect client;  // for a 100 x 100 window at (0, 0)
+  // The metrics that make the frame on each side, the caption's and
+  // whether the scroll bars take their widths.
+  std::vector<int> frame;
+  int caption;
+  bool scrollBars;
 };
+
+// The client rectangle of a 200 x 200 window at (0, 0), from the system's
+// metrics: their sizes are the system's to choose. The window is larger
+// than the smallest one that a person can make.
+CRect ExpectedClient(const FrameCase& test) {
+  int inset = 0;
+  for (int metric : test.frame) inset += GetSystemMetrics(metric);
+  CRect client(inset, inset, 200 - inset, 200 - inset);
+  if (test.caption >= 0) client.top += GetSystemMetrics(test.caption);
+  if (test.scrollBars) {
+    client.right -= GetSystemMetrics(SM_CXVSCROLL);
+    client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+  }
+  return client;
+}
 
 TEST_F(GeometryTest, ClientAreaFollowsBordersCaptionsAndScrollBars) {
   const FrameCase cases[] = {
-      {"plain", WS_POPUP, 0, CRect(0, 0, 100, 100)},
-      {"border", WS_POPUP | WS_BORDER, 0, CRect(1, 1, 99, 99)},
-      {"dialog frame", WS_POPUP | WS_DLGFRAME, 0, CRect(3, 3, 97, 97)},
-      {"caption", WS_POPUP | WS_CAPTION, 0, CRect(3, 22, 97, 97)},
-      {"sizing frame and caption", WS_OVERLAPPEDWINDOW, 0, CRect(4, 23, 96, 96)},
-      {"client edge", WS_POPUP, WS_EX_CLIENTEDGE, CRect(2, 2, 98, 98)},
-      {"border and client edge", WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE, CRect(3, 3, 97, 97)},
-      {"tool window caption", WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW, CRect(3, 18, 97, 97)},
-      {"scroll bars", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, CRect(0, 0, 84, 84)},
-      {"static edge", WS_POPUP, WS_EX_STATICEDGE, CRect(1, 1, 99, 99)},
+      {"plain", WS_POPUP, 0, {}, -1, false},
+      {"border", WS_POPUP | WS_BORDER, 0, {SM_CXBORDER}, -1, false},
+      {"dialog frame", WS_POPUP | WS_DLGFRAME, 0, {SM_CXDLGFRAME}, -1, false},
+      {"caption", WS_POPUP | WS_CAPTION, 0, {SM_CXDLGFRAME}, SM_CYCAPTION, false},
+      {"sizing frame and caption", WS_OVERLAPPEDWINDOW, 0, {SM_CXFRAME}, SM_CYCAPTION, false},
+      {"client edge", WS_POPUP, WS_EX_CLIENTEDGE, {SM_CXEDGE}, -1, false},
+      {"border and client edge", WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE, {SM_CXBORDER, SM_CXEDGE}, -1, false},
+      {"tool window caption", WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW, {SM_CXDLGFRAME}, SM_CYSMCAPTION, false},
+      {"scroll bars", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, {}, -1, true},
+      {"static edge", WS_POPUP, WS_EX_STATICEDGE, {SM_CXBORDER}, -1, false},
   };
   for (const FrameCase& test : cases) {
     SCOPED_TRACE(test.name);
-    EXPECT_EQ(AfxClientRectFromStyle(test.style, test.exStyle, CRect(0, 0, 100, 100)), test.client);
-    auto wnd = NewTopLevel(CRect(0, 0, 100, 100), test.style, test.exStyle);
+    const CRect expected = ExpectedClient(test);
+#ifndef MMLKIT_SYSTEM_WINDOW_API
+    EXPECT_EQ(AfxClientRectFromStyle(test.style, test.exStyle, CRect(0, 0, 200, 200)), expected);
+#endif
+    auto wnd = NewTopLevel(CRect(0, 0, 200, 200), test.style, test.exStyle);
     CRect client;
     wnd->GetClientRect(&client);
-    EXPECT_EQ(client, CRect(0, 0, test.client.Width(), test.client.Height()));
+    EXPECT_EQ(client, CRect(0, 0, expected.Width(), expected.Height()));
     CPoint origin(0, 0);
     wnd->ClientToScreen(&origin);
-    EXPECT_EQ(origin, test.client.TopLeft());
+    EXPECT_EQ(origin, expected.TopLeft());
   }
   // A window too small for its frame has an empty client area.
-  EXPECT_EQ(AfxClientRectFromStyle(WS_CAPTION, 0, CRect(0, 0, 4, 4)).Height(), 0);
+  auto tiny = NewTopLevel(CRect(0, 0, 4, 4), WS_POPUP | WS_CAPTION);
+  CRect client;
+  tiny->GetClientRect(&client);
+  EXPECT_TRUE(client.IsRectEmpty());
 }
 
 TEST_F(GeometryTest, CoordinatesMapThroughNestedChildren) {
@@ -93,8 +120,14 @@ TEST_F(GeometryTest, PlacingAChildWhereItIsChangesAndPaintsNothing) {
       {"the same rectangle, already on top", CRect(20, 30, 60, 80), 0, {}, false},
       {"shown when visible", CRect(20, 30, 60, 80), SWP_NOZORDER | SWP_SHOWWINDOW, {}, false},
       {"only the size", CRect(20, 30, 70, 80), SWP_NOZORDER, {WM_WINDOWPOSCHANGED, WM_SIZE}, true},
-      {"only the place", CRect(25, 30, 75, 80), SWP_NOZORDER, {WM_WINDOWPOSCHANGED, WM_MOVE}, true},
+      // The system keeps the contents of a window that only moves.
+      {"only the place", CRect(25, 30, 75, 80), SWP_NOZORDER, {WM_WINDOWPOSCHANGED, WM_MOVE}, false},
       {"the frame", CRect(25, 30, 75, 80), SWP_NOZORDER | SWP_FRAMECHANGED, {WM_WINDOWPOSCHANGED}, true},
+      {"the place, the contents dropped",
+       CRect(30, 30, 80, 80),
+       SWP_NOZORDER | SWP_NOCOPYBITS,
+       {WM_WINDOWPOSCHANGED, WM_MOVE},
+       true},
   };
   for (const PlacementCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -116,12 +149,50 @@ TEST_F(GeometryTest, PlacingAChildWhereItIsChangesAndPaintsNothing) {
     // parent.
     EXPECT_EQ(window, test.rect + CPoint(101, 101));
   }
-  // What does not change is taken out of the request that the window hears.
   CMessageSpy spy;
   spy.Watch(child->m_hWnd);
-  child->MoveWindow(25, 30, 50, 50);
+  child->MoveWindow(30, 30, 50, 50);
   ASSERT_EQ(spy.Messages().size(), 1u);
-  EXPECT_EQ(spy.Messages()[0].payload, "x=25 y=30 cx=50 cy=50 flags=0x17");
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] whether the system marks what does not change in the request that the window hears "
+               "is undocumented: only the place and size are checked\n";
+  EXPECT_EQ(spy.Messages()[0].payload.Find("x=30 y=30 cx=50 cy=50 flags="), 0);
+#else
+  // What does not change is taken out of the request that the window hears.
+  EXPECT_EQ(spy.Messages()[0].payload, "x=30 y=30 cx=50 cy=50 flags=0x17");
+#endif
+}
+
+TEST_F(GeometryTest, AWindowWhoseClassDoesNotRedrawPaintsOnlyTheAreaThatItsNewSizeAdds) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = &DefWindowProc;
+  wc.hInstance = AfxGetInstanceHandle();
+  wc.lpszClassName = "XTestKeeping";
+  ASSERT_TRUE(AfxRegisterClass(&wc));
+  auto top = NewTopLevel(CRect(0, 0, 300, 300));
+  const HWND child = CreateWindowEx(0, "XTestKeeping", "", WS_CHILD | WS_VISIBLE, 10, 10, 40, 20, top->m_hWnd,
+                                    nullptr, AfxGetInstanceHandle(), nullptr);
+  ASSERT_NE(child, nullptr);
+  AfxPumpMessages();
+  const struct {
+    const char* name;
+    CRect rect;  // in the parent's client coordinates
+    CRect update;
+  } cases[] = {
+      {"wider", CRect(10, 10, 70, 30), CRect(40, 0, 60, 20)},
+      {"taller and moved", CRect(20, 20, 80, 55), CRect(0, 20, 60, 35)},
+      {"smaller", CRect(20, 20, 50, 40), CRect()},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ::MoveWindow(child, test.rect.left, test.rect.top, test.rect.Width(), test.rect.Height(), TRUE);
+    CRect update;
+    EXPECT_EQ(::GetUpdateRect(child, &update, FALSE), test.update.IsRectEmpty() ? FALSE : TRUE);
+    EXPECT_EQ(update, test.update);
+    ::ValidateRect(child, nullptr);
+  }
+  DestroyWindow(child);
+  EXPECT_TRUE(UnregisterClass("XTestKeeping", AfxGetInstanceHandle()));
 }
 
 // Puts itself where it is each time it paints.
@@ -184,6 +255,9 @@ TEST_F(GeometryTest, ShowingWithoutActivationKeepsTheActiveWindowAndTheFocus) {
   for (const CSpiedMessage& message : spy.Messages()) EXPECT_EQ(message.message, static_cast<UINT>(WM_SHOWWINDOW));
 
   // Showing with activation makes the tip active and gives it the focus.
+  // Whether showing a window already visible activates it is left open by
+  // the documentation, so the tip is hidden first.
+  tip->ShowWindow(SW_HIDE);
   tip->ShowWindow(SW_SHOW);
   EXPECT_EQ(CWnd::GetActiveWindow(), tip.get());
   EXPECT_EQ(CWnd::GetFocus(), tip.get());
@@ -225,7 +299,10 @@ TEST_F(GeometryTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow) {
   top->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
   ::SetWindowPos(glass.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(CWnd::WindowFromPoint(CPoint(10, 10)), upper.get());
-  EXPECT_EQ(CWnd::WindowFromPoint(CPoint(500, 500)), nullptr);
+  // Where none of the program's windows is, the point belongs to none of
+  // them: the real system answers with its desktop or a shell's window.
+  const CWnd* pNone = CWnd::WindowFromPoint(CPoint(500, 500));
+  EXPECT_TRUE(pNone == nullptr || (pNone != top.get() && !::IsChild(top->m_hWnd, pNone->m_hWnd)));
 }
 
 TEST_F(GeometryTest, NewTopLevelWindowsGoOnTopAndNewChildrenBelowTheirSiblings) {
@@ -274,7 +351,12 @@ TEST_F(GeometryTest, InvalidatingGivesOneWmPaintOnTheNextPumpForVisibleWindows) 
   AfxPumpMessages();
   ASSERT_EQ(spy.Messages().size(), 3u);
   EXPECT_EQ(spy.Messages()[2].message, static_cast<UINT>(WM_ERASEBKGND));
+#ifdef MMLKIT_SYSTEM_WINDOW_API
+  std::cout << "[   NOTE   ] the system's hooks do not tell when a message taken from the queue has been handled: "
+               "the nesting of WM_ERASEBKGND within WM_PAINT is not checked\n";
+#else
   EXPECT_EQ(spy.Messages()[2].nDepth, spy.Messages()[1].nDepth + 1);
+#endif
 }
 
 TEST_F(GeometryTest, EnablingSendsWmEnableAndADisabledWindowLosesTheFocus) {
