@@ -217,9 +217,10 @@ LRESULT CALLBACK DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam
     }
     case WM_GETTEXTLENGTH:
       return state->text.GetLength();
-    // Every window of this platform keeps a font, so that a host's frame or
-    // dialog answers WM_GETFONT without code of its own.
+    // Only controls keep a font; any other window answers WM_GETFONT with
+    // null, as it draws with the system font.
     case WM_SETFONT:
+      if (!state->pClass->control) return 0;
       state->hFont = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam) != 0) InvalidateRect(hWnd, nullptr, TRUE);
       return 0;

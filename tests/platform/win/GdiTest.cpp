@@ -207,15 +207,11 @@ TEST_F(GdiTest, PaintContextsCoverTheInvalidAreaAndValidateIt) {
   EXPECT_FALSE(wnd.GetUpdateRect(nullptr));
 }
 
-TEST_F(GdiTest, WindowsKeepTheirFontAndItsDescriptionCanBeRead) {
-  auto wnd = NewTopLevel(CRect(0, 0, 10, 10));
-  EXPECT_EQ(wnd->GetFont(), nullptr);
+TEST_F(GdiTest, AFontsDescriptionCanBeRead) {
   CFont font;
   ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
-  wnd->SetFont(&font);
-  ASSERT_EQ(wnd->GetFont(), CFont::FromHandle(font));
   LOGFONT read{};
-  EXPECT_EQ(wnd->GetFont()->GetLogFont(&read), static_cast<int>(sizeof(LOGFONT)));
+  EXPECT_EQ(font.GetLogFont(&read), static_cast<int>(sizeof(LOGFONT)));
   EXPECT_EQ(read.lfHeight, -12);
   EXPECT_STREQ(read.lfFaceName, "Tahoma");
   // A buffer too small gets nothing; a deleted font has no description.
