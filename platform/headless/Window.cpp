@@ -115,10 +115,13 @@ HWND WINAPI CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindo
     return nullptr;
   }
   if (!child && hWndParent != nullptr && !IsWindow(hWndParent)) return nullptr;
+  // The default position and size are for overlapped windows and MDI
+  // children; a pop-up or another child gets zero instead.
+  const bool defaults = (dwStyle & (WS_CHILD | WS_POPUP)) == 0 || (dwExStyle & WS_EX_MDICHILD) != 0;
   if (x == CW_USEDEFAULT) x = y = 0;
   if (nWidth == CW_USEDEFAULT) {
-    nWidth = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
-    nHeight = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
+    nWidth = defaults ? GetSystemMetrics(SM_CXSCREEN) * 3 / 4 : 0;
+    nHeight = defaults ? GetSystemMetrics(SM_CYSCREEN) * 3 / 4 : 0;
   }
 
   CWindowState& state = AfxAddWindow();

@@ -45,4 +45,48 @@ TEST_F(DefaultProcedureTest, OnlyControlsKeepTheFontTheyAreGiven) {
   }
 }
 
+struct DefaultPlaceCase {
+  const char* name;
+  DWORD style;
+  bool child;
+  bool defaultSize;
+};
+
+TEST_F(DefaultProcedureTest, TheDefaultPlaceAndSizeAreForOverlappedWindowsOnly) {
+  const DefaultPlaceCase cases[] = {
+      {"an overlapped window", WS_OVERLAPPEDWINDOW, false, true},
+      {"a pop-up", WS_POPUP | WS_BORDER, false, false},
+      {"a child", WS_CHILD | WS_BORDER, true, false},
+  };
+  auto parent = NewTopLevel(CRect(10, 10, 210, 210));
+  for (const DefaultPlaceCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "default", test.style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, test.child ? parent->m_hWnd : nullptr, nullptr, nullptr));
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    if (test.child) parent->ScreenToClient(&rect);
+    if (test.defaultSize) {
+      EXPECT_GT(rect.Width(), 0);
+      EXPECT_GT(rect.Height(), 0);
+    } else {
+      EXPECT_EQ(rect, CRect(0, 0, 0, 0));
+    }
+    wnd.DestroyWindow();
+  }
+}
+
+TEST_F(DefaultProcedureTest, AnMDIChildGetsTheDefaultSize) {
+  auto* frame = new CMDIFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+  auto* child = new CMDIChildWnd;
+  ASSERT_TRUE(child->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame));
+  CRect rect;
+  child->GetWindowRect(&rect);
+  EXPECT_GT(rect.Width(), 0);
+  EXPECT_GT(rect.Height(), 0);
+  frame->DestroyWindow();
+}
+
 }  // namespace
