@@ -207,6 +207,16 @@ LRESULT CALLBACK DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam
     case WM_CLOSE:
       DestroyWindow(hWnd);
       return 0;
+    // Alt+F4 closes the top-level window: a child passes the key on to its
+    // parent, and the top-level window asks itself to close.
+    case WM_SYSKEYDOWN:
+      if (wParam != VK_F4 || (lParam & (static_cast<LPARAM>(1) << 29)) == 0) return 0;
+      if ((state->style & WS_CHILD) != 0) return SendMessage(state->hWndParent, Msg, wParam, lParam);
+      SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hWnd, WM_CLOSE, 0, 0);
+      return 0;
     case WM_SETTEXT:
       state->text = reinterpret_cast<LPCTSTR>(lParam);
       return TRUE;

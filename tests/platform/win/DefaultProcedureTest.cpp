@@ -2,6 +2,7 @@
 // only by controls, the default position and size at creation, and the
 // close asked for with Alt+F4.
 #include <functional>
+#include <vector>
 
 #include "WinTestSupport.h"
 
@@ -87,6 +88,69 @@ TEST_F(DefaultProcedureTest, AnMDIChildGetsTheDefaultSize) {
   EXPECT_GT(rect.Width(), 0);
   EXPECT_GT(rect.Height(), 0);
   frame->DestroyWindow();
+}
+
+// A window that logs the keys it gets as the focus, the close commands and
+// its destruction, and that may refuse to close.
+class CClosingWnd : public CWnd {
+ public:
+  CClosingWnd(std::vector<CString>* pLog, LPCTSTR name, bool refuseClose = false)
+      : m_pLog(pLog), m_name(name), m_refuseClose(refuseClose) {}
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    CString event;
+    if (message == WM_SYSKEYDOWN && wParam != VK_MENU && ::GetFocus() == m_hWnd) {
+      event.Format("SysKeyDown %u", static_cast<UINT>(wParam));
+    } else if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+      event = "SC_CLOSE";
+    } else if (message == WM_CLOSE) {
+      event = "Close";
+    } else if (message == WM_DESTROY) {
+      event = "Destroy";
+    }
+    if (!event.IsEmpty()) m_pLog->push_back(m_name + " " + event);
+    if (message == WM_CLOSE && m_refuseClose) return 0;
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  std::vector<CString>* m_pLog;
+  CString m_name;
+  bool m_refuseClose;
+};
+
+struct CloseKeyCase {
+  const char* name;
+  UINT modifiers;
+  bool childHasFocus;
+  bool refuseClose;
+  std::vector<CString> log;
+};
+
+TEST_F(DefaultProcedureTest, AltF4ClosesTheTopLevelWindowThroughTheCloseCommand) {
+  const CloseKeyCase cases[] = {
+      {"Alt+F4 in the top-level window", kAlt, false, false,
+       {"top SysKeyDown 115", "top SC_CLOSE", "top Close", "top Destroy", "child Destroy"}},
+      {"Alt+F4 in a child", kAlt, true, false,
+       {"child SysKeyDown 115", "top SC_CLOSE", "top Close", "top Destroy", "child Destroy"}},
+      {"a window that refuses to close", kAlt, false, true, {"top SysKeyDown 115", "top SC_CLOSE", "top Close"}},
+      {"F4 alone", kNoModifiers, true, false, {}},
+  };
+  for (const CloseKeyCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<CString> log;
+    CClosingWnd top(&log, "top", test.refuseClose);
+    CClosingWnd child(&log, "child");
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 220, 160), nullptr, 0));
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, CRect(10, 10, 60, 40), &top, 1));
+    (test.childHasFocus ? child : top).SetFocus();
+    CInputDriver input;
+    input.TapKey(VK_F4, test.modifiers);
+    EXPECT_EQ(log, test.log);
+    EXPECT_EQ(::IsWindow(top.m_hWnd) != FALSE, test.log.empty() || test.refuseClose);
+    top.DestroyWindow();
+  }
 }
 
 }  // namespace
