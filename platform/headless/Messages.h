@@ -137,6 +137,9 @@
 #define MA_NOACTIVATE 3
 #define MA_NOACTIVATEANDEAT 4
 
+// WM_SYSCOMMAND's commands; the low four bits of wParam are the system's.
+#define SC_CLOSE 0xF060
+
 // WM_NCHITTEST answers.
 #define HTERROR (-2)
 #define HTTRANSPARENT (-1)

@@ -45,8 +45,9 @@
 //               which advances twice that (also the maximum character
 //               width), and a combining mark, which advances nothing. A
 //               line is one cell high.
-// Creation      CW_USEDEFAULT places a window at (0, 0) with three quarters
-//               of the screen's width and height.
+// Creation      CW_USEDEFAULT places an overlapped window or an MDI child
+//               at (0, 0) with three quarters of the screen's width and
+//               height; a pop-up or another child at (0, 0) with no size.
 #pragma once
 
 #include "platform/core/Types.h"

@@ -115,10 +115,13 @@ HWND WINAPI CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindo
     return nullptr;
   }
   if (!child && hWndParent != nullptr && !IsWindow(hWndParent)) return nullptr;
+  // The default position and size are for overlapped windows and MDI
+  // children; a pop-up or another child gets zero instead.
+  const bool defaults = (dwStyle & (WS_CHILD | WS_POPUP)) == 0 || (dwExStyle & WS_EX_MDICHILD) != 0;
   if (x == CW_USEDEFAULT) x = y = 0;
   if (nWidth == CW_USEDEFAULT) {
-    nWidth = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
-    nHeight = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
+    nWidth = defaults ? GetSystemMetrics(SM_CXSCREEN) * 3 / 4 : 0;
+    nHeight = defaults ? GetSystemMetrics(SM_CYSCREEN) * 3 / 4 : 0;
   }
 
   CWindowState& state = AfxAddWindow();
@@ -204,6 +207,16 @@ LRESULT CALLBACK DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam
     case WM_CLOSE:
       DestroyWindow(hWnd);
       return 0;
+    // Alt+F4 closes the top-level window: a child passes the key on to its
+    // parent, and the top-level window asks itself to close.
+    case WM_SYSKEYDOWN:
+      if (wParam != VK_F4 || (lParam & (static_cast<LPARAM>(1) << 29)) == 0) return 0;
+      if ((state->style & WS_CHILD) != 0) return SendMessage(state->hWndParent, Msg, wParam, lParam);
+      SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hWnd, WM_CLOSE, 0, 0);
+      return 0;
     case WM_SETTEXT:
       state->text = reinterpret_cast<LPCTSTR>(lParam);
       return TRUE;
@@ -217,9 +230,10 @@ LRESULT CALLBACK DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam
     }
     case WM_GETTEXTLENGTH:
       return state->text.GetLength();
-    // Every window of this platform keeps a font, so that a host's frame or
-    // dialog answers WM_GETFONT without code of its own.
+    // Only controls keep a font; any other window answers WM_GETFONT with
+    // null, as it draws with the system font.
     case WM_SETFONT:
+      if (!state->pClass->control) return 0;
       state->hFont = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam) != 0) InvalidateRect(hWnd, nullptr, TRUE);
       return 0;

@@ -51,7 +51,7 @@ ATOM FreeAtom(Registry& registry) {
   return 0;
 }
 
-ATOM Add(Registry& registry, const WNDCLASS& fields, bool system) {
+ATOM Add(Registry& registry, const WNDCLASS& fields, bool system, bool control) {
   auto info = std::make_unique<CWindowClassInfo>();
   info->fields = fields;
   info->className = fields.lpszClassName;
@@ -62,6 +62,7 @@ ATOM Add(Registry& registry, const WNDCLASS& fields, bool system) {
   info->atom = FreeAtom(registry);
   if (info->atom == 0) return 0;
   info->system = system;
+  info->control = control;
   registry.classes.push_back(std::move(info));
   return registry.classes.back()->atom;
 }
@@ -73,12 +74,12 @@ Registry& TheRegistry() {
     client.lpfnWndProc = &AfxMDIClientWindowProc;
     client.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(12 + 1));  // COLOR_APPWORKSPACE + 1
     client.lpszClassName = WC_MDICLIENT;
-    Add(initial, client, true);
+    Add(initial, client, true, false);
     WNDCLASS mfc{};
     mfc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
     mfc.lpfnWndProc = &DefWindowProc;
     mfc.lpszClassName = AFX_WND;
-    Add(initial, mfc, true);
+    Add(initial, mfc, true, false);
     return initial;
   }();
   // The standard controls' classes join once the registry exists, since
@@ -104,7 +105,7 @@ ATOM WINAPI RegisterClass(const WNDCLASS* lpWndClass) {
   if (AfxTakeClassRegistrationFault()) return 0;
   Registry& registry = TheRegistry();
   if (Find(registry, lpWndClass->lpszClassName) != nullptr) return 0;
-  return Add(registry, *lpWndClass, false);
+  return Add(registry, *lpWndClass, false, false);
 }
 
 BOOL WINAPI UnregisterClass(LPCTSTR lpClassName, HINSTANCE /*hInstance*/) {
@@ -136,7 +137,7 @@ BOOL WINAPI GetClassInfo(HINSTANCE hInstance, LPCTSTR lpClassName, LPWNDCLASS lp
 BOOL AFXAPI AfxRegisterSystemClass(const WNDCLASS& wndClass) {
   if (wndClass.lpszClassName == nullptr || *wndClass.lpszClassName == '\0') return FALSE;
   Registry& registry = TheRegistry();
-  if (Find(registry, wndClass.lpszClassName) == nullptr) Add(registry, wndClass, true);
+  if (Find(registry, wndClass.lpszClassName) == nullptr) Add(registry, wndClass, true, true);
   return TRUE;
 }
 

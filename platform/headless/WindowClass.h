@@ -57,8 +57,8 @@ AFX_EXT_API int WINAPI GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount
 #define GCLP_WNDPROC (-24)
 AFX_EXT_API ULONG_PTR WINAPI GetClassLongPtr(HWND hWnd, int nIndex);
 
-// Registers a class that belongs to the platform; an existing class of that
-// name is left as it is.
+// Registers a control's class, which belongs to the platform; an existing
+// class of that name is left as it is.
 AFX_EXT_API BOOL AFXAPI AfxRegisterSystemClass(const WNDCLASS& wndClass);
 
 // Removes every application class, keeping the system classes.
@@ -71,5 +71,7 @@ struct AFX_EXT_CLASS CWindowClassInfo {
   CString menuName;
   ATOM atom;
   bool system;
+  // A control's class: its windows keep the font WM_SETFONT gives them.
+  bool control;
 };
 AFX_EXT_API const CWindowClassInfo* AFXAPI AfxLookUpWindowClass(LPCTSTR lpszClassName);

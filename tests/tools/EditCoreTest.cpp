@@ -279,6 +279,11 @@ TEST_F(EditSessionTest, TheQuitKeyIsTheOnlyKeyThatEndsTheSessionAndTheEditorsKee
   // ends the edit and stores the date it shows.
   Run(*session, "<Down><Enter>");
   ASSERT_TRUE(session->EditorOpen());
+  // Alt+F4 closes no window: the list and its editor stay, and the notice
+  // names the quit key.
+  EXPECT_EQ(session->Apply(InputEvent::Key(VK_F4, kAlt)), SessionStep::Continue);
+  EXPECT_TRUE(session->EditorOpen());
+  EXPECT_NE(session->Render().Text().find("Alt+F4 is not taken: F10 quits"), std::string::npos);
   Run(*session, "<C-Right>");
   EXPECT_FALSE(session->EditorOpen());
   EXPECT_NE(session->Render().Text().find("*+ Start date"), std::string::npos);

@@ -139,6 +139,12 @@ SessionStep EditSession::Apply(const InputEvent& event) {
     if (event.virtualKey == 'C' && event.modifiers == kControl) return SessionStep::Interrupt;
     if (event.virtualKey == VK_CANCEL) return SessionStep::Abort;
     if (event.virtualKey == kQuitKey && event.modifiers == kNoModifiers) return SessionStep::Quit;
+    // Alt+F4 would close the list's window under the session and lose the
+    // edit; only the quit key ends the session.
+    if (event.virtualKey == VK_F4 && event.modifiers == kAlt) {
+      m_notice = "Alt+F4 is not taken: F10 quits";
+      return SessionStep::Continue;
+    }
   }
   if (m_helpPage >= 0) {
     // Page Down and Down turn to the keys' next page; any other key or

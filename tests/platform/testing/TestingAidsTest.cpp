@@ -42,7 +42,7 @@ TEST_F(TestingAidsTest, ModifiersGoDownBeforeAndUpAfterTheKey) {
   spy.OnlyMessages({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_CHAR, WM_SYSCHAR});
   CInputDriver driver;
   driver.TapKey('X', kControl | kShift);
-  // Alt and F4 would close the window on the real system.
+  // Alt and F4 would close the window.
   driver.TapKey(VK_F5, kAlt);
   std::vector<CString> lines;
   for (const CSpiedMessage& message : spy.Messages()) {

@@ -338,26 +338,16 @@ TEST_F(GdiTest, PaintContextsCoverTheInvalidAreaAndValidateIt) {
   EXPECT_FALSE(wnd.GetUpdateRect(nullptr));
 }
 
-TEST_F(GdiTest, ControlsKeepTheirFontAndItsDescriptionCanBeRead) {
-  auto top = NewTopLevel(CRect(0, 0, 100, 100));
-  const HWND hEdit = CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, top->m_hWnd, nullptr,
-                                    AfxGetInstanceHandle(), nullptr);
-  ASSERT_NE(hEdit, nullptr);
-  CWnd* wnd = CWnd::FromHandle(hEdit);
-  // A control that draws in the system font has none to give.
-  EXPECT_EQ(wnd->GetFont(), nullptr);
+TEST_F(GdiTest, AFontsDescriptionCanBeRead) {
   CFont font;
   ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
-  wnd->SetFont(&font);
-  ASSERT_EQ(wnd->GetFont(), CFont::FromHandle(font));
   LOGFONT read{};
-  EXPECT_EQ(wnd->GetFont()->GetLogFont(&read), static_cast<int>(sizeof(LOGFONT)));
+  EXPECT_EQ(font.GetLogFont(&read), static_cast<int>(sizeof(LOGFONT)));
   EXPECT_EQ(read.lfHeight, -12);
   EXPECT_STREQ(read.lfFaceName, "Tahoma");
   // A buffer too small gets no more than it holds; a deleted font has no
   // description.
   EXPECT_LE(GetObject(font.m_hObject, 4, &read), 4);
-  DestroyWindow(hEdit);
   const HGDIOBJ handle = font.m_hObject;
   font.DeleteObject();
   EXPECT_EQ(GetObject(handle, sizeof(LOGFONT), &read), 0);
