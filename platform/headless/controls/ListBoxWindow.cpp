@@ -470,13 +470,15 @@ LRESULT CALLBACK AfxListBoxWindowProc(HWND hWnd, UINT message, WPARAM wParam, LP
         Changed(hWnd);
       }
       return 0;
+    // The focus notifications go to the parent with or without
+    // LBS_NOTIFY, which asks only for the selection and click ones.
     case WM_SETFOCUS:
       InvalidateRect(hWnd, nullptr, TRUE);
-      Notify(hWnd, LBN_SETFOCUS);
+      AfxNotifyParent(hWnd, LBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       InvalidateRect(hWnd, nullptr, TRUE);
-      Notify(hWnd, LBN_KILLFOCUS);
+      AfxNotifyParent(hWnd, LBN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN:
       OnButtonDown(hWnd, lParam, false);

@@ -216,6 +216,19 @@ TEST_F(ListBoxTest, ClicksAndArrowKeysSelectAndNotify) {
   }
 }
 
+// LBS_NOTIFY asks for the selection and click notifications; the focus
+// ones reach the parent without it.
+TEST_F(ListBoxTest, WithoutNotifyStyleTheParentStillHearsOfTheFocus) {
+  CListBox list;
+  Create(list, 0);
+  Fill(list, 3);
+  parent->received.clear();
+  input.Click(OnScreen(list, 5, ItemMiddle(list, 1)));
+  EXPECT_EQ(list.GetCurSel(), 1);
+  parent->SetFocus();
+  EXPECT_EQ(parent->Notifications(), (std::vector<UINT>{LBN_SETFOCUS, LBN_KILLFOCUS}));
+}
+
 TEST_F(ListBoxTest, NoSelStyleNeverSelects) {
   CListBox list;
   Create(list, LBS_NOSEL | LBS_NOTIFY);
