@@ -20,6 +20,6 @@ constexpr bool kHeadlessPlatform = true;
 #endif
 
 // Says that a part of the running test was left out, and why.
-inline void NoteLeftOut(const char* reason) { std::printf("[     NOTE ] left out: %s\n", reason); }
+inline void NoteLeftOut(const char* reason) { std::printf("[   NOTE   ] left out: %s\n", reason); }
 
 }  // namespace testhost
