@@ -35,6 +35,15 @@ CString ItemText(HWND hWnd, UINT lengthMessage, UINT textMessage, int index) {
   return buffer.data();
 }
 
+// Appends " name=value" unless the value is the control's default, which
+// a snapshot leaves out.
+void AppendUnlessDefault(CString& text, LPCTSTR name, LRESULT value, LRESULT defaultValue) {
+  if (value == defaultValue) return;
+  CString part;
+  part.Format(" %s=%ld", name, static_cast<long>(value));
+  text += part;
+}
+
 void DescribeEdit(HWND hWnd, CString& text) {
   DWORD start = 0;
   DWORD end = 0;
@@ -42,36 +51,15 @@ void DescribeEdit(HWND hWnd, CString& text) {
   CString part;
   part.Format(" sel=%u-%u", static_cast<UINT>(start), static_cast<UINT>(end));
   text += part;
-  const LRESULT limit = SendMessage(hWnd, EM_GETLIMITTEXT, 0, 0);
-  if (limit != kDefaultEditLimit) {
-    part.Format(" limit=%u", static_cast<UINT>(limit));
-    text += part;
-  }
+  AppendUnlessDefault(text, "limit", SendMessage(hWnd, EM_GETLIMITTEXT, 0, 0), kDefaultEditLimit);
   // A single-line edit control answers with its first visible character.
-  const LRESULT first = SendMessage(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
-  if (first != 0) {
-    part.Format(" scroll=%d", static_cast<int>(first));
-    text += part;
-  }
+  AppendUnlessDefault(text, "scroll", SendMessage(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
 void DescribeListBox(HWND hWnd, CString& text) {
-  CString part;
-  const LRESULT selection = SendMessage(hWnd, LB_GETCURSEL, 0, 0);
-  if (selection != LB_ERR) {
-    part.Format(" sel=%d", static_cast<int>(selection));
-    text += part;
-  }
-  const LRESULT top = SendMessage(hWnd, LB_GETTOPINDEX, 0, 0);
-  if (top != 0) {
-    part.Format(" top=%d", static_cast<int>(top));
-    text += part;
-  }
-  const LRESULT extent = SendMessage(hWnd, LB_GETHORIZONTALEXTENT, 0, 0);
-  if (extent != 0) {
-    part.Format(" extent=%d", static_cast<int>(extent));
-    text += part;
-  }
+  AppendUnlessDefault(text, "sel", SendMessage(hWnd, LB_GETCURSEL, 0, 0), LB_ERR);
+  AppendUnlessDefault(text, "top", SendMessage(hWnd, LB_GETTOPINDEX, 0, 0), 0);
+  AppendUnlessDefault(text, "extent", SendMessage(hWnd, LB_GETHORIZONTALEXTENT, 0, 0), 0);
   // The system's list box keeps no check boxes: a check list keeps them in
   // its object.
   const CCheckListBox* checks = dynamic_cast<const CCheckListBox*>(CWnd::FromHandlePermanent(hWnd));

@@ -46,17 +46,28 @@ BEGIN_MESSAGE_MAP(CNestingWnd, CWnd)
 ON_MESSAGE(WM_USER, OnOuter)
 END_MESSAGE_MAP()
 
-TEST_F(SpyAndSnapshotTest, TheSpyKeepsOrderNestingResultsAndCopiesOfPointedData) {
+// Two watched windows, the outer one sending the other a message from its
+// handler.
+class NestedSpyTest : public SpyAndSnapshotTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(outer.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    outer.hWndOther = other.m_hWnd;
+    spy.Watch(outer.m_hWnd);
+    spy.Watch(other.m_hWnd);
+    spy.Name(outer.m_hWnd, "outer");
+    spy.Name(other.m_hWnd, "other");
+    // It recorded every window while none was watched: the creations.
+    spy.Clear();
+  }
+
   CNestingWnd outer;
   CWnd other;
-  ASSERT_TRUE(outer.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-  ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-  outer.hWndOther = other.m_hWnd;
   CMessageSpy spy;
-  spy.Watch(outer.m_hWnd);
-  spy.Watch(other.m_hWnd);
-  spy.Name(outer.m_hWnd, "outer");
-  spy.Name(other.m_hWnd, "other");
+};
+
+TEST_F(NestedSpyTest, TheSpyKeepsOrderNestingResultsAndCopiesOfPointedData) {
   EXPECT_EQ(outer.SendMessage(WM_USER, 3, 4), 11);
   ASSERT_EQ(spy.Messages().size(), 2u);
   EXPECT_EQ(spy.Trace(), (std::vector<CString>{"outer WM_USER w=0x3 l=0x4", "  other WM_SETTEXT w=0x0 l=0x" +
@@ -91,17 +102,7 @@ TEST_F(SpyAndSnapshotTest, TheSpyStopsWithItsLifetimeAndFiltersByMessage) {
   EXPECT_TRUE(inner.Messages().empty());
 }
 
-TEST_F(SpyAndSnapshotTest, APostedMessageIsRecordedWhenTakenWithWhatItsHandlerSends) {
-  CNestingWnd outer;
-  CWnd other;
-  ASSERT_TRUE(outer.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-  ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-  outer.hWndOther = other.m_hWnd;
-  CMessageSpy spy;
-  spy.Watch(outer.m_hWnd);
-  spy.Watch(other.m_hWnd);
-  spy.Name(outer.m_hWnd, "outer");
-  spy.Name(other.m_hWnd, "other");
+TEST_F(NestedSpyTest, APostedMessageIsRecordedWhenTakenWithWhatItsHandlerSends) {
   outer.PostMessage(WM_USER, 1, 2);
   AfxPumpMessages();
   ASSERT_EQ(spy.Messages().size(), 2u);
